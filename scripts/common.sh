@@ -1,0 +1,38 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Sourced, not executed.
+
+TRINKETEER_PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev libcurl4-openssl-dev
+  libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
+  openssl xvfb xauth fonts-noto-cjk clang
+)
+
+trinketeer_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${TRINKETEER_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [[ $(id -u) -ne 0 ]]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+trinketeer_build() {
+  local build_dir=$1
+  shift
+  if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@"
+  fi
+  cmake --build "$build_dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The thirteen values that describe the accessory being edited. The window
+// holds them in its controls; this is the form in which a command takes them.
+
+#include <QString>
+#include <QStringList>
+
+struct AccessoryDefinition {
+    QString RootFolder;
+    QString AccType = QStringLiteral("toyhang");
+    QString AccName;
+    QString MenuName;
+    qint32 MenuPrice = 0;
+    qint32 MenuUnlock = 0;
+    QString MenuIcon;
+    bool MenuAftermarket = true;
+    QString MenuModel;
+    bool UKEnabled = false;
+    QString MenuUKModel;
+    QStringList ExtendSetting;
+    QString IncludeFile;
+
+    bool operator==(const AccessoryDefinition&) const = default;
+};
+
+// The accessory types the selector offers, in its order.
+const QStringList& accessoryTypes();

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file reading and replacing with the program's error texts. A file is
+// replaced through a temporary file in the same folder that is renamed over
+// it, so a failure at any point leaves the old file exactly as it was.
+
+#include <QByteArray>
+#include <QString>
+
+// "ファイル "<path>" を開けません。<reason>"
+QString fileOpenErrorText(const QString& path, const QString& reason);
+// "ファイル "<path>" を作成できません。<reason>"
+QString fileCreateErrorText(const QString& path, const QString& reason);
+
+// Reads the whole file. Throws TrinketeerError (file-open error) when it
+// cannot be read.
+QByteArray readWholeFile(const QString& path);
+
+// Refuses, before anything is written, a target that is a folder or an
+// existing file that may not be written. Throws TrinketeerError
+// (file-creation error) naming the path and the reason.
+void checkReplaceable(const QString& path);
+
+// Replaces (or creates) the file with exactly these bytes. Throws
+// TrinketeerError (file-creation error) naming the path and the reason.
+void replaceFile(const QString& path, const QByteArray& bytes);

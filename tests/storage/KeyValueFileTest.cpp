@@ -1,0 +1,260 @@
+#include "definition/TrinketeerError.h"
+#include "storage/KeyValueFile.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString S = QStringLiteral("S");
+const QString K = QStringLiteral("K");
+
+KeyValueFile storeWithValue(const QString& value)
+{
+    return KeyValueFile::fromBytes(QStringLiteral("x.ini"), ("[S]\r\nK=" + value + "\r\n").toUtf8());
+}
+
+} // namespace
+
+struct NumberCase {
+    const char* text;
+    std::optional<qint32> expected;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class NumberGrammar : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberGrammar, ParsesOrGivesDefault)
+{
+    const NumberCase& c = GetParam();
+    const KeyValueFile store = storeWithValue(QString::fromUtf8(c.text));
+    EXPECT_EQ(store.ReadNumber(S, K, -77), c.expected.value_or(-77)) << "value: '" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberGrammar, ::testing::Values(
+    NumberCase{"0x10", 16},
+    NumberCase{"0X10", 16},
+    NumberCase{"$1F", 31},
+    NumberCase{"$1f", 31},
+    NumberCase{"x1F", 31},
+    NumberCase{"X1f", 31},
+    NumberCase{"-5", -5},
+    NumberCase{"+7", 7},
+    NumberCase{"0", 0},
+    NumberCase{"007", 7},
+    NumberCase{"2147483647", 2147483647},
+    NumberCase{"-2147483648", std::numeric_limits<qint32>::min()},
+    NumberCase{"2147483648", std::nullopt},
+    NumberCase{"-2147483649", std::nullopt},
+    NumberCase{"99999999999999999999", std::nullopt},
+    NumberCase{"0xFFFFFFFF", -1},
+    NumberCase{"$FFFFFFFF", -1},
+    NumberCase{"0x80000000", std::numeric_limits<qint32>::min()},
+    NumberCase{"-0x10", -16},
+    NumberCase{"-$1", -1},
+    NumberCase{"0x100000000", std::nullopt},
+    NumberCase{"12abc", std::nullopt},
+    NumberCase{"", std::nullopt},
+    NumberCase{"0x", std::nullopt},
+    NumberCase{"$", std::nullopt},
+    NumberCase{"-", std::nullopt},
+    NumberCase{"+", std::nullopt},
+    NumberCase{"--1", std::nullopt},
+    NumberCase{"0xG", std::nullopt},
+    NumberCase{"1.5", std::nullopt},
+    NumberCase{"1 2", std::nullopt},
+    NumberCase{"１２", std::nullopt}));
+
+TEST(KeyValueFile, ReadsValuesWithTheirDefaults)
+{
+    const KeyValueFile store = KeyValueFile::fromBytes(QStringLiteral("x.ini"),
+        "[Data]\r\nText=  padded value\t \r\nEmpty=\r\nBare\r\nTwo=2\r\nYes=yes\r\nZero=0\r\n");
+    const QString data = QStringLiteral("data");
+
+    EXPECT_EQ(store.ReadText(data, QStringLiteral("TEXT"), QStringLiteral("d")), QStringLiteral("padded value"));
+    EXPECT_EQ(store.ReadText(data, QStringLiteral("Empty"), QStringLiteral("d")), QString());
+    EXPECT_EQ(store.ReadText(data, QStringLiteral("Bare"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(store.ReadText(data, QStringLiteral("Missing"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Nowhere"), QStringLiteral("Text"), QStringLiteral("d")), QStringLiteral("d"));
+
+    EXPECT_TRUE(store.ReadFlag(data, QStringLiteral("Two"), false));
+    EXPECT_FALSE(store.ReadFlag(data, QStringLiteral("Zero"), true));
+    EXPECT_TRUE(store.ReadFlag(data, QStringLiteral("Yes"), true));
+    EXPECT_FALSE(store.ReadFlag(data, QStringLiteral("Yes"), false));
+    EXPECT_TRUE(store.ReadFlag(data, QStringLiteral("Empty"), true));
+}
+
+TEST(KeyValueFile, TrimsOnlyControlCharactersAndSpaces)
+{
+    // U+3000 (ideographic space) is not trimmed; tabs, spaces and U+001F are.
+    const KeyValueFile store = KeyValueFile::fromBytes(QStringLiteral("x.ini"),
+        QStringLiteral("[S]\r\n\x1f K \t=\t\u3000値\u3000 \x1f\r\n").toUtf8());
+    EXPECT_EQ(store.ReadText(S, K, QString()), QStringLiteral("\u3000値\u3000"));
+}
+
+TEST(KeyValueFile, RoundTripsAFileByteForByte)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("project.trnprj"));
+    writeBytes(path,
+        "\xEF\xBB\xBF"
+        "orphan=before any header\r\n"
+        "; a comment\n"
+        "[data1]\r"
+        "  basepath = C:\\mods\\duck  \r\n"
+        "formula=a=b\n"
+        "bare key\r\n"
+        "\r\n"
+        "BasePath=second occurrence\r\n"
+        "[Other]\n"
+        "x=1\n"
+        "[DATA1]\r\n"
+        "dropped=yes\r\n"
+        "[ Spaced ]\r\n"
+        "empty=");
+
+    KeyValueFile store(path);
+    EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("BasePath"), QString()),
+              QStringLiteral("C:\\mods\\duck"));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("Formula"), QString()), QStringLiteral("a=b"));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("Dropped"), QStringLiteral("-")), QStringLiteral("-"));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Spaced"), QStringLiteral("Empty"), QStringLiteral("-")), QString());
+
+    store.WriteText(QStringLiteral("Data1"), QStringLiteral("BASEPATH"), QStringLiteral("/home/m/duck"));
+    store.WriteText(QStringLiteral("DATA1"), QStringLiteral("Bare Key"), QStringLiteral("now valued"));
+    store.WriteNumber(QStringLiteral("other"), QStringLiteral("Count"), -12);
+    store.WriteFlag(QStringLiteral("Option"), QStringLiteral("OverWrite"), true);
+    store.WriteBack();
+
+    EXPECT_EQ(readBytes(path),
+        QByteArray("\xEF\xBB\xBF"
+                   "[data1]\r\n"
+                   "basepath=/home/m/duck\r\n"
+                   "formula=a=b\r\n"
+                   "bare key=now valued\r\n"
+                   "BasePath=second occurrence\r\n"
+                   "\r\n"
+                   "[Other]\r\n"
+                   "x=1\r\n"
+                   "Count=-12\r\n"
+                   "\r\n"
+                   "[Spaced]\r\n"
+                   "empty=\r\n"
+                   "\r\n"
+                   "[Option]\r\n"
+                   "OverWrite=1\r\n"
+                   "\r\n"));
+}
+
+TEST(KeyValueFile, FilesWithAndWithoutByteOrderMarkReadTheSame)
+{
+    const QByteArray body = "[S]\nK=値\n";
+    const KeyValueFile withMark = KeyValueFile::fromBytes(QStringLiteral("a"), "\xEF\xBB\xBF" + body);
+    const KeyValueFile without = KeyValueFile::fromBytes(QStringLiteral("b"), body);
+    EXPECT_EQ(withMark.ReadText(S, K, QString()), QStringLiteral("値"));
+    EXPECT_EQ(without.ReadText(S, K, QString()), QStringLiteral("値"));
+    EXPECT_EQ(withMark.toBytes(), without.toBytes());
+}
+
+TEST(KeyValueFile, MissingFileOrFolderGivesAnEmptyStoreAndWriteBackCreatesTheFile)
+{
+    TempFolder folder;
+    const KeyValueFile onFolder(folder.path());
+    EXPECT_TRUE(onFolder.sections().empty());
+
+    const QString path = folder.file(QStringLiteral("new.ini"));
+    KeyValueFile store(path);
+    EXPECT_TRUE(store.sections().empty());
+    EXPECT_FALSE(QFile::exists(path)) << "opening must not create the file";
+    store.WriteBack();
+    EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBF"));
+}
+
+TEST(KeyValueFile, InvalidUtf8FailsWithTheEncodingError)
+{
+    const QByteArray invalid[] = {
+        "[S]\r\nK=\xFF\r\n",          // a byte that never occurs
+        "[S]\r\nK=\x93\xfa\x96\x7b\r\n", // Shift-JIS text
+        "[S]\r\nK=\xC0\xAF\r\n",       // overlong form
+        "[S]\r\nK=\xED\xA0\x80\r\n",   // a surrogate
+        "[S]\r\nK=\xF4\x90\x80\x80\r\n", // beyond U+10FFFF
+        "[S]\r\nK=\xE3\x81",           // cut short at the end
+    };
+    TempFolder folder;
+    for (const QByteArray& bytes : invalid) {
+        const QString path = folder.file(QStringLiteral("bad.ini"));
+        writeBytes(path, bytes);
+        try {
+            KeyValueFile store(path);
+            ADD_FAILURE() << "opened " << bytes.toHex().constData();
+        } catch (const TrinketeerError& e) {
+            EXPECT_EQ(e.message(), KeyValueFile::encodingErrorText());
+        }
+    }
+}
+
+TEST(KeyValueFile, WriteBackIntoAMissingFolderNamesThePath)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("no/such/folder/p.trnprj"));
+    KeyValueFile store(path);
+    store.WriteText(S, K, QStringLiteral("v"));
+    try {
+        store.WriteBack();
+        FAIL() << "WriteBack succeeded";
+    } catch (const TrinketeerError& e) {
+        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+    }
+}
+
+TEST(KeyValueFile, WriteBackOntoAFolderFailsAndLeavesIt)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    KeyValueFile store(path);
+    store.WriteText(S, K, QStringLiteral("v"));
+    EXPECT_THROW(store.WriteBack(), TrinketeerError);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST(KeyValueFile, AFailedWriteBackLeavesTheOldFileExactlyAsItWas)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("settings.ini"));
+    const QByteArray old = "\xEF\xBB\xBF[S]\r\nK=old\r\n\r\n";
+    writeBytes(path, old);
+
+    // A file-size limit makes the write fail for real, even for root.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            KeyValueFile store(path);
+            store.WriteText(S, K, QString(1000, u'x'));
+            store.WriteBack();
+        } catch (const TrinketeerError& e) {
+            _exit(e.message().contains(path) ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: WriteBack did not fail, 2: the message lacks the path";
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")})
+        << "no temporary file may stay behind";
+}
