@@ -23,5 +23,11 @@ struct AccessoryDefinition {
     bool operator==(const AccessoryDefinition&) const = default;
 };
 
+// The ranges of the price and unlock spinners; a value set from a file is
+// brought to the nearest end.
+inline constexpr qint32 MenuPriceMax = 100000;
+inline constexpr qint32 MenuPriceStep = 10;
+inline constexpr qint32 MenuUnlockMax = 50;
+
 // The accessory types the selector offers, in its order.
 const QStringList& accessoryTypes();
