@@ -22,6 +22,16 @@ void writeBytes(const QString& path, const QByteArray& bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+QByteArray keyValueBytes(std::initializer_list<const char*> lines)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const char* line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 TempFolder::TempFolder()
 {
     if (!dir_.isValid())

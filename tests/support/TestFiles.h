@@ -5,8 +5,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+
+// The bytes of a key-value file as the program writes it: the UTF-8
+// byte-order mark, then every line ended by CR LF.
+QByteArray keyValueBytes(std::initializer_list<const char*> lines);
 
 // A temporary folder that must exist; removed with its content at the end.
 class TempFolder {

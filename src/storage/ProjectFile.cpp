@@ -1,0 +1,157 @@
+#include "storage/ProjectFile.h"
+
+#include "definition/TrinketeerError.h"
+#include "storage/KeyValueFile.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString ProjectFormat = QStringLiteral("ProjectFormat");
+const QString Data1 = QStringLiteral("Data1");
+const QString Data2 = QStringLiteral("Data2");
+const QString Data3 = QStringLiteral("Data3");
+
+constexpr qint32 CurrentRevision = 2;
+
+// "Line%02d": Line00 … Line99, then Line100.
+QString lineKey(qint32 index) { return QStringLiteral("Line%1").arg(index, 2, 10, QLatin1Char('0')); }
+
+qint32 lineCount(const KeyValueFile& store, const QString& section, const QString& key)
+{
+    return std::clamp(store.ReadNumber(section, key, 0), 0, MaxExtendLines);
+}
+
+void readCommonFields(const KeyValueFile& store, AccessoryDefinition& def)
+{
+    def.RootFolder = store.ReadText(Data1, QStringLiteral("BasePath"), QString());
+    def.AccType = store.ReadText(Data1, QStringLiteral("Category"), QString());
+    def.AccName = store.ReadText(Data1, QStringLiteral("AccName"), QString());
+}
+
+void readRevision2(const KeyValueFile& store, AccessoryDefinition& def)
+{
+    readCommonFields(store, def);
+    def.MenuName = store.ReadText(Data2, QStringLiteral("MenuName"), QString());
+    // The window's spinners cannot hold a value outside their range.
+    def.MenuPrice = std::clamp(store.ReadNumber(Data2, QStringLiteral("MenuPrice"), 0), 0, MenuPriceMax);
+    def.MenuUnlock = std::clamp(store.ReadNumber(Data2, QStringLiteral("MenuUnlock"), 0), 0, MenuUnlockMax);
+    def.MenuIcon = store.ReadText(Data2, QStringLiteral("MenuIcon"), QString());
+    def.MenuAftermarket = store.ReadFlag(Data2, QStringLiteral("MenuAftermarket"), true);
+    def.MenuModel = store.ReadText(Data2, QStringLiteral("MenuModel"), QString());
+    def.UKEnabled = store.ReadFlag(Data2, QStringLiteral("UKEnabled"), false);
+    def.MenuUKModel = store.ReadText(Data2, QStringLiteral("MenuUKModel"), QString());
+    def.IncludeFile = store.ReadText(Data2, QStringLiteral("IncludeFile"), QString());
+
+    const qint32 count = lineCount(store, Data3, QStringLiteral("Count"));
+    QStringList lines;
+    lines.reserve(count);
+    for (qint32 i = 0; i < count; ++i)
+        lines.append(store.ReadText(Data3, lineKey(i), QString()));
+    def.ExtendSetting = lines;
+}
+
+// Removes the first occurrence of prefix from line; false when it is absent.
+bool removePrefix(QString& line, QStringView prefix)
+{
+    const qsizetype at = line.indexOf(prefix);
+    if (at < 0)
+        return false;
+    line.remove(at, prefix.size());
+    return true;
+}
+
+QString withoutQuotes(QString text) { return text.remove(u'"'); }
+
+qint32 toInteger(const QString& text, qint32 max)
+{
+    const auto value = KeyValueFile::parseNumber(text);
+    if (!value)
+        throw TrinketeerError(conversionErrorText(text));
+    return std::clamp(*value, 0, max);
+}
+
+// A revision-1 project kept the body lines of a definition; each line is
+// tested against the prefixes in this order, and a matched prefix is cut
+// from the line before the next test sees it.
+void applyRevision1Line(QString line, AccessoryDefinition& def)
+{
+    if (removePrefix(line, u"name: "))
+        def.MenuName = withoutQuotes(line);
+    if (removePrefix(line, u"price: "))
+        def.MenuPrice = toInteger(line, MenuPriceMax);
+    if (removePrefix(line, u"unlock: "))
+        def.MenuUnlock = toInteger(line, MenuUnlockMax);
+    if (removePrefix(line, u"icon: "))
+        def.MenuIcon = withoutQuotes(line);
+    if (line.contains(u"part_type: "))
+        def.MenuAftermarket = line.contains(u"aftermarket");
+    if (removePrefix(line, u"interior_model: "))
+        def.MenuModel = withoutQuotes(line);
+    if (removePrefix(line, u"interior_model_uk: ") && !line.isEmpty()) {
+        def.UKEnabled = true;
+        def.MenuUKModel = withoutQuotes(line);
+    }
+}
+
+void readRevision1(const KeyValueFile& store, AccessoryDefinition& def)
+{
+    readCommonFields(store, def);
+    const qint32 count = lineCount(store, Data2, QStringLiteral("LineCount"));
+    for (qint32 i = 0; i < count; ++i)
+        applyRevision1Line(store.ReadText(Data2, lineKey(i), QString()), def);
+}
+
+} // namespace
+
+QString oldProjectWarningText()
+{
+    return QStringLiteral("古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。");
+}
+
+QString invalidProjectText() { return QStringLiteral("プロジェクトファイルが無効です。"); }
+
+QString conversionErrorText(const QString& text) { return QStringLiteral("'%1' は整数ではありません").arg(text); }
+
+int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning)
+{
+    if (path.isEmpty())
+        return 0;
+    const KeyValueFile store(path);
+    const qint32 revision = store.ReadNumber(ProjectFormat, QStringLiteral("Revision"), 0);
+    if (revision == 1) {
+        if (oldProjectWarning)
+            oldProjectWarning();
+        readRevision1(store, def);
+    } else {
+        readRevision2(store, def);
+    }
+    return revision;
+}
+
+void saveProject(const QString& path, const AccessoryDefinition& def)
+{
+    if (path.isEmpty())
+        throw TrinketeerError(invalidProjectText());
+    // The existing content is the base, so keys of other revisions and of
+    // other programs survive the save.
+    KeyValueFile store(path);
+    store.WriteNumber(ProjectFormat, QStringLiteral("Revision"), CurrentRevision);
+    store.WriteText(Data1, QStringLiteral("BasePath"), def.RootFolder);
+    store.WriteText(Data1, QStringLiteral("Category"), def.AccType);
+    store.WriteText(Data1, QStringLiteral("AccName"), def.AccName);
+    store.WriteText(Data2, QStringLiteral("MenuName"), def.MenuName);
+    store.WriteNumber(Data2, QStringLiteral("MenuPrice"), def.MenuPrice);
+    store.WriteNumber(Data2, QStringLiteral("MenuUnlock"), def.MenuUnlock);
+    store.WriteText(Data2, QStringLiteral("MenuIcon"), def.MenuIcon);
+    store.WriteFlag(Data2, QStringLiteral("MenuAftermarket"), def.MenuAftermarket);
+    store.WriteText(Data2, QStringLiteral("MenuModel"), def.MenuModel);
+    store.WriteFlag(Data2, QStringLiteral("UKEnabled"), def.UKEnabled);
+    store.WriteText(Data2, QStringLiteral("MenuUKModel"), def.MenuUKModel);
+    store.WriteText(Data2, QStringLiteral("IncludeFile"), def.IncludeFile);
+    const auto count = static_cast<qint32>(def.ExtendSetting.size());
+    store.WriteNumber(Data3, QStringLiteral("Count"), count);
+    for (qint32 i = 0; i < count; ++i)
+        store.WriteText(Data3, lineKey(i), def.ExtendSetting[i]);
+    store.WriteBack();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The project file (.trnprj) that keeps every value of an AccessoryDefinition:
+// revision 2 is written, revisions 1 and 2 are read.
+
+#include "definition/AccessoryDefinition.h"
+
+#include <QString>
+
+#include <functional>
+
+// Reads the project at path into def. A revision-1 project changes only the
+// fields its lines match. When an error is thrown midway the fields set so
+// far keep their new values; a file that cannot be opened or decoded changes
+// nothing. Returns the revision read: 1, or the value (0 when missing) that
+// sent the file to the revision-2 reader. An empty path reads nothing and
+// returns 0.
+// oldProjectWarning is called before a revision-1 project is read; whether
+// the user sees it (once per run) is the caller's business.
+int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning);
+
+// Writes def as revision 2 over the file's existing content, atomically.
+// Throws TrinketeerError with invalidProjectText() for an empty path.
+void saveProject(const QString& path, const AccessoryDefinition& def);
+
+// The notice shown before an old (revision-1) project is read.
+QString oldProjectWarningText();
+// "プロジェクトファイルが無効です。"
+QString invalidProjectText();
+// "'<text>' は整数ではありません": a revision-1 price or unlock line that is no integer.
+QString conversionErrorText(const QString& text);
+
+// A project may hold at most this many extra lines; a larger Count reads as
+// this many, so a damaged file cannot exhaust memory or hang the reader.
+inline constexpr qint32 MaxExtendLines = 1'000'000;

@@ -1,0 +1,128 @@
+#include "definition/TrinketeerError.h"
+#include "storage/KeyValueFile.h"
+#include "storage/SettingsFile.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+void PrintTo(const Settings& s, std::ostream* os)
+{
+    *os << "{left=" << s.left << " top=" << s.top << " truckDate=" << s.truckDate.toStdString()
+        << " overWrite=" << s.overWrite << " lastProject=" << s.lastProject.toStdString() << "}";
+}
+
+namespace {
+
+Settings someSettings()
+{
+    Settings s;
+    s.left = -1200;
+    s.top = 345;
+    s.truckDate = QStringLiteral("Wed, 21 Oct 2026 07:28:00 GMT");
+    s.overWrite = true;
+    s.lastProject = QStringLiteral("/home/m/プロジェクト/duck.trnprj");
+    return s;
+}
+
+} // namespace
+
+TEST(SettingsFile, WithoutAFileEveryValueIsItsDefaultAndNothingIsCreated)
+{
+    TempFolder folder;
+    EXPECT_EQ(readSettings(folder.path()), Settings());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST(SettingsFile, ANewFileHoldsWindowDataOptionAndReadsBack)
+{
+    TempFolder folder;
+    writeSettings(folder.path() + u'/', someSettings());
+
+    EXPECT_EQ(readBytes(folder.file(QStringLiteral("Trinketeer.ini"))), keyValueBytes({
+        "[Window]",
+        "Left=-1200",
+        "Top=345",
+        "",
+        "[Data]",
+        "TruckDate=Wed, 21 Oct 2026 07:28:00 GMT",
+        "",
+        "[Option]",
+        "OverWrite=1",
+        "LastProject=/home/m/プロジェクト/duck.trnprj",
+        "",
+    }));
+    EXPECT_EQ(readSettings(folder.path()), someSettings());
+
+    writeSettings(folder.path(), Settings());
+    EXPECT_EQ(readSettings(folder.path()), Settings());
+}
+
+TEST(SettingsFile, AnUnreadableKeyTakesItsDefaultAlone)
+{
+    TempFolder folder;
+    writeBytes(settingsFilePath(folder.path()),
+               "[window]\nleft=abc\ntop=20\n[Data]\nTruckDate=d\n[Option]\nOverWrite=yes\nLastProject=/p\n");
+    Settings expected;
+    expected.top = 20;
+    expected.truckDate = QStringLiteral("d");
+    expected.lastProject = QStringLiteral("/p");
+    EXPECT_EQ(readSettings(folder.path()), expected);
+}
+
+TEST(SettingsFile, WritingKeepsWhatElseTheFileHolds)
+{
+    TempFolder folder;
+    const QString path = settingsFilePath(folder.path());
+    writeBytes(path, keyValueBytes({
+        "[Option]",
+        "Theme=dark",
+        "overwrite=0",
+        "",
+        "[Mine]",
+        "Note=keep me",
+        "",
+    }));
+    writeSettings(folder.path(), someSettings());
+
+    EXPECT_EQ(readBytes(path), keyValueBytes({
+        "[Option]",
+        "Theme=dark",
+        "overwrite=1",
+        "LastProject=/home/m/プロジェクト/duck.trnprj",
+        "",
+        "[Mine]",
+        "Note=keep me",
+        "",
+        "[Window]",
+        "Left=-1200",
+        "Top=345",
+        "",
+        "[Data]",
+        "TruckDate=Wed, 21 Oct 2026 07:28:00 GMT",
+        "",
+    }));
+}
+
+TEST(SettingsFile, AFileThatIsNotUtf8IsReportedAndLeftUntouched)
+{
+    TempFolder folder;
+    const QString path = settingsFilePath(folder.path());
+    const QByteArray latin1 = "[Option]\r\nLastProject=C:\\Projekte\\M\xFChle.trnprj\r\n";
+    writeBytes(path, latin1);
+
+    EXPECT_THROW(
+        {
+            try {
+                readSettings(folder.path());
+            } catch (const TrinketeerError& e) {
+                EXPECT_EQ(e.message(), KeyValueFile::encodingErrorText());
+                throw;
+            }
+        },
+        TrinketeerError);
+    EXPECT_THROW(writeSettings(folder.path(), someSettings()), TrinketeerError);
+    EXPECT_EQ(readBytes(path), latin1);
+}
