@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <bit>
 #include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -30,8 +35,6 @@ QStringView trimmedEnd(QStringView s)
 
 QStringView trimmed(QStringView s) { return trimmedEnd(trimmedStart(s)); }
 
-QString lookupKey(QStringView name) { return name.toString().toCaseFolded(); }
-
 int digitValue(QChar c, int base)
 {
     const char16_t u = c.unicode();
@@ -46,6 +49,40 @@ int digitValue(QChar c, int base)
 }
 
 const QByteArray utf8Bom("\xEF\xBB\xBF", 3);
+
+// The end of the line that starts at from: the first CR or LF, or the end of
+// the text. eq gets the position of the line's first '=', or stays -1. One
+// pass, eight characters at a time where SSE2 is there: this loop is most of
+// what opening a large file costs.
+qsizetype lineEnd(QStringView text, qsizetype from, qsizetype& eq)
+{
+    const char16_t* s = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i equals = _mm_set1_epi16(u'=');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const int breaks = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
+        if (eq < 0) {
+            const int eqs = _mm_movemask_epi8(_mm_cmpeq_epi16(chars, equals));
+            if (eqs != 0 && (breaks == 0 || std::countr_zero(unsigned(eqs)) < std::countr_zero(unsigned(breaks))))
+                eq = i + std::countr_zero(unsigned(eqs)) / 2;
+        }
+        if (breaks != 0)
+            return i + std::countr_zero(unsigned(breaks)) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (s[i] == u'\r' || s[i] == u'\n')
+            return i;
+        if (s[i] == u'=' && eq < 0)
+            eq = i;
+    }
+    return size;
+}
 
 } // namespace
 
@@ -80,119 +117,141 @@ void KeyValueFile::parse(const QByteArray& bytes)
     // Strict: one bad sequence fails the whole file, nothing is replaced.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
                                                      | QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = decoder.decode(body);
+    text_ = decoder.decode(body);
     if (decoder.hasError())
         throw TrinketeerError(encodingErrorText());
 
-    const QChar* data = text.constData();
-    const qsizetype size = text.size();
-    qsizetype current = -1;   // index of the section lines belong to
-    bool skipping = false;    // under a repeated header
-
+    const QStringView text(text_);
+    StoredSection* current = nullptr; // null before the first header and under a repeated one
     qsizetype start = 0;
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && data[end] != u'\r' && data[end] != u'\n')
-            ++end;
-        const QStringView line = trimmed(QStringView(data + start, end - start));
+    while (start < text.size()) {
+        qsizetype eq = -1;
+        const qsizetype end = lineEnd(text, start, eq);
+        QStringView line = text.sliced(start, end - start);
+        const qsizetype lineStart = start;
         start = end;
-        if (start < size) {
-            const bool crlf = data[start] == u'\r' && start + 1 < size && data[start + 1] == u'\n';
-            start += crlf ? 2 : 1;
-        }
+        if (start < text.size())
+            start += text[start] == u'\r' && start + 1 < text.size() && text[start + 1] == u'\n' ? 2 : 1;
 
+        // '=' is no blank, so trimming does not move it out of the line.
+        const qsizetype lead = line.size() - trimmedStart(line).size();
+        line = trimmed(line);
+        if (eq >= 0)
+            eq -= lineStart + lead;
         if (line.isEmpty() || line.front() == u';')
             continue;
         if (line.front() == u'[' && line.back() == u']' && line.size() >= 2) {
             const QStringView name = trimmed(line.sliced(1, line.size() - 2));
-            const QString folded = lookupKey(name);
-            if (sectionIndex_.contains(folded)) {
-                skipping = true;
+            if (findSection(name) >= 0) {
+                current = nullptr;
                 continue;
             }
-            skipping = false;
-            current = static_cast<qsizetype>(sections_.size());
-            sectionIndex_.insert(folded, current);
-            sections_.push_back(Section{name.toString(), {}});
-            entryIndex_.emplace_back();
+            addSectionName(name);
+            current = &sections_.emplace_back(StoredSection{name, {}, {}, 0});
             continue;
         }
-        if (current < 0 || skipping)
+        if (!current)
             continue;
-
-        Entry entry;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0) {
-            entry.key = line.toString();
-        } else {
-            entry.key = trimmedEnd(line.first(eq)).toString();
-            entry.value = trimmedStart(line.sliced(eq + 1)).toString();
-        }
-        auto& entries = sections_[current].entries;
-        auto& index = entryIndex_[current];
-        const QString folded = lookupKey(entry.key);
-        if (!index.contains(folded)) // a repeated key: the first one counts
-            index.insert(folded, static_cast<qsizetype>(entries.size()));
-        entries.push_back(std::move(entry));
+        if (eq < 0)
+            current->entries.push_back(StoredEntry{line, {}, false, -1});
+        else
+            current->entries.push_back(StoredEntry{trimmedEnd(line.first(eq)),
+                                                   trimmedStart(line.sliced(eq + 1)), true, -1});
     }
 }
 
-const KeyValueFile::Entry* KeyValueFile::find(const QString& section, const QString& key) const
+qsizetype KeyValueFile::StoredSection::find(QStringView key) const
 {
-    const auto s = sectionIndex_.constFind(lookupKey(section));
-    if (s == sectionIndex_.cend())
-        return nullptr;
-    const auto& index = entryIndex_[*s];
-    const auto e = index.constFind(lookupKey(key));
-    if (e == index.cend())
-        return nullptr;
-    return &sections_[*s].entries[*e];
+    auto keyAt = [this](qsizetype i) { return entries[static_cast<size_t>(i)].key; };
+    const auto count = static_cast<qsizetype>(entries.size());
+    if (indexed < count) {
+        keys.reserve(count);
+        // A repeated key: the first one counts, the index keeps it.
+        for (; indexed < count; ++indexed)
+            keys.insert(entries[static_cast<size_t>(indexed)].key, indexed, keyAt);
+    }
+    return keys.find(key, keyAt);
 }
 
-QString KeyValueFile::ReadText(const QString& section, const QString& key, const QString& defaultValue) const
+qsizetype KeyValueFile::findSection(QStringView name) const
 {
-    const Entry* entry = find(section, key);
-    if (!entry || !entry->value)
+    return sectionIndex_.find(name, [this](qsizetype i) { return sections_[static_cast<size_t>(i)].name; });
+}
+
+void KeyValueFile::addSectionName(QStringView name)
+{
+    sectionIndex_.insert(name, static_cast<qsizetype>(sections_.size()),
+                         [this](qsizetype i) { return sections_[static_cast<size_t>(i)].name; });
+}
+
+const KeyValueFile::StoredEntry* KeyValueFile::find(QStringView section, QStringView key) const
+{
+    const qsizetype s = findSection(section);
+    if (s < 0)
+        return nullptr;
+    const StoredSection& stored = sections_[static_cast<size_t>(s)];
+    const qsizetype e = stored.find(key);
+    if (e < 0)
+        return nullptr;
+    return &stored.entries[static_cast<size_t>(e)];
+}
+
+QString KeyValueFile::ReadText(QStringView section, QStringView key, const QString& defaultValue) const
+{
+    const StoredEntry* entry = find(section, key);
+    if (!entry || !entry->hasValue)
         return defaultValue;
-    return *entry->value;
+    // A copy, so the text outlives the store.
+    if (entry->ownedValue >= 0)
+        return owned_[static_cast<size_t>(entry->ownedValue)];
+    return entry->value.toString();
 }
 
-qint32 KeyValueFile::ReadNumber(const QString& section, const QString& key, qint32 defaultValue) const
+qint32 KeyValueFile::ReadNumber(QStringView section, QStringView key, qint32 defaultValue) const
 {
-    return parseNumber(ReadText(section, key, QString())).value_or(defaultValue);
+    const StoredEntry* entry = find(section, key);
+    if (!entry || !entry->hasValue)
+        return defaultValue;
+    return parseNumber(entry->value).value_or(defaultValue);
 }
 
-bool KeyValueFile::ReadFlag(const QString& section, const QString& key, bool defaultValue) const
+bool KeyValueFile::ReadFlag(QStringView section, QStringView key, bool defaultValue) const
 {
     return ReadNumber(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-qsizetype KeyValueFile::sectionForWriting(const QString& name)
+QStringView KeyValueFile::own(const QString& text)
 {
-    const QString folded = lookupKey(name);
-    const auto it = sectionIndex_.constFind(folded);
-    if (it != sectionIndex_.cend())
-        return *it;
-    const auto index = static_cast<qsizetype>(sections_.size());
-    sectionIndex_.insert(folded, index);
-    sections_.push_back(Section{name, {}});
-    entryIndex_.emplace_back();
-    return index;
+    // The view points at the string's buffer, which stays where it is when
+    // owned_ grows.
+    return owned_.emplace_back(text);
+}
+
+KeyValueFile::StoredSection& KeyValueFile::sectionForWriting(const QString& name)
+{
+    const qsizetype found = findSection(name);
+    if (found >= 0)
+        return sections_[static_cast<size_t>(found)];
+    const QStringView stored = own(name);
+    addSectionName(stored);
+    return sections_.emplace_back(StoredSection{stored, {}, {}, 0});
 }
 
 void KeyValueFile::WriteText(const QString& section, const QString& key, const QString& value)
 {
-    const qsizetype s = sectionForWriting(section);
-    auto& entries = sections_[s].entries;
-    auto& index = entryIndex_[s];
-    const QString folded = lookupKey(key);
-    const auto e = index.constFind(folded);
-    if (e != index.cend()) {
-        entries[*e].value = value;
-        return;
+    StoredSection& stored = sectionForWriting(section);
+    const qsizetype found = stored.find(key);
+    StoredEntry* entry = found >= 0 ? &stored.entries[static_cast<size_t>(found)]
+                                    : &stored.entries.emplace_back(StoredEntry{own(key), {}, false, -1});
+    // A value written again reuses its place, so repeated writes do not grow the store.
+    if (entry->ownedValue >= 0) {
+        owned_[static_cast<size_t>(entry->ownedValue)] = value;
+    } else {
+        entry->ownedValue = static_cast<qsizetype>(owned_.size());
+        owned_.push_back(value);
     }
-    index.insert(folded, static_cast<qsizetype>(entries.size()));
-    entries.push_back(Entry{key, value});
+    entry->value = owned_[static_cast<size_t>(entry->ownedValue)];
+    entry->hasValue = true;
 }
 
 void KeyValueFile::WriteNumber(const QString& section, const QString& key, qint32 value)
@@ -205,24 +264,46 @@ void KeyValueFile::WriteFlag(const QString& section, const QString& key, bool va
     WriteText(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+std::vector<KeyValueFile::Section> KeyValueFile::sections() const
+{
+    std::vector<Section> result;
+    result.reserve(sections_.size());
+    for (const StoredSection& stored : sections_) {
+        Section& section = result.emplace_back(Section{stored.name, {}});
+        section.entries.reserve(stored.entries.size());
+        for (const StoredEntry& entry : stored.entries)
+            section.entries.push_back(Entry{entry.key, entry.hasValue ? std::optional(entry.value) : std::nullopt});
+    }
+    return result;
+}
+
 QByteArray KeyValueFile::toBytes() const
 {
+    qsizetype length = 1;
+    for (const StoredSection& section : sections_) {
+        length += section.name.size() + 6;
+        for (const StoredEntry& entry : section.entries)
+            length += entry.key.size() + entry.value.size() + 3;
+    }
+    // Encoded with the rest, U+FEFF gives the byte-order mark.
     QString text;
-    for (const Section& section : sections_) {
+    text.reserve(length);
+    text += QChar(0xFEFF);
+    for (const StoredSection& section : sections_) {
         text += u'[';
         text += section.name;
         text += u"]\r\n";
-        for (const Entry& entry : section.entries) {
+        for (const StoredEntry& entry : section.entries) {
             text += entry.key;
-            if (entry.value) {
+            if (entry.hasValue) {
                 text += u'=';
-                text += *entry.value;
+                text += entry.value;
             }
             text += u"\r\n";
         }
         text += u"\r\n";
     }
-    return utf8Bom + text.toUtf8();
+    return text.toUtf8();
 }
 
 void KeyValueFile::WriteBack() const

@@ -3,21 +3,25 @@
 // are kept: read whole when opened, changed in memory, written whole by
 // WriteBack. Section names and keys are compared without regard to case.
 
+#include "storage/FoldedIndex.h"
+
 #include <QByteArray>
-#include <QHash>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
 
 class KeyValueFile {
 public:
+    // What the store holds, in order, for inspection. The views point into
+    // the store: they stay valid while it lives and nothing is written to it.
     struct Entry {
-        QString key;
-        std::optional<QString> value; // none for a line that had no '='
+        QStringView key;
+        std::optional<QStringView> value; // none for a line that had no '='
     };
     struct Section {
-        QString name;
+        QStringView name;
         std::vector<Entry> entries;
     };
 
@@ -30,9 +34,9 @@ public:
     // read it. Throws TrinketeerError for invalid UTF-8.
     static KeyValueFile fromBytes(const QString& path, const QByteArray& bytes);
 
-    QString ReadText(const QString& section, const QString& key, const QString& defaultValue) const;
-    qint32 ReadNumber(const QString& section, const QString& key, qint32 defaultValue) const;
-    bool ReadFlag(const QString& section, const QString& key, bool defaultValue) const;
+    QString ReadText(QStringView section, QStringView key, const QString& defaultValue) const;
+    qint32 ReadNumber(QStringView section, QStringView key, qint32 defaultValue) const;
+    bool ReadFlag(QStringView section, QStringView key, bool defaultValue) const;
 
     void WriteText(const QString& section, const QString& key, const QString& value);
     void WriteNumber(const QString& section, const QString& key, qint32 value);
@@ -46,7 +50,7 @@ public:
     QByteArray toBytes() const;
 
     const QString& path() const { return path_; }
-    const std::vector<Section>& sections() const { return sections_; }
+    std::vector<Section> sections() const;
 
     // The number forms a stored value may take: an optional sign, then
     // decimal digits or hexadecimal digits after $, x, X, 0x or 0X.
@@ -55,13 +59,36 @@ public:
     static QString encodingErrorText();
 
 private:
+    // Names, keys and values are views into text_ (what the file held) or
+    // into owned_ (what was written since), so that opening a large file
+    // does not allocate per line. Copies of a store share those buffers.
+    struct StoredEntry {
+        QStringView key;
+        QStringView value;
+        bool hasValue = false;
+        qsizetype ownedValue = -1; // the value's place in owned_, once written
+    };
+    struct StoredSection {
+        QStringView name;
+        std::vector<StoredEntry> entries;
+        // The first entry of each key, built when a key of the section is
+        // first looked up: opening indexes nothing that is never read.
+        mutable FoldedIndex keys;
+        mutable qsizetype indexed = 0; // entries the index has seen
+        qsizetype find(QStringView key) const;
+    };
+
     KeyValueFile() = default;
     void parse(const QByteArray& bytes);
-    const Entry* find(const QString& section, const QString& key) const;
-    qsizetype sectionForWriting(const QString& name);
+    const StoredEntry* find(QStringView section, QStringView key) const;
+    qsizetype findSection(QStringView name) const;
+    void addSectionName(QStringView name); // of the section about to be appended
+    StoredSection& sectionForWriting(const QString& name);
+    QStringView own(const QString& text);
 
     QString path_;
-    std::vector<Section> sections_;
-    std::vector<QHash<QString, qsizetype>> entryIndex_; // per section: case-folded key -> first entry
-    QHash<QString, qsizetype> sectionIndex_;             // case-folded name -> index
+    QString text_;
+    std::vector<QString> owned_;
+    std::vector<StoredSection> sections_;
+    FoldedIndex sectionIndex_;
 };

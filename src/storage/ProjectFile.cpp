@@ -14,8 +14,33 @@ const QString Data3 = QStringLiteral("Data3");
 
 constexpr qint32 CurrentRevision = 2;
 
-// "Line%02d": Line00 … Line99, then Line100.
-QString lineKey(qint32 index) { return QStringLiteral("Line%1").arg(index, 2, 10, QLatin1Char('0')); }
+// "Line%02d": Line00 … Line99, then Line100. Made on the stack, since a
+// large project reads thousands of them.
+class LineKey {
+public:
+    explicit LineKey(qint32 index)
+    {
+        char16_t digits[10];
+        qsizetype count = 0;
+        auto rest = static_cast<quint32>(index);
+        do {
+            digits[count++] = static_cast<char16_t>(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (count < 2)
+            digits[count++] = u'0';
+        std::copy_n(u"Line", 4, text_);
+        size_ = 4;
+        while (count > 0)
+            text_[size_++] = digits[--count];
+    }
+    operator QStringView() const { return QStringView(text_, size_); }
+    QString toString() const { return QStringView(*this).toString(); }
+
+private:
+    char16_t text_[14];
+    qsizetype size_ = 0;
+};
 
 qint32 lineCount(const KeyValueFile& store, const QString& section, const QString& key)
 {
@@ -47,7 +72,7 @@ void readRevision2(const KeyValueFile& store, AccessoryDefinition& def)
     QStringList lines;
     lines.reserve(count);
     for (qint32 i = 0; i < count; ++i)
-        lines.append(store.ReadText(Data3, lineKey(i), QString()));
+        lines.append(store.ReadText(Data3, LineKey(i), QString()));
     def.ExtendSetting = lines;
 }
 
@@ -99,7 +124,7 @@ void readRevision1(const KeyValueFile& store, AccessoryDefinition& def)
     readCommonFields(store, def);
     const qint32 count = lineCount(store, Data2, QStringLiteral("LineCount"));
     for (qint32 i = 0; i < count; ++i)
-        applyRevision1Line(store.ReadText(Data2, lineKey(i), QString()), def);
+        applyRevision1Line(store.ReadText(Data2, LineKey(i), QString()), def);
 }
 
 } // namespace
@@ -152,6 +177,6 @@ void saveProject(const QString& path, const AccessoryDefinition& def)
     const auto count = static_cast<qint32>(def.ExtendSetting.size());
     store.WriteNumber(Data3, QStringLiteral("Count"), count);
     for (qint32 i = 0; i < count; ++i)
-        store.WriteText(Data3, lineKey(i), def.ExtendSetting[i]);
+        store.WriteText(Data3, LineKey(i).toString(), def.ExtendSetting[i]);
     store.WriteBack();
 }

@@ -93,7 +93,7 @@ void checkReplaceable(const QString& path)
         throw TrinketeerError(fileCreateErrorText(info.absoluteFilePath(), systemReason(EACCES)));
 }
 
-void replaceFile(const QString& path, const QByteArray& bytes)
+void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
     checkReplaceable(full);
@@ -124,7 +124,7 @@ void replaceFile(const QString& path, const QByteArray& bytes)
         left -= written;
     }
     // The rename must not be able to reach the disk before the bytes do.
-    if (::fsync(temp.fd()) != 0)
+    if (sync == FileSync::Durable && ::fsync(temp.fd()) != 0)
         fail(errno);
     if (!temp.close())
         fail(errno);

@@ -20,6 +20,11 @@ QByteArray readWholeFile(const QString& path);
 // (file-creation error) naming the path and the reason.
 void checkReplaceable(const QString& path);
 
+// Whether replaceFile waits until the new bytes are on the disk before it
+// renames the temporary file over the target. The program always does;
+// Unsynced exists so that the benchmarks can show what the wait costs.
+enum class FileSync { Durable, Unsynced };
+
 // Replaces (or creates) the file with exactly these bytes. Throws
 // TrinketeerError (file-creation error) naming the path and the reason.
-void replaceFile(const QString& path, const QByteArray& bytes);
+void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync = FileSync::Durable);

@@ -258,3 +258,77 @@ TEST(KeyValueFile, AFailedWriteBackLeavesTheOldFileExactlyAsItWas)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")})
         << "no temporary file may stay behind";
 }
+
+TEST(KeyValueFile, NamesMatchWithoutRegardToCaseBeyondAscii)
+{
+    struct Pair {
+        const char16_t* stored;
+        const char16_t* asked;
+        bool same;
+    };
+    const Pair pairs[] = {
+        {u"ÄÖÜ", u"äöü", true},
+        {u"ΣΊΣΥΦΟΣ", u"σίσυφος", true},
+        {u"ς", u"Σ", true},               // final sigma folds to sigma
+        {u"\u212A", u"k", true},          // Kelvin sign
+        {u"\U00010400", u"\U00010428", true}, // Deseret, beyond the BMP
+        {u"a", u"ä", false},
+        {u"Line1", u"Line10", false},
+        {u"ss", u"ß", false},             // simple folding only
+    };
+    for (const Pair& p : pairs) {
+        const QString stored = QString::fromUtf16(p.stored);
+        const QString asked = QString::fromUtf16(p.asked);
+        KeyValueFile store = KeyValueFile::fromBytes(QStringLiteral("x.ini"),
+            QStringLiteral("[%1]\r\n%1=v\r\n").arg(stored).toUtf8());
+        EXPECT_EQ(store.ReadText(asked, asked, QStringLiteral("-")), p.same ? QStringLiteral("v") : QStringLiteral("-"))
+            << stored.toStdString() << " / " << asked.toStdString();
+        store.WriteText(asked, asked, QStringLiteral("w"));
+        EXPECT_EQ(store.sections().size(), p.same ? 1u : 2u) << stored.toStdString();
+    }
+}
+
+TEST(KeyValueFile, ReadsEveryLineOfALargeFileWithMixedBreaks)
+{
+    // Long lines, '=' far into a line, a line without '=' before one with it,
+    // breaks of every kind, and keys written after the first look-up.
+    const char* breaks[] = {"\r\n", "\n", "\r"};
+    QByteArray bytes = "[Big]\r\n";
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray key = "key number " + QByteArray::number(i);
+        bytes += i % 7 == 0 ? key + "    \t" : key + " =  value " + QByteArray(i % 40, '=') + QByteArray::number(i);
+        bytes += breaks[i % 3];
+    }
+    bytes += "KEY NUMBER 1=the second one does not count\r\n";
+
+    KeyValueFile store = KeyValueFile::fromBytes(QStringLiteral("big.ini"), bytes);
+    const QString big = QStringLiteral("big");
+    for (int i = 0; i < 3000; ++i) {
+        const QString key = QStringLiteral("Key Number %1").arg(i);
+        const QString expected = i % 7 == 0 ? QStringLiteral("-")
+                                            : QStringLiteral("value ") + QString(i % 40, u'=') + QString::number(i);
+        ASSERT_EQ(store.ReadText(big, key, QStringLiteral("-")), expected) << i;
+    }
+    for (int i = 0; i < 500; ++i)
+        store.WriteNumber(big, QStringLiteral("new %1").arg(i), i);
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(store.ReadNumber(big, QStringLiteral("NEW %1").arg(i), -1), i);
+    EXPECT_EQ(store.sections().at(0).entries.size(), 3501u);
+}
+
+TEST(KeyValueFile, TextsOutliveTheStoreAndCopiesAreIndependent)
+{
+    QString value;
+    std::optional<KeyValueFile> copy;
+    {
+        KeyValueFile original = KeyValueFile::fromBytes(QStringLiteral("x.ini"), "[S]\r\nK=read\r\nL=other\r\n");
+        original.WriteText(S, QStringLiteral("New"), QStringLiteral("written"));
+        copy = original;
+        original.WriteText(S, K, QStringLiteral("changed in the original only"));
+        value = original.ReadText(S, K, QString());
+    }
+    EXPECT_EQ(value, QStringLiteral("changed in the original only"));
+    EXPECT_EQ(copy->ReadText(S, K, QString()), QStringLiteral("read"));
+    EXPECT_EQ(copy->ReadText(S, QStringLiteral("new"), QString()), QStringLiteral("written"));
+    EXPECT_EQ(copy->toBytes(), QByteArray("\xEF\xBB\xBF[S]\r\nK=read\r\nL=other\r\nNew=written\r\n\r\n"));
+}

@@ -1,0 +1,19 @@
+#include "BenchFolder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+QString benchFolder()
+{
+    static QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/bench-XXXXXX"));
+    if (!folder.isValid())
+        throw std::runtime_error("cannot create the benchmark folder in the current folder");
+    return folder.path();
+}
+
+void removeTree(const QString& path)
+{
+    QDir(path).removeRecursively();
+}
