@@ -6,6 +6,7 @@ TRINKETEER_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   openssl xvfb xauth fonts-noto-cjk clang
+  libclang-rt-14-dev # libFuzzer and the sanitizer run-times; clang only recommends it
 )
 
 trinketeer_install_packages() {

@@ -96,6 +96,16 @@ qint32 toInteger(const QString& text, qint32 max)
     return std::clamp(*value, 0, max);
 }
 
+void readRevision1(const KeyValueFile& store, AccessoryDefinition& def)
+{
+    readCommonFields(store, def);
+    const qint32 count = lineCount(store, Data2, QStringLiteral("LineCount"));
+    for (qint32 i = 0; i < count; ++i)
+        applyRevision1Line(store.ReadText(Data2, LineKey(i), QString()), def);
+}
+
+} // namespace
+
 // A revision-1 project kept the body lines of a definition; each line is
 // tested against the prefixes in this order, and a matched prefix is cut
 // from the line before the next test sees it.
@@ -118,16 +128,6 @@ void applyRevision1Line(QString line, AccessoryDefinition& def)
         def.MenuUKModel = withoutQuotes(line);
     }
 }
-
-void readRevision1(const KeyValueFile& store, AccessoryDefinition& def)
-{
-    readCommonFields(store, def);
-    const qint32 count = lineCount(store, Data2, QStringLiteral("LineCount"));
-    for (qint32 i = 0; i < count; ++i)
-        applyRevision1Line(store.ReadText(Data2, LineKey(i), QString()), def);
-}
-
-} // namespace
 
 QString oldProjectWarningText()
 {

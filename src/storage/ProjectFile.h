@@ -22,6 +22,12 @@ int loadProject(const QString& path, AccessoryDefinition& def, const std::functi
 // Throws TrinketeerError with invalidProjectText() for an empty path.
 void saveProject(const QString& path, const AccessoryDefinition& def);
 
+// One body line of a revision-1 project through the prefix table: each of
+// "name: ", "price: ", "unlock: ", "icon: ", "part_type: ", "interior_model: "
+// and "interior_model_uk: " that the line holds sets its field. Throws
+// TrinketeerError (conversion error) for a price or unlock that is no integer.
+void applyRevision1Line(QString line, AccessoryDefinition& def);
+
 // The notice shown before an old (revision-1) project is read.
 QString oldProjectWarningText();
 // "プロジェクトファイルが無効です。"

@@ -1,0 +1,210 @@
+// KeyValueFile on arbitrary bytes. Properties: invalid UTF-8 and nothing else
+// fails, with the encoding error; the store holds what a plain reading of the
+// rules gives; look-ups find the first entry of a key in any letter case; and
+// the bytes WriteBack would write open to the same sections, keys and values
+// and write back to the same bytes.
+
+#include "FuzzCheck.h"
+
+#include "definition/TrinketeerError.h"
+#include "storage/KeyValueFile.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct PlainEntry {
+    QString key;
+    std::optional<QString> value;
+};
+struct PlainSection {
+    QString name;
+    std::vector<PlainEntry> entries;
+};
+
+bool isBlank(QChar c) { return c.unicode() <= 0x20; }
+
+QString trimStart(QString s)
+{
+    while (!s.isEmpty() && isBlank(s.front()))
+        s.remove(0, 1);
+    return s;
+}
+
+QString trimEnd(QString s)
+{
+    while (!s.isEmpty() && isBlank(s.back()))
+        s.chop(1);
+    return s;
+}
+
+// The file's rules, written the plain way with no regard to speed.
+std::vector<PlainSection> plainReading(const QString& text)
+{
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            lines.append(line);
+            line.clear();
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+
+    std::vector<PlainSection> sections;
+    QSet<QString> seen;
+    bool inSection = false;
+    for (const QString& raw : lines) {
+        const QString l = trimEnd(trimStart(raw));
+        if (l.isEmpty() || l.startsWith(u';'))
+            continue;
+        if (l.size() >= 2 && l.startsWith(u'[') && l.endsWith(u']')) {
+            const QString name = trimEnd(trimStart(l.mid(1, l.size() - 2)));
+            inSection = !seen.contains(name.toCaseFolded());
+            if (inSection) {
+                seen.insert(name.toCaseFolded());
+                sections.push_back({name, {}});
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const qsizetype eq = l.indexOf(u'=');
+        if (eq < 0)
+            sections.back().entries.push_back({l, std::nullopt});
+        else
+            sections.back().entries.push_back({trimEnd(l.left(eq)), trimStart(l.mid(eq + 1))});
+    }
+    return sections;
+}
+
+QString describe(const std::vector<KeyValueFile::Section>& sections)
+{
+    QString out;
+    for (const auto& s : sections) {
+        out += QStringLiteral("[%1]\n").arg(s.name);
+        for (const auto& e : s.entries) {
+            out += QStringLiteral("  <%1>").arg(e.key);
+            out += e.value ? QStringLiteral(" = <%1>\n").arg(*e.value) : QStringLiteral("\n");
+        }
+    }
+    return out;
+}
+
+bool same(const std::vector<KeyValueFile::Section>& store, const std::vector<PlainSection>& plain)
+{
+    if (store.size() != plain.size())
+        return false;
+    for (size_t s = 0; s < store.size(); ++s) {
+        if (store[s].name != plain[s].name || store[s].entries.size() != plain[s].entries.size())
+            return false;
+        for (size_t e = 0; e < store[s].entries.size(); ++e) {
+            const auto& a = store[s].entries[e];
+            const auto& b = plain[s].entries[e];
+            if (a.key != b.key || a.value.has_value() != b.value.has_value() || (a.value && *a.value != *b.value))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool same(const std::vector<KeyValueFile::Section>& a, const std::vector<KeyValueFile::Section>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t s = 0; s < a.size(); ++s) {
+        if (a[s].name != b[s].name || a[s].entries.size() != b[s].entries.size())
+            return false;
+        for (size_t e = 0; e < a[s].entries.size(); ++e) {
+            const auto& x = a[s].entries[e];
+            const auto& y = b[s].entries[e];
+            if (x.key != y.key || x.value.has_value() != y.value.has_value() || (x.value && *x.value != *y.value))
+                return false;
+        }
+    }
+    return true;
+}
+
+void checkLookUps(const KeyValueFile& store, const std::vector<PlainSection>& plain)
+{
+    // No stored value starts with a blank, so this default is never a value.
+    const QString none = QStringLiteral("\x01");
+    for (const PlainSection& section : plain) {
+        const QString sectionProbe = section.name.toCaseFolded();
+        for (const PlainEntry& entry : section.entries) {
+            const PlainEntry* first = &entry;
+            for (const PlainEntry& other : section.entries) {
+                if (other.key.toCaseFolded() == entry.key.toCaseFolded()) {
+                    first = &other;
+                    break;
+                }
+            }
+            const QString expected = first->value.value_or(none);
+            const QString probe = entry.key.toCaseFolded();
+            check(store.ReadText(sectionProbe, probe, none) == expected, "ReadText finds the first entry of a key",
+                  section.name + QStringLiteral(" / ") + entry.key);
+            const qint32 number = store.ReadNumber(sectionProbe, probe, 7);
+            check(store.ReadFlag(sectionProbe, probe, true) == (number != 0), "ReadFlag is ReadNumber != 0");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    const QByteArray bytes = inputBytes(data, size);
+    QByteArrayView body(bytes);
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+
+    std::optional<KeyValueFile> store;
+    try {
+        store.emplace(KeyValueFile::fromBytes(QStringLiteral("fuzz.ini"), bytes));
+    } catch (const TrinketeerError& e) {
+        check(e.message() == KeyValueFile::encodingErrorText(), "only the encoding error", e.message());
+        check(!body.isValidUtf8(), "valid UTF-8 opens");
+        return 0;
+    }
+    check(body.isValidUtf8(), "invalid UTF-8 fails");
+
+    const std::vector<KeyValueFile::Section> sections = store->sections();
+    // After the one mark that is skipped, a further one is a character (U+FEFF).
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const std::vector<PlainSection> plain = plainReading(decoder.decode(body));
+    check(same(sections, plain), "the store holds what the rules give", describe(sections));
+    checkLookUps(*store, plain);
+
+    const QByteArray written = store->toBytes();
+    try {
+        const KeyValueFile again = KeyValueFile::fromBytes(QStringLiteral("fuzz.ini"), written);
+        check(same(again.sections(), sections), "written bytes open to the same content", describe(again.sections()));
+        check(again.toBytes() == written, "written bytes write back the same");
+    } catch (const TrinketeerError& e) {
+        propertyFailed("written bytes open", e.message());
+    }
+
+    // A write into each section, through a name in another letter case,
+    // replaces the first entry in place or appends one.
+    for (const auto& section : sections) {
+        const QString name = section.name.toString().toCaseFolded();
+        const QString key = section.entries.empty() ? QStringLiteral("Added") : section.entries.front().key.toString();
+        store->WriteText(name, key.toCaseFolded(), QStringLiteral("written"));
+        check(store->ReadText(section.name, key, QString()) == QStringLiteral("written"), "a written value reads back");
+    }
+    const std::vector<KeyValueFile::Section> changed = store->sections();
+    check(changed.size() == sections.size(), "writing into existing sections adds none");
+    const KeyValueFile reopened = KeyValueFile::fromBytes(QStringLiteral("fuzz.ini"), store->toBytes());
+    check(same(reopened.sections(), changed), "a changed store round-trips", describe(reopened.sections()));
+    return 0;
+}
