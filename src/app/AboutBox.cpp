@@ -1,28 +1,18 @@
 #include "app/AboutBox.h"
 
+#include "app/WindowFont.h"
 #include "ui_AboutBox.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace {
-
-QFont segoeUi(int pixelSize)
-{
-    QFont font(QStringLiteral("Segoe UI"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-} // namespace
-
 TForm3::TForm3(QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    setFont(segoeUi(12));
-    ui->Label1->setFont(segoeUi(27));
-    ui->Label2->setFont(segoeUi(16));
+    setFont(windowFont(12));
+    ui->Label1->setFont(windowFont(27));
+    ui->Label2->setFont(windowFont(16));
     ui->Label1->adjustSize();
     ui->Label2->adjustSize();
     ui->LinkLabel1->setText(QStringLiteral("<a href=\"%1\">%2</a>")

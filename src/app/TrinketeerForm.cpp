@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/GamePath.h"
 #include "app/MessageBox.h"
+#include "app/WindowFont.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/TrinketeerError.h"
 #include "storage/ProjectFile.h"
@@ -25,6 +26,7 @@ constexpr int AccNameMaxLength = 11;
 constexpr int ClientWidth = 648;
 constexpr int ClientHeight = 537;
 constexpr int StatusBarHeight = 19;
+constexpr int LabelGap = 4;
 
 } // namespace
 
@@ -93,14 +95,19 @@ TTrinketeerForm::TTrinketeerForm(const StartupEnvironment& environment, QWidget*
     , FileSaveDialog1(this, {{QStringLiteral("trnprjファイル"), QStringLiteral("*.trnprj")}})
 {
     ui->setupUi(this);
-    QFont windowFont(QStringLiteral("Segoe UI"));
-    windowFont.setPixelSize(12);
-    setFont(windowFont);
+    setFont(windowFont(12));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
         label->adjustSize();
+    // Where the font is wider than the one designed for, a label moves left
+    // rather than slide under the field beside it.
+    for (auto [label, field] : {std::pair<QLabel*, QWidget*>{ui->Label3, ui->AccName}, {ui->Label9, ui->MenuUKModel}}) {
+        const int overlap = label->geometry().right() + LabelGap - field->x();
+        if (overlap > 0)
+            label->move(label->x() - overlap, label->y());
+    }
 
     ui->AccType->addItems(accessoryTypes());
     ui->AccType->lineEdit()->setPlaceholderText(QStringLiteral("defを作るアクセサリーの種類"));

@@ -104,16 +104,24 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
     for (const ControlCase& c : controls) {
         SCOPED_TRACE(c.name);
         QWidget* w = child<QWidget>(c.name);
-        if (!c.geometry.size().isEmpty())
+        if (!c.geometry.size().isEmpty()) {
             EXPECT_EQ(w->geometry(), c.geometry);
-        else if (c.geometry.topLeft() != QPoint())
-            EXPECT_EQ(w->pos(), c.geometry.topLeft());
+        } else if (c.geometry.topLeft() != QPoint()) {
+            // A label stands at its place, or further left when its text
+            // would otherwise run under the field beside it.
+            EXPECT_EQ(w->y(), c.geometry.y());
+            EXPECT_LE(w->x(), c.geometry.x());
+            if (w->x() < c.geometry.x())
+                EXPECT_TRUE(std::string(c.name) == "Label3" || std::string(c.name) == "Label9");
+        }
         EXPECT_EQ(textOf(w), QString::fromUtf8(c.text));
         EXPECT_EQ(placeholderOf(w), QString::fromUtf8(c.placeholder));
         EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.toolTip));
         EXPECT_EQ(w->isEnabled(), c.enabled);
     }
 
+    EXPECT_LT(child<QWidget>("Label3")->geometry().right(), child<QWidget>("AccName")->x());
+    EXPECT_LT(child<QWidget>("Label9")->geometry().right(), child<QWidget>("MenuUKModel")->x());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Trinketeer 2.0"));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
