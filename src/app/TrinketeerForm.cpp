@@ -8,7 +8,10 @@
 #include "definition/TrinketeerError.h"
 #include "storage/ProjectFile.h"
 #include "storage/SettingsFile.h"
+#include "trucks/HttpClient.h"
+#include "trucks/TruckDataUpdate.h"
 #include "trucks/TruckListFile.h"
+#include "trucks/UpdateDialog.h"
 #include "ui_TrinketeerForm.h"
 
 #include <QApplication>
@@ -155,6 +158,7 @@ TTrinketeerForm::TTrinketeerForm(const StartupEnvironment& environment, QWidget*
     // Start-up steps that belong to the window's construction, in order.
     TruckDate.clear();
     LoadSettings();
+    CheckTruckDataUpdate();
     LoadTruckList(QStringLiteral("Trucks.txt"));
     LoadTruckList(QStringLiteral("UserTrucks.txt"));
 }
@@ -237,6 +241,34 @@ void TTrinketeerForm::LoadSettings()
     TruckDate = settings.truckDate;
     ui->OverWrite->setChecked(settings.overWrite);
     setCurrentProjectPath(settings.lastProject);
+}
+
+void TTrinketeerForm::CheckTruckDataUpdate()
+{
+    const QString& url = environment_.truckListUrl;
+    if (url.isEmpty())
+        return; // a build without a truck-list server works from the list on disk
+    HttpOptions options;
+    options.caFile = environment_.caFile;
+    options.connectTimeoutSeconds = environment_.connectTimeoutSeconds;
+    options.stallTimeoutSeconds = environment_.stallTimeoutSeconds;
+
+    HttpClient dialogClient(options);
+    TUpdateDialog dialog(this, [&] { downloadTruckList(dialogClient, url, environment_.programFolder); });
+    // Without the date the notice cannot be decided, but everything the main
+    // job needs is on disk: report the failure and start all the same.
+    QString date;
+    try {
+        HttpClient client(options);
+        date = fetchTruckDate(client, url);
+    } catch (const TrinketeerError& error) {
+        MessageBox::showError(this, error.message());
+        return;
+    }
+    if (truckDateChanged(TruckDate, date)) {
+        TruckDate = date;
+        dialog.exec();
+    }
 }
 
 void TTrinketeerForm::SaveSettings()

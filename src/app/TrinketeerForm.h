@@ -34,6 +34,7 @@ public:
     QString currentProjectPath() const;
     void setCurrentProjectPath(const QString& path);
     const QStringList& truckList() const { return TruckList; }
+    const QString& truckDate() const { return TruckDate; }
 
     // Runs a command; an error is shown in the general error report and the
     // window stays usable.
@@ -62,6 +63,7 @@ protected:
 
 private:
     void LoadSettings();
+    void CheckTruckDataUpdate();
     void SaveSettings();
     void FormClose();
     void LoadTruckList(const QString& name);
