@@ -57,15 +57,20 @@ QString overwriteQuestion(const QString& path)
 
 QString completionMessage() { return QStringLiteral("defファイルの書き出し完了しました。"); }
 
+QString refusalText(const AccessoryDefinition& def)
+{
+    if (def.RootFolder.isEmpty())
+        return noBaseFolderMessage();
+    if (def.AccName.isEmpty())
+        return noAccNameMessage();
+    return {};
+}
+
 RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks,
                             const WriterOptions& options, const WriterCallbacks& callbacks)
 {
-    if (def.RootFolder.isEmpty()) {
-        notify(callbacks.refuse, noBaseFolderMessage());
-        return RunOutcome::Refused;
-    }
-    if (def.AccName.isEmpty()) {
-        notify(callbacks.refuse, noAccNameMessage());
+    if (const QString refusal = refusalText(def); !refusal.isEmpty()) {
+        notify(callbacks.refuse, refusal);
         return RunOutcome::Refused;
     }
 

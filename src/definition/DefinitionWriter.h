@@ -45,5 +45,9 @@ QString overwriteQuestion(const QString& path);
 // "defファイルの書き出し完了しました。"
 QString completionMessage();
 
+// The refusal a run gives for these values before it touches anything
+// (noBaseFolderMessage() or noAccNameMessage()); empty when there is none.
+QString refusalText(const AccessoryDefinition& def);
+
 RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks,
                             const WriterOptions& options, const WriterCallbacks& callbacks);
