@@ -13,6 +13,9 @@ TUpdateDialog::TUpdateDialog(QWidget* owner, std::function<void()> download)
 {
     ui->setupUi(this);
     setFont(windowFont(20));
+    // At the dialog's 20 pixels the status texts are wider than the room
+    // beside the indicator; a smaller size lets them wrap above the button.
+    ui->Label1->setFont(windowFont(16));
     ui->Button1->setFont(windowFont(12));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowStaysOnTopHint);
