@@ -1,0 +1,94 @@
+#include "app/FileDialog.h"
+
+#include <QFileDialog>
+
+namespace {
+
+struct TestState {
+    bool enabled = false;
+    QList<QStringList> results;
+    QList<FileDialog::Shown> shown;
+};
+
+TestState& testState()
+{
+    static TestState state;
+    return state;
+}
+
+} // namespace
+
+FileDialog::FileDialog(QWidget* parent, QList<FileType> fileTypes)
+    : parent_(parent), fileTypes_(std::move(fileTypes))
+{
+}
+
+QStringList FileDialog::nameFilters() const
+{
+    QStringList filters;
+    for (const FileType& type : fileTypes_) {
+        QString masks = type.second;
+        masks.replace(u';', u' ');
+        filters.append(QStringLiteral("%1 (%2)").arg(type.first, masks));
+    }
+    return filters;
+}
+
+QStringList FileDialog::exec()
+{
+    QStringList chosen;
+    TestState& test = testState();
+    if (test.enabled) {
+        test.shown.append(Shown{mode_, title_, fileNameLabel_, okLabel_, nameFilters(), directory_, fileName_, defaultSuffix_});
+        if (!test.results.isEmpty())
+            chosen = test.results.takeFirst();
+    } else {
+        QFileDialog dialog(parent_, title_, directory_);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters(nameFilters());
+        switch (mode_) {
+        case Mode::OpenFile:
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            break;
+        case Mode::Folders:
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly);
+            break;
+        case Mode::SaveFile:
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(defaultSuffix_);
+            break;
+        }
+        if (!fileNameLabel_.isEmpty())
+            dialog.setLabelText(QFileDialog::FileName, fileNameLabel_);
+        if (!okLabel_.isEmpty())
+            dialog.setLabelText(QFileDialog::Accept, okLabel_);
+        if (!fileName_.isEmpty())
+            dialog.selectFile(fileName_);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.selectedFiles();
+    }
+    if (!chosen.isEmpty())
+        fileName_ = chosen.first();
+    return chosen;
+}
+
+void FileDialog::enableTestMode()
+{
+    testState().enabled = true;
+}
+
+void FileDialog::setNextResult(const QStringList& paths)
+{
+    testState().results.append(paths);
+}
+
+QList<FileDialog::Shown> FileDialog::takeShown()
+{
+    QList<Shown> shown;
+    shown.swap(testState().shown);
+    testState().results.clear();
+    return shown;
+}

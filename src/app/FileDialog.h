@@ -1,0 +1,62 @@
+#pragma once
+// One file or folder dialog of the main window. It keeps its settings and
+// the name it last returned from one use to the next, like a dialog
+// component would. In production it shows Qt's own dialog (the platform's
+// native one cannot carry our labels); a test queues the results instead.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class FileDialog {
+public:
+    enum class Mode { OpenFile, Folders, SaveFile };
+    // Display name and masks, e.g. {"sii / sui ファイル", "*.sii;*.sui"}.
+    using FileType = QPair<QString, QString>;
+
+    FileDialog(QWidget* parent, QList<FileType> fileTypes);
+
+    void setMode(Mode mode) { mode_ = mode; }
+    void setTitle(const QString& title) { title_ = title; }
+    void setFileNameLabel(const QString& label) { fileNameLabel_ = label; }
+    void setOkLabel(const QString& label) { okLabel_ = label; }
+    void setDirectory(const QString& folder) { directory_ = folder; }
+    void setDefaultSuffix(const QString& suffix) { defaultSuffix_ = suffix; }
+    void clearFileName() { fileName_.clear(); }
+
+    const QString& directory() const { return directory_; }
+
+    // Shows the dialog modally; the chosen full paths, or none when cancelled.
+    QStringList exec();
+
+    struct Shown {
+        Mode mode;
+        QString title;
+        QString fileNameLabel;
+        QString okLabel;
+        QStringList nameFilters;
+        QString directory;
+        QString fileName;
+        QString defaultSuffix;
+    };
+    static void enableTestMode();
+    // The result of the next dialog; an empty list cancels it.
+    static void setNextResult(const QStringList& paths);
+    static QList<Shown> takeShown();
+
+private:
+    QStringList nameFilters() const;
+
+    QWidget* parent_;
+    QList<FileType> fileTypes_;
+    Mode mode_ = Mode::OpenFile;
+    QString title_;
+    QString fileNameLabel_;
+    QString okLabel_;
+    QString directory_;
+    QString defaultSuffix_;
+    QString fileName_; // offered in the file-name box; the last name returned
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The program's modal message boxes. In production they are Qt's message
+// boxes; a test switches to queued answers and reads back what was shown.
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace MessageBox {
+
+enum class Icon { None, Warning, Critical };
+enum class Buttons { Ok, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+// Shows a modal box captioned with the application's name. Closing a
+// Yes/No/Cancel box without choosing answers Cancel.
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons);
+
+// The general error report: critical icon, OK.
+void showError(QWidget* parent, const QString& text);
+
+struct Shown {
+    QString caption;
+    QString text;
+    Icon icon;
+    Buttons buttons;
+};
+
+// Test hooks. In test mode no box is shown: each box takes the next queued
+// answer (OK when the queue is empty) and is recorded.
+void enableTestMode();
+void setNextAnswer(Answer answer);
+QList<Shown> takeShown();
+
+} // namespace MessageBox

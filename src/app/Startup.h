@@ -1,0 +1,14 @@
+#pragma once
+// Start-up of the main window: construction with its start-up steps, then
+// the creation handler. A failed construction is reported and gives no window.
+
+#include "app/StartupEnvironment.h"
+
+#include <memory>
+
+class TTrinketeerForm;
+
+std::unique_ptr<TTrinketeerForm> startMainWindow(const StartupEnvironment& environment);
+
+// The whole program after QApplication exists: start, event loop, exit code.
+int runTrinketeer(const StartupEnvironment& environment);

@@ -1,0 +1,16 @@
+#pragma once
+// What the main window needs to know about where it runs. main() builds it
+// for the installed program; tests build their own around a temporary folder.
+
+#include <QString>
+
+struct StartupEnvironment {
+    QString programFolder;  // the settings file and the truck lists live here
+    QString truckListUrl;   // empty: no update request at start
+    QString caFile;         // empty: the system's trusted roots
+    int connectTimeoutSeconds = 15;
+    int stallTimeoutSeconds = 30;
+
+    // The executable's folder and the truck-list server the build names.
+    static StartupEnvironment forThisProgram();
+};

@@ -1,0 +1,11 @@
+#include "app/WindowFont.h"
+
+#include <QStringList>
+
+QFont windowFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(pixelSize);
+    return font;
+}

@@ -1,0 +1,123 @@
+#include "cli/CliCommands.h"
+
+#include "cli/Console.h"
+#include "definition/DefinitionPaths.h"
+#include "definition/DefinitionWriter.h"
+#include "definition/SiiText.h"
+#include "definition/TrinketeerError.h"
+#include "storage/ProjectFile.h"
+#include "storage/SafeFile.h"
+#include "trucks/TruckListFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+AccessoryDefinition readProject(const QString& path)
+{
+    // The window starts from its defaults when its last project is gone; a
+    // script that names a project wants to hear that it is not there.
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        readWholeFile(path); // throws the open error with the path and the reason
+
+    AccessoryDefinition def;
+    try {
+        loadProject(path, def, [] { printMessage(oldProjectWarningText()); });
+    } catch (const TrinketeerError& error) {
+        // The window's texts for a bad encoding or a bad number do not say
+        // which file; a script may go through many projects.
+        const QString full = info.absoluteFilePath();
+        if (error.message().contains(full))
+            throw;
+        throw TrinketeerError(full + QStringLiteral(": ") + error.message());
+    }
+    return def;
+}
+
+QStringList readTrucks(const CliRequest& request, const QString& programFolder)
+{
+    QStringList trucks;
+    for (const QString& file : request.truckFiles)
+        trucks.append(readTruckList(file));
+    if (!request.truckFiles.isEmpty())
+        return trucks;
+
+    // The window's lists, read as the window reads them; a missing one is
+    // empty, and nothing is created beside the program.
+    for (const QString& name : {QStringLiteral("Trucks.txt"), QStringLiteral("UserTrucks.txt")}) {
+        const QString path = QDir(programFolder).filePath(name);
+        if (QFileInfo(path).isFile())
+            trucks.append(readTruckList(path));
+    }
+    return trucks;
+}
+
+} // namespace
+
+int runGenerate(const CliRequest& request, const QString& programFolder)
+{
+    const AccessoryDefinition def = readProject(request.project);
+    const QStringList trucks = readTrucks(request, programFolder);
+
+    WriterOptions options;
+    options.keepExisting = request.keepExisting;
+    options.dryRun = request.dryRun;
+
+    int written = 0;
+    int kept = 0;
+    QString refusal;
+    WriterCallbacks callbacks;
+    callbacks.refuse = [&](const QString& message) { refusal = message; };
+    callbacks.fileDone = [&](const QString& path, FileAction action) {
+        switch (action) {
+        case FileAction::Written:
+            ++written;
+            printLine(QStringLiteral("wrote ") + path);
+            break;
+        case FileAction::Kept:
+            ++kept;
+            printLine(QStringLiteral("kept ") + path);
+            break;
+        case FileAction::WouldWrite:
+            // A dry run writes nothing, so the summary counts nothing written.
+            printLine(QStringLiteral("would write ") + path);
+            break;
+        }
+    };
+
+    switch (writeDefinitions(def, trucks, options, callbacks)) {
+    case RunOutcome::Completed:
+        printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
+        return ExitCompleted;
+    case RunOutcome::Refused:
+        printMessage(refusal);
+        return ExitFailed;
+    case RunOutcome::Cancelled:
+        // Nothing asks the overwrite question here; should a run still end
+        // this way, it did not complete.
+        printMessage(QStringLiteral("the run was cancelled"));
+        return ExitFailed;
+    }
+    return ExitFailed;
+}
+
+int runPreview(const CliRequest& request, const QString& programFolder)
+{
+    const AccessoryDefinition def = readProject(request.project);
+    const QStringList trucks = readTrucks(request, programFolder);
+
+    // The preview shows the file that generate would write, so it refuses
+    // what generate refuses.
+    if (const QString refusal = refusalText(def); !refusal.isEmpty()) {
+        printMessage(refusal);
+        return ExitFailed;
+    }
+    if (!request.truck && trucks.isEmpty())
+        throw TrinketeerError(QStringLiteral("the truck list is empty; name the truck with --truck ID"));
+    const QString truck = request.truck.value_or(trucks.value(0));
+    checkDefinitionPath(def, truck);
+    writeOutput(siiText(def, truck));
+    return ExitCompleted;
+}

@@ -1,0 +1,135 @@
+#include "cli/CommandLine.h"
+
+namespace {
+
+QString quoted(const QString& text) { return u'\'' + text + u'\''; }
+
+// An option with its value, from "--name VALUE" or "--name=VALUE".
+struct Option {
+    QString name;
+    std::optional<QString> attached;
+};
+
+Option splitOption(const QString& argument)
+{
+    if (argument.startsWith(QLatin1String("--"))) {
+        const qsizetype equals = argument.indexOf(u'=');
+        if (equals > 0)
+            return {argument.left(equals), argument.mid(equals + 1)};
+    }
+    return {argument, std::nullopt};
+}
+
+} // namespace
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] PROJECT\n"
+        "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
+        "       trinketeer-cli --help | --version\n");
+}
+
+QString helpText()
+{
+    return usageText() + QStringLiteral(
+        "\n"
+        "Writes the accessory definition files of a Trinketeer project (.trnprj)\n"
+        "exactly as the window's execute button does, without a window.\n"
+        "\n"
+        "Commands:\n"
+        "  generate          write the definition file of every truck of the list\n"
+        "  preview           print the definition file of one truck to standard output\n"
+        "\n"
+        "Options:\n"
+        "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
+        "                    order (default: Trucks.txt, then UserTrucks.txt, from the\n"
+        "                    program's folder)\n"
+        "  --keep-existing   leave every existing definition file as it is\n"
+        "  --dry-run         write nothing; print what would be written\n"
+        "  --truck ID        the truck to preview (default: the first of the list)\n"
+        "  --help            print this text\n"
+        "  --version         print the version\n"
+        "\n"
+        "Exit status: 0 when the run completed, 1 when it was refused or stopped by\n"
+        "an error, 2 for a usage error.\n");
+}
+
+CliRequest parseCommandLine(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        throw UsageError(QStringLiteral("no command given"));
+
+    CliRequest request;
+    const QString& first = arguments.first();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+        request.command = CliCommand::Help;
+        return request;
+    }
+    if (first == QLatin1String("--version")) {
+        request.command = CliCommand::Version;
+        return request;
+    }
+    if (first == QLatin1String("generate"))
+        request.command = CliCommand::Generate;
+    else if (first == QLatin1String("preview"))
+        request.command = CliCommand::Preview;
+    else if (first.startsWith(u'-'))
+        throw UsageError(QStringLiteral("unknown option %1").arg(quoted(first)));
+    else
+        throw UsageError(QStringLiteral("unknown command %1").arg(quoted(first)));
+
+    const bool generate = request.command == CliCommand::Generate;
+    std::optional<QString> project;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        // "--" lets a project file name begin with '-'.
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            if (project)
+                throw UsageError(QStringLiteral("unexpected argument %1: give one project file").arg(quoted(argument)));
+            project = argument;
+            continue;
+        }
+
+        const Option option = splitOption(argument);
+        auto value = [&]() -> QString {
+            if (option.attached)
+                return *option.attached;
+            if (i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("option %1 needs a value").arg(quoted(option.name)));
+            return arguments[++i];
+        };
+        auto flag = [&]() {
+            if (option.attached)
+                throw UsageError(QStringLiteral("option %1 takes no value").arg(quoted(option.name)));
+            return true;
+        };
+
+        if (option.name == QLatin1String("--help") || option.name == QLatin1String("-h")) {
+            request.command = CliCommand::Help;
+            return request;
+        }
+        if (option.name == QLatin1String("--trucks"))
+            request.truckFiles.append(value());
+        else if (option.name == QLatin1String("--truck") && !generate)
+            request.truck = value();
+        else if (option.name == QLatin1String("--keep-existing") && generate)
+            request.keepExisting = flag();
+        else if (option.name == QLatin1String("--dry-run") && generate)
+            request.dryRun = flag();
+        else
+            throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
+    }
+
+    if (!project)
+        throw UsageError(QStringLiteral("no project file given"));
+    if (project->isEmpty())
+        throw UsageError(QStringLiteral("the project file name is empty"));
+    request.project = *project;
+    return request;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The arguments of trinketeer-cli, read by hand so that every mistake ends
+// in a UsageError (usage text, exit status 2) and --trucks may repeat.
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <optional>
+
+enum class CliCommand { Help, Version, Generate, Preview };
+
+struct CliRequest {
+    CliCommand command = CliCommand::Help;
+    QStringList truckFiles;       // each --trucks, in the order given
+    std::optional<QString> truck; // --truck (preview)
+    bool keepExisting = false;    // --keep-existing (generate)
+    bool dryRun = false;          // --dry-run (generate)
+    QString project;
+};
+
+class UsageError : public std::exception {
+public:
+    explicit UsageError(QString message) : message_(std::move(message)) {}
+    const QString& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return "usage error"; }
+
+private:
+    QString message_;
+};
+
+// arguments without the program name. Throws UsageError.
+CliRequest parseCommandLine(const QStringList& arguments);
+
+// The synopsis, shown after a usage error.
+QString usageText();
+// The synopsis with the commands and options, for --help.
+QString helpText();

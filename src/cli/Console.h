@@ -1,0 +1,17 @@
+#pragma once
+// The command-line program's two output streams: standard output carries the
+// results (exact bytes for a preview), standard error the messages.
+
+#include <QByteArray>
+#include <QString>
+
+// Exact bytes to standard output; a failure is kept for finishOutput().
+void writeOutput(const QByteArray& bytes);
+// A line of text to standard output; a path in it is written as its file
+// name bytes.
+void printLine(const QString& line);
+// "trinketeer-cli: <message>" and a line break to standard error.
+void printMessage(const QString& message);
+// Flushes standard output. Returns the reason when anything written to it
+// was lost (a full disk, a closed pipe), empty otherwise.
+QString finishOutput();

@@ -1,0 +1,61 @@
+// trinketeer-cli: the definition writer of a project file, without a window.
+
+#include "cli/CliCommands.h"
+#include "cli/CommandLine.h"
+#include "cli/Console.h"
+#include "definition/TrinketeerError.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+int run(const CliRequest& request)
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    switch (request.command) {
+    case CliCommand::Help:
+        writeOutput(helpText().toLocal8Bit());
+        return ExitCompleted;
+    case CliCommand::Version:
+        printLine(QStringLiteral("trinketeer-cli ") + QCoreApplication::applicationVersion());
+        return ExitCompleted;
+    case CliCommand::Generate:
+        return runGenerate(request, programFolder);
+    case CliCommand::Preview:
+        return runPreview(request, programFolder);
+    }
+    return ExitFailed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("trinketeer-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TRINKETEER_VERSION));
+
+    int status = ExitFailed;
+    try {
+        status = run(parseCommandLine(QCoreApplication::arguments().mid(1)));
+    } catch (const UsageError& error) {
+        printMessage(error.message());
+        std::fputs(usageText().toLocal8Bit().constData(), stderr);
+        std::fputs("Run 'trinketeer-cli --help' for the commands and options.\n", stderr);
+        return ExitUsage;
+    } catch (const TrinketeerError& error) {
+        printMessage(error.message());
+        status = ExitFailed;
+    } catch (const std::exception& error) {
+        printMessage(QString::fromLocal8Bit(error.what()));
+        status = ExitFailed;
+    }
+
+    if (const QString reason = finishOutput(); !reason.isEmpty()) {
+        printMessage(QStringLiteral("cannot write to standard output: ") + reason);
+        return ExitFailed;
+    }
+    return status;
+}

@@ -1,0 +1,104 @@
+#include "definition/DefinitionWriter.h"
+
+#include "definition/DefinitionPaths.h"
+#include "definition/SiiText.h"
+#include "storage/MakeFolders.h"
+#include "storage/SafeFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+template <typename Callback, typename... Args>
+void notify(const Callback& callback, Args&&... args)
+{
+    if (callback)
+        callback(std::forward<Args>(args)...);
+}
+
+enum class Step { Write, Keep, Stop };
+
+Step decide(const QString& path, const WriterOptions& options, const WriterCallbacks& callbacks)
+{
+    // A folder of the file's name is no existing file: the write refuses it.
+    if (!QFileInfo(path).isFile())
+        return Step::Write;
+    if (options.keepExisting)
+        return Step::Keep;
+    // A dry run changes nothing, so there is nothing to ask about.
+    if (!options.askBeforeOverwrite || options.dryRun)
+        return Step::Write;
+    const OverwriteAnswer answer =
+        callbacks.askOverwrite ? callbacks.askOverwrite(overwriteQuestion(path)) : OverwriteAnswer::Cancel;
+    switch (answer) {
+    case OverwriteAnswer::Yes:
+        return Step::Write;
+    case OverwriteAnswer::No:
+        return Step::Keep;
+    case OverwriteAnswer::Cancel:
+        break;
+    }
+    return Step::Stop;
+}
+
+} // namespace
+
+QString noBaseFolderMessage()
+{
+    return QStringLiteral("ベースパスの設定がありません！\n書き出す場所が不明です！！");
+}
+
+QString noAccNameMessage() { return QStringLiteral("内部アクセサリ名の設定ができていません"); }
+
+QString overwriteQuestion(const QString& path)
+{
+    return path + QStringLiteral("は存在します。\n上書きしますか？");
+}
+
+QString completionMessage() { return QStringLiteral("defファイルの書き出し完了しました。"); }
+
+QString refusalText(const AccessoryDefinition& def)
+{
+    if (def.RootFolder.isEmpty())
+        return noBaseFolderMessage();
+    if (def.AccName.isEmpty())
+        return noAccNameMessage();
+    return {};
+}
+
+RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks,
+                            const WriterOptions& options, const WriterCallbacks& callbacks)
+{
+    if (const QString refusal = refusalText(def); !refusal.isEmpty()) {
+        notify(callbacks.refuse, refusal);
+        return RunOutcome::Refused;
+    }
+
+    for (const QString& truck : trucks) {
+        checkDefinitionPath(def, truck);
+        const QString path = definitionFilePath(def, truck);
+        if (!options.dryRun)
+            makeFolders(definitionFolder(def, truck));
+
+        switch (decide(path, options, callbacks)) {
+        case Step::Stop:
+            return RunOutcome::Cancelled;
+        case Step::Keep:
+            notify(callbacks.fileDone, path, FileAction::Kept);
+            continue;
+        case Step::Write:
+            break;
+        }
+        if (options.dryRun) {
+            checkReplaceable(path);
+            notify(callbacks.fileDone, path, FileAction::WouldWrite);
+        } else {
+            replaceFile(path, siiText(def, truck));
+            notify(callbacks.fileDone, path, FileAction::Written);
+        }
+    }
+
+    notify(callbacks.beep);
+    notify(callbacks.complete, completionMessage());
+    return RunOutcome::Completed;
+}

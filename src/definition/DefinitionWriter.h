@@ -1,0 +1,53 @@
+#pragma once
+// One run of the definition writer: for every truck of the list, in order,
+// the definition file of the accessory below the base folder. The questions
+// and messages go through callbacks, so the window shows them as boxes and a
+// command-line tool as it likes; failures are thrown as TrinketeerError.
+
+#include "definition/AccessoryDefinition.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+enum class OverwriteAnswer { Yes, No, Cancel };
+
+// How a run ended when it did not throw. An error (a refused path, a folder
+// or file that cannot be made) is thrown and ends the run where it arose:
+// the files of earlier trucks stay, there is no completion.
+enum class RunOutcome { Completed, Refused, Cancelled };
+
+enum class FileAction { Written, Kept, WouldWrite };
+
+// Every callback may be left empty. An empty askOverwrite counts as Cancel, so
+// that nothing is replaced without an answer.
+struct WriterCallbacks {
+    std::function<void(const QString& message)> refuse;                  // error box, OK
+    std::function<OverwriteAnswer(const QString& question)> askOverwrite; // warning box Yes/No/Cancel
+    std::function<void()> beep;
+    std::function<void(const QString& message)> complete;                // box without icon, OK
+    std::function<void(const QString& path, FileAction)> fileDone;
+};
+
+struct WriterOptions {
+    bool askBeforeOverwrite = false; // the window's `OverWrite` check box
+    bool keepExisting = false;       // keep every existing file, without a question
+    bool dryRun = false;             // create and write nothing; report WouldWrite per file
+};
+
+// "ベースパスの設定がありません！" line break "書き出す場所が不明です！！"
+QString noBaseFolderMessage();
+// "内部アクセサリ名の設定ができていません"
+QString noAccNameMessage();
+// "<path>は存在します。" line break "上書きしますか？"
+QString overwriteQuestion(const QString& path);
+// "defファイルの書き出し完了しました。"
+QString completionMessage();
+
+// The refusal a run gives for these values before it touches anything
+// (noBaseFolderMessage() or noAccNameMessage()); empty when there is none.
+QString refusalText(const AccessoryDefinition& def);
+
+RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks,
+                            const WriterOptions& options, const WriterCallbacks& callbacks);

@@ -1,0 +1,46 @@
+#include "definition/SiiText.h"
+
+namespace {
+
+QString quoted(const QString& value) { return u'"' + value + u'"'; }
+
+} // namespace
+
+QString unitName(const AccessoryDefinition& def, const QString& truck)
+{
+    return def.AccName + u'.' + truck + u'.' + def.AccType;
+}
+
+QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
+{
+    // Values go in literally: the game reads them as they stand, and the mod
+    // maker may have put escapes of the game's own into them on purpose.
+    QString text;
+    auto line = [&text](int indent, const QString& content) {
+        text += QString(indent, u'\t');
+        text += content;
+        text += QStringLiteral("\r\n");
+    };
+
+    line(0, QStringLiteral("SiiNunit\t\t# Made by Trinketeer Ver 2.0.0"));
+    line(0, QStringLiteral("{"));
+    line(1, QStringLiteral("accessory_addon_int_data : ") + unitName(def, truck));
+    line(1, QStringLiteral("{"));
+    line(2, QStringLiteral("name: ") + quoted(def.MenuName));
+    line(2, QStringLiteral("price: ") + QString::number(def.MenuPrice));
+    line(2, QStringLiteral("unlock: ") + QString::number(def.MenuUnlock));
+    line(2, QStringLiteral("icon: ") + quoted(def.MenuIcon));
+    if (def.MenuAftermarket)
+        line(2, QStringLiteral("part_type: aftermarket"));
+    line(0, QString());
+    line(2, QStringLiteral("interior_model: ") + quoted(def.MenuModel));
+    if (def.UKEnabled)
+        line(2, QStringLiteral("interior_model_uk: ") + quoted(def.MenuUKModel));
+    for (const QString& extra : def.ExtendSetting)
+        line(2, extra);
+    line(1, QStringLiteral("}"));
+    if (!def.IncludeFile.isEmpty())
+        line(1, QStringLiteral("@include: ") + quoted(def.IncludeFile));
+    line(0, QStringLiteral("}"));
+    return text.toUtf8();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The SII text of one accessory definition file for one truck: the exact
+// bytes the game reads (UTF-8 without a byte-order mark, CR LF line ends).
+
+#include "definition/AccessoryDefinition.h"
+
+#include <QByteArray>
+#include <QString>
+
+// `AccName`.truck.`AccType`, the name the game knows the accessory unit by.
+QString unitName(const AccessoryDefinition& def, const QString& truck);
+
+QByteArray siiText(const AccessoryDefinition& def, const QString& truck);

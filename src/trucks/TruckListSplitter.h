@@ -1,0 +1,39 @@
+#pragma once
+// Turns the bytes of a truck list file, fed in pieces as they are read, into
+// its entries: one per line, exactly as written, decoded with the system's
+// narrow encoding.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringDecoder>
+#include <QStringList>
+
+// The size of the pieces the list files are read in.
+inline constexpr qsizetype TruckListBufferSize = 1024;
+
+class TruckListSplitter {
+public:
+    TruckListSplitter();
+
+    // CR LF, LF and a lone CR each end a line, also when the CR ends one piece
+    // and the LF starts the next.
+    void feed(QByteArrayView bytes);
+    // The entries. Nothing after the last break gives no entry; an empty line
+    // between two breaks gives an empty one.
+    QStringList finish();
+
+private:
+    QByteArrayView lineText() const;
+    void endLine();
+
+    QStringDecoder decoder_;
+    bool skipByteOrderMark_;
+    QStringList entries_;
+    QByteArray line_;
+    bool firstLine_ = true;
+    bool afterCr_ = false;
+};
+
+// The same for bytes at hand, fed in pieces of TruckListBufferSize as the file
+// reader does.
+QStringList splitTruckList(QByteArrayView bytes);

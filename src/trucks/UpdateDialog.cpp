@@ -1,0 +1,55 @@
+#include "trucks/UpdateDialog.h"
+
+#include "app/MessageBox.h"
+#include "app/WindowFont.h"
+#include "definition/TrinketeerError.h"
+#include "trucks/TruckDataUpdate.h"
+#include "ui_UpdateDialog.h"
+
+#include <QCoreApplication>
+
+TUpdateDialog::TUpdateDialog(QWidget* owner, std::function<void()> download)
+    : QDialog(owner), ui(std::make_unique<Ui::TUpdateDialog>()), download_(std::move(download))
+{
+    ui->setupUi(this);
+    setFont(windowFont(20));
+    // At the dialog's 20 pixels the status texts are wider than the room
+    // beside the indicator; a smaller size lets them wrap above the button.
+    ui->Label1->setFont(windowFont(16));
+    ui->Button1->setFont(windowFont(12));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint);
+    setFixedSize(385, 91);
+    connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    ui->ActivityIndicator1->start();
+    ui->Label1->setText(downloadingText());
+    try {
+        FormCreate();
+    } catch (const TrinketeerError& error) {
+        MessageBox::showError(owner, error.message());
+    } catch (const std::exception& error) {
+        MessageBox::showError(owner, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+TUpdateDialog::~TUpdateDialog() = default;
+
+void TUpdateDialog::FormCreate()
+{
+    QCoreApplication::processEvents();
+    download_();
+    ui->Label1->setText(downloadedText());
+    ui->ActivityIndicator1->stop();
+    QCoreApplication::processEvents();
+}
+
+QString TUpdateDialog::statusText() const
+{
+    return ui->Label1->text();
+}
+
+bool TUpdateDialog::isBusy() const
+{
+    return ui->ActivityIndicator1->isAnimating();
+}

@@ -1,0 +1,251 @@
+// The execute button, the pickers and the About box, driven through the real window.
+#include "MainWindowFixture.h"
+
+#include "app/AboutBox.h"
+#include "app/GamePath.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+using MessageBox::Answer;
+using MessageBox::Icon;
+
+const QString completion = QStringLiteral("defファイルの書き出し完了しました。");
+
+} // namespace
+
+class ExecuteTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        writeBytes(program.file(QStringLiteral("Trucks.txt")), "daf.xf\r\nscania.r\r\n");
+        writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "volvo.fh16\n");
+        open();
+        child<QLineEdit>("RootFolder")->setText(mod.path());
+        child<QLineEdit>("AccName")->setText(QStringLiteral("duck"));
+    }
+
+    QString target(const char* truck) const
+    {
+        return mod.file(QStringLiteral("def/vehicle/truck/%1/accessory/toyhang/duck.sii").arg(QLatin1String(truck)));
+    }
+};
+
+TEST_F(ExecuteTest, WritesOneFileForEveryTruckAndReportsCompletion)
+{
+    EXPECT_EQ(form->truckList(),
+              (QStringList{QStringLiteral("daf.xf"), QStringLiteral("scania.r"), QStringLiteral("volvo.fh16")}));
+    child<QPushButton>("JobStart")->click();
+
+    for (const char* truck : {"daf.xf", "scania.r", "volvo.fh16"})
+        EXPECT_TRUE(readBytes(target(truck)).contains(QStringLiteral("duck.%1.toyhang").arg(QLatin1String(truck)).toUtf8()));
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, completion);
+    EXPECT_EQ(shown[0].icon, Icon::None);
+    EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::Ok);
+    EXPECT_EQ(shown[0].caption, QCoreApplication::applicationName());
+}
+
+TEST_F(ExecuteTest, RefusesWithoutBaseFolderOrInternalName)
+{
+    const struct {
+        const char* root;
+        const char* name;
+        QString message;
+    } cases[] = {
+        {"", "", QStringLiteral("ベースパスの設定がありません！\n書き出す場所が不明です！！")},
+        {"", "duck", QStringLiteral("ベースパスの設定がありません！\n書き出す場所が不明です！！")},
+        {"set", "", QStringLiteral("内部アクセサリ名の設定ができていません")},
+    };
+    for (const auto& c : cases) {
+        child<QLineEdit>("RootFolder")->setText(*c.root ? mod.path() : QString());
+        child<QLineEdit>("AccName")->setText(QString::fromUtf8(c.name));
+        child<QPushButton>("JobStart")->click();
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, c.message);
+        EXPECT_EQ(shown[0].icon, Icon::Critical);
+    }
+    EXPECT_TRUE(QDir(mod.path()).isEmpty());
+}
+
+TEST_F(ExecuteTest, AsksBeforeOverwritingAndStopsAtCancel)
+{
+    for (const char* truck : {"daf.xf", "scania.r", "volvo.fh16"})
+        writeBytes(target(truck), "old");
+    child<QCheckBox>("OverWrite")->setChecked(true);
+    MessageBox::setNextAnswer(Answer::Yes);
+    MessageBox::setNextAnswer(Answer::Cancel);
+    child<QPushButton>("JobStart")->click();
+
+    EXPECT_NE(readBytes(target("daf.xf")), QByteArray("old"));
+    EXPECT_EQ(readBytes(target("scania.r")), QByteArray("old"));
+    EXPECT_EQ(readBytes(target("volvo.fh16")), QByteArray("old"));
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 2) << "two questions, no completion";
+    EXPECT_EQ(shown[1].text, target("scania.r") + QStringLiteral("は存在します。\n上書きしますか？"));
+    EXPECT_EQ(shown[1].icon, Icon::Warning);
+    EXPECT_EQ(shown[1].buttons, MessageBox::Buttons::YesNoCancel);
+}
+
+TEST_F(ExecuteTest, AnErrorStopsTheRunInTheErrorReportAndTheWindowStaysUsable)
+{
+    child<QComboBox>("AccType")->setEditText(QStringLiteral("toy|hang"));
+    child<QPushButton>("JobStart")->click();
+    QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, QStringLiteral("パスに無効な文字が含まれています"));
+    EXPECT_EQ(shown[0].icon, Icon::Critical);
+    EXPECT_TRUE(QDir(mod.path()).isEmpty());
+
+    child<QComboBox>("AccType")->setEditText(QStringLiteral("toyhang"));
+    child<QPushButton>("JobStart")->click();
+    shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, completion);
+}
+
+TEST_F(MainWindowTest, PickersFillTheirFieldsAndCancelLeavesThem)
+{
+    open();
+    auto* root = child<QLineEdit>("RootFolder");
+
+    FileDialog::setNextResult({mod.path(), program.path()});
+    child<QPushButton>("Button1")->click();
+    EXPECT_EQ(root->text(), mod.path()) << "the first chosen folder";
+    FileDialog::setNextResult({});
+    child<QPushButton>("Button1")->click();
+    EXPECT_EQ(root->text(), mod.path());
+
+    const QString model = mod.file(QStringLiteral("model/duck/duck.pmd"));
+    FileDialog::setNextResult({model});
+    child<QPushButton>("Button2")->click();
+    EXPECT_EQ(child<QLineEdit>("MenuModel")->text(), QStringLiteral("/model/duck/duck.pmd"));
+    FileDialog::setNextResult({});
+    child<QPushButton>("Button2")->click();
+    EXPECT_EQ(child<QLineEdit>("MenuModel")->text(), QStringLiteral("/model/duck/duck.pmd"));
+
+    child<QCheckBox>("UKEnabled")->click();
+    FileDialog::setNextResult({QStringLiteral("/elsewhere/uk.pmd")});
+    child<QPushButton>("Button3")->click();
+    EXPECT_EQ(child<QLineEdit>("MenuUKModel")->text(), QStringLiteral("/elsewhere/uk.pmd"));
+
+    FileDialog::setNextResult({mod.file(QStringLiteral("def/inc.sui"))});
+    child<QPushButton>("Button4")->click();
+    EXPECT_EQ(child<QLineEdit>("IncludeFile")->text(), QStringLiteral("/def/inc.sui"));
+
+    const QList<FileDialog::Shown> shown = FileDialog::takeShown();
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown[0].mode, FileDialog::Mode::Folders);
+    EXPECT_EQ(shown[0].title, QStringLiteral("フォルダを選択してください"));
+    EXPECT_EQ(shown[0].fileNameLabel, QStringLiteral("フォルダ名:"));
+    EXPECT_EQ(shown[0].okLabel, QStringLiteral("フォルダの選択"));
+    EXPECT_EQ(shown[0].nameFilters, QStringList{QStringLiteral("trnprjファイル (*.trnprj)")});
+    EXPECT_EQ(shown[2].mode, FileDialog::Mode::OpenFile);
+    EXPECT_EQ(shown[2].title, QStringLiteral("ファイルを選択してください"));
+    EXPECT_EQ(shown[2].fileNameLabel, QStringLiteral("ファイル名:"));
+    EXPECT_EQ(shown[2].okLabel, QStringLiteral("ファイルの選択"));
+    EXPECT_EQ(shown[2].nameFilters,
+              (QStringList{QStringLiteral("pmdファイル (*.pmd)"), QStringLiteral("全てのファイル (*.*)")}));
+    EXPECT_EQ(shown[4].title, QStringLiteral("UKのpmdファイルを選択してください"));
+    EXPECT_EQ(shown[4].fileName, model) << "the model pickers share one dialog and its last name";
+    EXPECT_EQ(shown[5].nameFilters,
+              (QStringList{QStringLiteral("sii / sui ファイル (*.sii *.sui)"), QStringLiteral("全てのファイル (*.*)")}));
+}
+
+TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndTakesTheBareName)
+{
+    open();
+    child<QLineEdit>("RootFolder")->setText(mod.path());
+    const QString folder = iconFolder(mod.path());
+    const QString missing = QStringLiteral("フォルダ 「%1」 が、存在しません。").arg(folder);
+
+    for (int press = 0; press < 2; ++press)
+        child<QPushButton>("Button6")->click();
+    QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    for (const MessageBox::Shown& box : shown) {
+        EXPECT_EQ(box.text, missing);
+        EXPECT_EQ(box.icon, Icon::Critical);
+    }
+    EXPECT_TRUE(FileDialog::takeShown().isEmpty()) << "no dialog opens";
+
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub")));
+    FileDialog::setNextResult({folder + QStringLiteral("/sub/duck.mat")});
+    child<QPushButton>("Button6")->click();
+    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("duck"));
+    FileDialog::setNextResult({});
+    child<QPushButton>("Button6")->click();
+    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("duck"));
+
+    const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0].directory, folder);
+    EXPECT_EQ(dialogs[0].nameFilters, QStringList{QStringLiteral("アイコンのmatファイル (*.mat)")});
+    EXPECT_TRUE(MessageBox::takeShown().isEmpty());
+
+    child<QLineEdit>("RootFolder")->clear();
+    child<QPushButton>("Button6")->click();
+    shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, QStringLiteral("フォルダ 「/material/ui/accessory」 が、存在しません。"));
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
+{
+    open();
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+
+    QStringList seen;
+    bool stayedOpen = false;
+    bool ownerBlocked = false;
+    for (int showing = 0; showing < 2; ++showing) {
+        QTimer::singleShot(0, [&] {
+            auto* about = qobject_cast<TForm3*>(QApplication::activeModalWidget());
+            ASSERT_NE(about, nullptr);
+            EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
+            EXPECT_TRUE(about->windowFlags() & Qt::WindowStaysOnTopHint);
+            auto* link = about->findChild<QLabel*>(QStringLiteral("LinkLabel1"));
+            seen.append(about->findChild<QLabel*>(QStringLiteral("Label1"))->text() + u'|'
+                        + about->findChild<QLabel*>(QStringLiteral("Label2"))->text() + u'|' + link->text());
+            Q_EMIT link->linkActivated(QStringLiteral(TRINKETEER_MAKER_URL));
+            stayedOpen = about->isVisible();
+            ownerBlocked = QApplication::activeModalWidget() == about;
+            about->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        });
+        form->N6Click();
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], seen[1]) << "each showing starts afresh";
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Trinketeer|Ver 2.0.0 Beta 1|<a href=")));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(ownerBlocked);
+    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl(QStringLiteral(TRINKETEER_MAKER_URL)),
+                                           QUrl(QStringLiteral(TRINKETEER_MAKER_URL))}));
+    EXPECT_TRUE(QApplication::topLevelWidgets().contains(form.get()));
+}
+
+#include "CommandsTest.moc"

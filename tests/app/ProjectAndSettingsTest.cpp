@@ -1,0 +1,282 @@
+// Projects and settings through the real window: the menu commands, start-up and closing.
+#include "MainWindowFixture.h"
+
+#include "app/Startup.h"
+#include "definition/AccessoryDefinition.h"
+#include "storage/KeyValueFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using MessageBox::Icon;
+
+AccessoryDefinition everyFieldSet(const QString& root)
+{
+    AccessoryDefinition d;
+    d.RootFolder = root;
+    d.AccType = QStringLiteral("my_type");
+    d.AccName = QStringLiteral("duck_twelve1");
+    d.MenuName = QStringLiteral("アヒル 100% \"特製\"");
+    d.MenuPrice = 12340;
+    d.MenuUnlock = 33;
+    d.MenuIcon = QStringLiteral("duck_icon");
+    d.MenuAftermarket = false;
+    d.MenuModel = QStringLiteral("/model/duck/duck.pmd");
+    d.UKEnabled = true;
+    d.MenuUKModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    for (int i = 0; i < 101; ++i)
+        d.ExtendSetting.append(QStringLiteral("\t\tline_%1: \"x\"  ").arg(i));
+    d.IncludeFile = QStringLiteral("/def/duck.sui");
+    return d;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ProjectRoundTripThroughSaveAsResetAndLoad)
+{
+    open();
+    const AccessoryDefinition original = everyFieldSet(mod.path());
+    form->setDefinition(original);
+    const QString path = mod.file(QStringLiteral("duck.trnprj"));
+
+    FileDialog::setNextResult({path});
+    form->N4Click();
+    EXPECT_EQ(form->currentProjectPath(), path);
+    form->N1Click();
+    EXPECT_EQ(form->definition(), AccessoryDefinition{});
+    FileDialog::setNextResult({path});
+    form->N2Click();
+
+    AccessoryDefinition expected = original;
+    for (QString& line : expected.ExtendSetting)
+        line = line.trimmed(); // the file format trims every value
+    EXPECT_EQ(form->definition(), expected);
+    EXPECT_EQ(form->currentProjectPath(), path);
+    EXPECT_TRUE(child<QLineEdit>("MenuUKModel")->isEnabled());
+    EXPECT_TRUE(MessageBox::takeShown().isEmpty());
+
+    const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0].mode, FileDialog::Mode::SaveFile);
+    EXPECT_EQ(dialogs[0].title, QStringLiteral("書き込むプロジェクトファイルを指定してください"));
+    EXPECT_EQ(dialogs[0].okLabel, QStringLiteral("セーブ"));
+    EXPECT_EQ(dialogs[0].fileNameLabel, QStringLiteral("ファイル名:"));
+    EXPECT_EQ(dialogs[0].defaultSuffix, QStringLiteral("trnprj"));
+    EXPECT_EQ(dialogs[0].nameFilters, QStringList{QStringLiteral("trnprjファイル (*.trnprj)")});
+    EXPECT_EQ(dialogs[1].mode, FileDialog::Mode::OpenFile);
+    EXPECT_EQ(dialogs[1].title, QStringLiteral("読み込むプロジェクトファイルを選択してください"));
+    EXPECT_EQ(dialogs[1].okLabel, QStringLiteral("ロード"));
+
+    // Ctrl+S writes to the project in use.
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    child<QLineEdit>("MenuName")->setText(QStringLiteral("renamed"));
+    QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(KeyValueFile(path).ReadText(QStringLiteral("Data2"), QStringLiteral("MenuName"), QString()),
+              QStringLiteral("renamed"));
+}
+
+TEST_F(MainWindowTest, SaveWithoutAProjectIsRefusedAndWritesNothing)
+{
+    open();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, QStringLiteral("プロジェクトファイルが無効です。"));
+    EXPECT_EQ(shown[0].icon, Icon::Critical);
+    EXPECT_TRUE(QDir(mod.path()).isEmpty());
+    EXPECT_EQ(QDir(program.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Trucks.txt"), QStringLiteral("UserTrucks.txt")}));
+}
+
+TEST_F(MainWindowTest, SaveAsNamesTheChosenFileEvenWhenWritingFails)
+{
+    open();
+    const QString path = mod.file(QStringLiteral("missing/folder/p.trnprj"));
+    FileDialog::setNextResult({path});
+    form->guarded([&] { form->N4Click(); });
+    EXPECT_EQ(form->currentProjectPath(), path);
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.contains(path)) << shown[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+
+    FileDialog::setNextResult({});
+    form->N4Click();
+    EXPECT_EQ(form->currentProjectPath(), path) << "a cancelled Save As changes nothing";
+}
+
+TEST_F(MainWindowTest, OldProjectWarnsOnceAndPointsTheLoadDialogAtItsBaseFolder)
+{
+    const QString old = mod.file(QStringLiteral("old.trnprj"));
+    writeBytes(old, QStringLiteral("[ProjectFormat]\r\nRevision=1\r\n[Data1]\r\nBasePath=%1\r\nCategory=toyseat\r\n"
+                                   "AccName=oldduck\r\n[Data2]\r\nLineCount=2\r\nLine00=name: \"Old\"\r\n"
+                                   "Line01=interior_model_uk: \"/model/uk.pmd\"\r\n")
+                        .arg(mod.path())
+                        .toUtf8());
+    open();
+    for (int load = 0; load < 2; ++load) {
+        FileDialog::setNextResult({old});
+        form->N2Click();
+    }
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1) << "the warning appears once per run";
+    EXPECT_EQ(shown[0].text, QStringLiteral("古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。"));
+    EXPECT_EQ(shown[0].icon, Icon::Warning);
+
+    const AccessoryDefinition d = form->definition();
+    EXPECT_EQ(d.RootFolder, mod.path());
+    EXPECT_EQ(d.AccType, QStringLiteral("toyseat"));
+    EXPECT_EQ(d.AccName, QStringLiteral("oldduck"));
+    EXPECT_EQ(d.MenuName, QStringLiteral("Old"));
+    EXPECT_TRUE(d.UKEnabled);
+    EXPECT_TRUE(child<QLineEdit>("MenuUKModel")->isEnabled());
+    EXPECT_EQ(d.MenuUKModel, QStringLiteral("/model/uk.pmd"));
+
+    FileDialog::takeShown();
+    FileDialog::setNextResult({});
+    form->N2Click();
+    const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].directory, mod.path());
+}
+
+TEST_F(MainWindowTest, AProjectThatIsNotUtf8ChangesNoField)
+{
+    const QString path = mod.file(QStringLiteral("sjis.trnprj"));
+    writeBytes(path, "[Data1]\r\nAccName=\x83\x41\x83\x68\r\n");
+    open();
+    AccessoryDefinition d = everyFieldSet(mod.path());
+    d.ExtendSetting = {QStringLiteral("keep")};
+    form->setDefinition(d);
+    FileDialog::setNextResult({path});
+    form->guarded([&] { form->N2Click(); });
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText());
+    EXPECT_EQ(form->definition(), d);
+    EXPECT_EQ(form->currentProjectPath(), path);
+}
+
+TEST_F(MainWindowTest, LeavingTheBaseFolderFieldKeepsUnsavedEdits)
+{
+    const QString path = mod.file(QStringLiteral("p.trnprj"));
+    open();
+    form->setDefinition(everyFieldSet(mod.path()));
+    FileDialog::setNextResult({path});
+    form->N4Click();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    child<QLineEdit>("MenuName")->setText(QStringLiteral("edited, not saved"));
+    child<QLineEdit>("RootFolder")->setFocus();
+    QTest::keyClicks(child<QLineEdit>("RootFolder"), QStringLiteral("/more"));
+    QTest::keyClick(child<QLineEdit>("RootFolder"), Qt::Key_Tab);
+    EXPECT_EQ(form->definition().MenuName, QStringLiteral("edited, not saved"));
+    EXPECT_EQ(form->definition().RootFolder, mod.path() + QStringLiteral("/more"));
+}
+
+class StartupTest : public MainWindowTest {
+protected:
+    QString settingsPath() const { return program.file(QStringLiteral("Trinketeer.ini")); }
+};
+
+TEST_F(StartupTest, FirstStartUsesDefaultsAndWritesSettingsOnlyAtClose)
+{
+    std::unique_ptr<TTrinketeerForm> window = startMainWindow(environment());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+    EXPECT_EQ(window->definition(), AccessoryDefinition{});
+    EXPECT_EQ(window->currentProjectPath(), QString());
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("OverWrite"))->isChecked());
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    EXPECT_TRUE(readBytes(program.file(QStringLiteral("Trucks.txt"))).isEmpty()) << "a missing list is created empty";
+    EXPECT_TRUE(readBytes(program.file(QStringLiteral("UserTrucks.txt"))).isEmpty());
+
+    window->close();
+    EXPECT_EQ(readBytes(settingsPath()),
+              QByteArray("\xEF\xBB\xBF[Window]\r\nLeft=0\r\nTop=0\r\n\r\n[Data]\r\nTruckDate=\r\n\r\n"
+                         "[Option]\r\nOverWrite=0\r\nLastProject=\r\n\r\n"));
+    EXPECT_TRUE(MessageBox::takeShown().isEmpty());
+}
+
+TEST_F(StartupTest, ASecondStartRestoresWhatTheFirstLeft)
+{
+    const QString project = mod.file(QStringLiteral("duck.trnprj"));
+    QByteArray firstClose;
+    {
+        std::unique_ptr<TTrinketeerForm> window = startMainWindow(environment());
+        ASSERT_NE(window, nullptr);
+        window->setDefinition(everyFieldSet(mod.path()));
+        FileDialog::setNextResult({project});
+        window->N4Click();
+        window->findChild<QCheckBox*>(QStringLiteral("OverWrite"))->setChecked(true);
+        window->move(120, 80);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keySequence(window.get(), QKeySequence(QStringLiteral("Ctrl+Alt+Q")));
+        firstClose = readBytes(settingsPath());
+    }
+    // Content of our own that someone added survives the next close.
+    KeyValueFile settings(settingsPath());
+    settings.WriteText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QStringLiteral("Tue, 01 Dec 2026 10:00:00 GMT"));
+    settings.WriteText(QStringLiteral("Mine"), QStringLiteral("Kept"), QStringLiteral("yes"));
+    settings.WriteBack();
+
+    std::unique_ptr<TTrinketeerForm> window = startMainWindow(environment());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->pos(), QPoint(120, 80));
+    EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("OverWrite"))->isChecked());
+    EXPECT_EQ(window->currentProjectPath(), project);
+    EXPECT_EQ(window->definition().MenuName, everyFieldSet(mod.path()).MenuName) << "the last project is loaded";
+    window->close();
+
+    const KeyValueFile after(settingsPath());
+    EXPECT_EQ(after.ReadText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QString()),
+              QStringLiteral("Tue, 01 Dec 2026 10:00:00 GMT"));
+    EXPECT_EQ(after.ReadText(QStringLiteral("Mine"), QStringLiteral("Kept"), QString()), QStringLiteral("yes"));
+    EXPECT_EQ(after.ReadText(QStringLiteral("Option"), QStringLiteral("LastProject"), QString()), project);
+    EXPECT_TRUE(firstClose.contains("Left=120\r\nTop=80\r\n"));
+    EXPECT_TRUE(firstClose.contains("OverWrite=1\r\n"));
+}
+
+TEST_F(StartupTest, ASettingsFileThatIsNotUtf8StopsTheStartAndIsLeftAlone)
+{
+    const QByteArray bad = "[Window]\r\nLeft=\xFF\r\n";
+    writeBytes(settingsPath(), bad);
+    EXPECT_EQ(startMainWindow(environment()), nullptr);
+    EXPECT_EQ(runTrinketeer(environment()), 1) << "a failed start exits non-zero";
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText());
+    EXPECT_EQ(shown[0].icon, Icon::Critical);
+    EXPECT_EQ(readBytes(settingsPath()), bad);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TTrinketeerForm*>(w)) << "the partly built window is gone";
+}
+
+TEST_F(StartupTest, ALastProjectThatFailsToLoadIsReportedAndTheWindowStillOpens)
+{
+    const QString project = mod.file(QStringLiteral("broken.trnprj"));
+    writeBytes(project, "[Data1]\r\nAccName=\xC0\xAF\r\n");
+    KeyValueFile settings(settingsPath());
+    settings.WriteText(QStringLiteral("Option"), QStringLiteral("LastProject"), project);
+    settings.WriteText(QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("abc"));
+    settings.WriteText(QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("40"));
+    settings.WriteBack();
+
+    std::unique_ptr<TTrinketeerForm> window = startMainWindow(environment());
+    ASSERT_NE(window, nullptr);
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText());
+    EXPECT_EQ(window->currentProjectPath(), project);
+    EXPECT_EQ(window->pos(), QPoint(0, 40)) << "an unreadable Left is 0, the rest applies";
+}

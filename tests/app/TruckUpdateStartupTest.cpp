@@ -1,0 +1,146 @@
+// The truck data update as part of start-up, with the real window and a real
+// HTTPS server on 127.0.0.1.
+#include "MainWindowFixture.h"
+
+#include "app/Startup.h"
+#include "storage/KeyValueFile.h"
+#include "support/TlsTestServer.h"
+#include "trucks/TruckDataUpdate.h"
+#include "trucks/UpdateDialog.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+const QString listPath = QStringLiteral("/mymods/Trucks.txt");
+const QByteArray firstDate = "Tue, 01 Dec 2026 10:00:00 GMT";
+
+struct NoticeSeen {
+    int count = 0;
+    QString text;
+    bool busy = false;
+};
+
+// Answers the update notice with OK as soon as it is shown, noting what it said.
+void acceptNoticesInto(NoticeSeen& seen, QObject* context)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, context, [&seen] {
+        if (auto* notice = qobject_cast<TUpdateDialog*>(QApplication::activeModalWidget())) {
+            ++seen.count;
+            seen.text = notice->statusText();
+            seen.busy = notice->isBusy();
+            notice->accept();
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TruckUpdateStartupTest : public MainWindowTest {
+protected:
+    StartupEnvironment serverEnvironment(const QString& host) const
+    {
+        StartupEnvironment env = environment();
+        env.truckListUrl = truckListUrl(host);
+        env.caFile = TlsTestServer::caFile();
+        env.connectTimeoutSeconds = 5;
+        env.stallTimeoutSeconds = 5;
+        return env;
+    }
+
+    QObject context;
+    NoticeSeen notice;
+};
+
+TEST_F(TruckUpdateStartupTest, FirstStartDownloadsTheListAndShowsTheNoticeOnceTheDateIsNew)
+{
+    TlsTestServer server;
+    server.answerGet(listPath, TestReply::ok("daf.xf\r\nscania.r\r\n"));
+    server.answerHead(listPath, TestReply::ok("", {{"Last-Modified", firstDate}}));
+    writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "mine\n");
+    acceptNoticesInto(notice, &context);
+
+    std::unique_ptr<TTrinketeerForm> window = startMainWindow(serverEnvironment(server.host()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(notice.count, 1);
+    EXPECT_EQ(notice.text, QStringLiteral("Trucks.txtデータの更新が完了しました。"));
+    EXPECT_FALSE(notice.busy);
+    EXPECT_EQ(window->truckDate(), QString::fromLatin1(firstDate));
+    EXPECT_EQ(window->truckList(),
+              (QStringList{QStringLiteral("daf.xf"), QStringLiteral("scania.r"), QStringLiteral("mine")}));
+    EXPECT_TRUE(MessageBox::takeShown().isEmpty());
+    window->close();
+    EXPECT_EQ(KeyValueFile(program.file(QStringLiteral("Trinketeer.ini")))
+                  .ReadText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QString()),
+              QString::fromLatin1(firstDate));
+
+    // The next start downloads again but has nothing new to announce.
+    server.answerGet(listPath, TestReply::ok("volvo.fh16\r\n"));
+    window = startMainWindow(serverEnvironment(server.host()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(notice.count, 1);
+    EXPECT_EQ(window->truckList(), (QStringList{QStringLiteral("volvo.fh16"), QStringLiteral("mine")}));
+}
+
+TEST_F(TruckUpdateStartupTest, AFailedDownloadIsReportedAndTheNoticeStillAnnouncesANewDate)
+{
+    TlsTestServer server;
+    server.answerGet(listPath, TestReply{404, {}, "gone", TestReply::Ending::Complete});
+    server.answerHead(listPath, TestReply::ok("", {{"Last-Modified", firstDate}}));
+    writeBytes(program.file(QStringLiteral("Trucks.txt")), "old.truck\r\n");
+    acceptNoticesInto(notice, &context);
+
+    std::unique_ptr<TTrinketeerForm> window = startMainWindow(serverEnvironment(server.host()));
+    ASSERT_NE(window, nullptr);
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("404"))) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[0].icon, MessageBox::Icon::Critical);
+    EXPECT_EQ(notice.count, 1);
+    EXPECT_EQ(notice.text, QStringLiteral("Trucks.txtデータをダウンロードしています。"));
+    EXPECT_TRUE(notice.busy);
+    EXPECT_EQ(window->truckDate(), QString::fromLatin1(firstDate));
+    EXPECT_EQ(window->truckList(), QStringList{QStringLiteral("old.truck")});
+}
+
+TEST_F(TruckUpdateStartupTest, WithoutAServerBothFailuresAreReportedAndTheWindowOpensWithTheListOnDisk)
+{
+    writeBytes(program.file(QStringLiteral("Trucks.txt")), "daf.xf\r\n");
+    KeyValueFile settings(program.file(QStringLiteral("Trinketeer.ini")));
+    settings.WriteText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QStringLiteral("kept"));
+    settings.WriteBack();
+    acceptNoticesInto(notice, &context);
+
+    // Nothing listens on port 1: every connection is refused at once.
+    std::unique_ptr<TTrinketeerForm> window = startMainWindow(serverEnvironment(QStringLiteral("127.0.0.1:1")));
+    ASSERT_NE(window, nullptr);
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    for (const MessageBox::Shown& box : shown) {
+        EXPECT_TRUE(box.text.contains(truckListUrl(QStringLiteral("127.0.0.1:1")))) << box.text.toStdString();
+        EXPECT_EQ(box.icon, MessageBox::Icon::Critical);
+    }
+    EXPECT_EQ(notice.count, 0);
+    EXPECT_EQ(window->truckDate(), QStringLiteral("kept"));
+    EXPECT_EQ(window->truckList(), QStringList{QStringLiteral("daf.xf")});
+}
+
+TEST_F(TruckUpdateStartupTest, AHeadRequestAnsweredByARedirectIsReportedAndStartUpGoesOn)
+{
+    TlsTestServer server;
+    server.answerGet(listPath, TestReply::ok("daf.xf\r\n"));
+    server.answerHead(listPath, TestReply::redirect(server.url(QStringLiteral("/elsewhere"))));
+    acceptNoticesInto(notice, &context);
+
+    std::unique_ptr<TTrinketeerForm> window = startMainWindow(serverEnvironment(server.host()));
+    ASSERT_NE(window, nullptr);
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("302"))) << shown[0].text.toStdString();
+    EXPECT_EQ(notice.count, 0);
+    EXPECT_EQ(window->truckList(), QStringList{QStringLiteral("daf.xf")});
+}

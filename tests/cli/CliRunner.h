@@ -1,0 +1,33 @@
+#pragma once
+// Runs the built trinketeer-cli as a process and keeps what it left behind.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+struct CliResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// How the program is started; an empty field leaves the usual.
+struct CliLaunch {
+    QString program;          // a copy of the program; the built one when empty
+    QString stdoutFile;       // receives standard output instead of a pipe
+    QString workingDirectory; // the test's own when empty
+};
+
+// Runs the program with these arguments and waits for it to end.
+CliResult runCli(const QStringList& arguments, const CliLaunch& launch = {});
+
+// "trinketeer-cli: <message>" and a line break: a message line on stderr.
+QByteArray messageLine(const QString& message);
+
+// A fixture project with @BASE@ replaced by the base folder, written to path.
+void writeProject(const QString& fixture, const QString& base, const QString& path);
+
+// Every file and folder below root with the bytes of the files; folders end
+// in '/' and map to nothing.
+QMap<QString, QByteArray> snapshot(const QString& root);

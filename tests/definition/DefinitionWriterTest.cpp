@@ -1,0 +1,222 @@
+#include "WriterTestSupport.h"
+
+#include "definition/DefinitionPaths.h"
+#include "definition/SiiText.h"
+#include "definition/TrinketeerError.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList ThreeTrucks{QStringLiteral("daf.xf"), QStringLiteral("man.tgx"), QStringLiteral("volvo.fh16")};
+const QByteArray OldBytes = "old definition\r\n";
+
+} // namespace
+
+// --- refusals and the completion ----------------------------------------------
+
+struct RefusalCase {
+    const char* label;
+    bool withRoot;
+    const char* name;
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, RefuseWithTheirMessageAndCreateNothing)
+{
+    const RefusalCase& c = GetParam();
+    TempFolder temp;
+    AccessoryDefinition def = duckDefinition(c.withRoot ? temp.file(QStringLiteral("base")) : QString());
+    def.AccName = QString::fromUtf8(c.name);
+    WriterRecorder recorder;
+
+    EXPECT_EQ(writeDefinitions(def, ThreeTrucks, {}, recorder.callbacks()), RunOutcome::Refused);
+    EXPECT_EQ(recorder.refusals, QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(recorder.beeps, 0);
+    EXPECT_TRUE(recorder.completions.isEmpty());
+    EXPECT_TRUE(recorder.files.isEmpty());
+    EXPECT_TRUE(treeBelow(temp.path()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refusals, ::testing::Values(
+    RefusalCase{"no base folder", false, "duck", "ベースパスの設定がありません！\n書き出す場所が不明です！！"},
+    RefusalCase{"no internal name", true, "", "内部アクセサリ名の設定ができていません"},
+    RefusalCase{"neither: only the base folder is named", false, "", "ベースパスの設定がありません！\n書き出す場所が不明です！！"}
+));
+
+TEST(DefinitionWriter, EmptyTruckListCompletesWithoutCreatingAnything)
+{
+    TempFolder temp;
+    WriterRecorder recorder;
+    EXPECT_EQ(writeDefinitions(duckDefinition(temp.file(QStringLiteral("base"))), {}, {}, recorder.callbacks()),
+              RunOutcome::Completed);
+    EXPECT_EQ(recorder.beeps, 1);
+    EXPECT_EQ(recorder.completions, QStringList{QStringLiteral("defファイルの書き出し完了しました。")});
+    EXPECT_TRUE(treeBelow(temp.path()).isEmpty());
+}
+
+// --- existing files -----------------------------------------------------------
+
+// Three trucks; `existing` marks with 'e' which of their files are there
+// before the run. `after` tells per truck: 'N' the new definition, 'O' the old
+// bytes, '-' no file.
+struct OverwriteCase {
+    const char* label;
+    WriterOptions options;
+    const char* existing;
+    QList<OverwriteAnswer> answers;
+    const char* after;
+    int questions;
+    RunOutcome outcome;
+};
+
+void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.label; }
+
+class ExistingFiles : public ::testing::TestWithParam<OverwriteCase> {};
+
+TEST_P(ExistingFiles, AreAskedAboutKeptOrReplaced)
+{
+    const OverwriteCase& c = GetParam();
+    TempFolder temp;
+    const AccessoryDefinition def = duckDefinition(temp.file(QStringLiteral("base")));
+    for (int i = 0; i < 3; ++i)
+        if (c.existing[i] == 'e')
+            writeBytes(definitionFilePath(def, ThreeTrucks[i]), OldBytes);
+    WriterRecorder recorder;
+    recorder.answers = c.answers;
+
+    EXPECT_EQ(writeDefinitions(def, ThreeTrucks, c.options, recorder.callbacks()), c.outcome);
+
+    for (int i = 0; i < 3; ++i) {
+        const QString path = definitionFilePath(def, ThreeTrucks[i]);
+        SCOPED_TRACE(path.toStdString());
+        switch (c.after[i]) {
+        case 'N': EXPECT_EQ(readBytes(path), siiText(def, ThreeTrucks[i])); break;
+        case 'O': EXPECT_EQ(readBytes(path), OldBytes); break;
+        default: EXPECT_FALSE(QFileInfo::exists(path));
+        }
+    }
+    ASSERT_EQ(recorder.questions.size(), c.questions);
+    if (c.questions > 0) {
+        const QString firstExisting = ThreeTrucks[QByteArrayView(c.existing).indexOf('e')];
+        EXPECT_EQ(recorder.questions.first(),
+                  definitionFilePath(def, firstExisting) + QStringLiteral("は存在します。\n上書きしますか？"));
+    }
+    const bool completed = c.outcome == RunOutcome::Completed;
+    EXPECT_EQ(recorder.beeps, completed ? 1 : 0);
+    EXPECT_EQ(recorder.completions.size(), completed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExistingFiles, ::testing::Values(
+    OverwriteCase{"asked, Yes to all", {.askBeforeOverwrite = true}, "eee",
+                  {OverwriteAnswer::Yes, OverwriteAnswer::Yes, OverwriteAnswer::Yes}, "NNN", 3, RunOutcome::Completed},
+    OverwriteCase{"asked, No keeps that one", {.askBeforeOverwrite = true}, "eee",
+                  {OverwriteAnswer::Yes, OverwriteAnswer::No, OverwriteAnswer::Yes}, "NON", 3, RunOutcome::Completed},
+    OverwriteCase{"asked, Cancel at the second ends the run", {.askBeforeOverwrite = true}, "eee",
+                  {OverwriteAnswer::Yes, OverwriteAnswer::Cancel}, "NOO", 2, RunOutcome::Cancelled},
+    OverwriteCase{"asked, box closed counts as Cancel", {.askBeforeOverwrite = true}, "eee",
+                  {}, "OOO", 1, RunOutcome::Cancelled},
+    OverwriteCase{"asked only about files that exist", {.askBeforeOverwrite = true}, "-e-",
+                  {OverwriteAnswer::No}, "NON", 1, RunOutcome::Completed},
+    OverwriteCase{"not asked, all replaced", {}, "eee", {}, "NNN", 0, RunOutcome::Completed},
+    OverwriteCase{"keep existing, not asked", {.keepExisting = true}, "e-e", {}, "ONO", 0, RunOutcome::Completed},
+    OverwriteCase{"dry run writes nothing and asks nothing", {.askBeforeOverwrite = true, .dryRun = true}, "e--",
+                  {}, "O--", 0, RunOutcome::Completed}
+));
+
+TEST(DefinitionWriter, DryRunReportsEachFileAndCreatesNoFolder)
+{
+    TempFolder temp;
+    const AccessoryDefinition def = duckDefinition(temp.file(QStringLiteral("base")));
+    writeBytes(definitionFilePath(def, QStringLiteral("man.tgx")), OldBytes);
+    const QStringList before = treeBelow(temp.path());
+    WriterRecorder recorder;
+
+    EXPECT_EQ(writeDefinitions(def, ThreeTrucks, {.keepExisting = true, .dryRun = true}, recorder.callbacks()),
+              RunOutcome::Completed);
+
+    EXPECT_EQ(treeBelow(temp.path()), before);
+    const QList<QPair<QString, FileAction>> expected{
+        {definitionFilePath(def, ThreeTrucks[0]), FileAction::WouldWrite},
+        {definitionFilePath(def, ThreeTrucks[1]), FileAction::Kept},
+        {definitionFilePath(def, ThreeTrucks[2]), FileAction::WouldWrite},
+    };
+    EXPECT_EQ(recorder.files, expected);
+}
+
+TEST(DefinitionWriter, LongerExistingFileIsReplacedCompletely)
+{
+    TempFolder temp;
+    const AccessoryDefinition def = duckDefinition(temp.file(QStringLiteral("base")));
+    const QString path = definitionFilePath(def, QStringLiteral("daf.xf"));
+    writeBytes(path, QByteArray(20000, 'x'));
+    WriterRecorder recorder;
+
+    writeDefinitions(def, {QStringLiteral("daf.xf")}, {}, recorder.callbacks());
+
+    EXPECT_EQ(readBytes(path), siiText(def, QStringLiteral("daf.xf")));
+    EXPECT_EQ(treeBelow(QFileInfo(path).path()), QStringList{QStringLiteral("duck.sii")}) << "no temporary left";
+}
+
+// --- things in the way ----------------------------------------------------------
+
+// `blocker` is made below the base folder before the run: a folder where the
+// second truck's file goes, or a file where one of its folders goes. The run
+// stops there with a message naming `named` (below the base folder); the first
+// truck's file stays, the third truck gets nothing.
+struct BlockedCase {
+    const char* label;
+    const char* blocker;
+    bool blockerIsFolder;
+    const char* named;
+    const char* messageStart;
+};
+
+void PrintTo(const BlockedCase& c, std::ostream* os) { *os << c.label; }
+
+class InTheWay : public ::testing::TestWithParam<BlockedCase> {};
+
+TEST_P(InTheWay, StopsTheRunNamingThePath)
+{
+    const BlockedCase& c = GetParam();
+    TempFolder temp;
+    const QString base = temp.file(QStringLiteral("base"));
+    const AccessoryDefinition def = duckDefinition(base);
+    const QString blocker = base + u'/' + QString::fromUtf8(c.blocker);
+    if (c.blockerIsFolder)
+        ASSERT_TRUE(QDir().mkpath(blocker));
+    else
+        writeBytes(blocker, OldBytes);
+    WriterRecorder recorder;
+
+    try {
+        writeDefinitions(def, ThreeTrucks, {.askBeforeOverwrite = true}, recorder.callbacks());
+        FAIL() << "the run was not stopped";
+    } catch (const TrinketeerError& error) {
+        const QString expected = QString::fromUtf8(c.messageStart) + u'"' + base + u'/' + QString::fromUtf8(c.named)
+            + QStringLiteral("\" を作成できません。");
+        EXPECT_TRUE(error.message().startsWith(expected)) << error.message().toStdString();
+        EXPECT_GT(error.message().size(), expected.size()) << "the system's reason is missing";
+    }
+    EXPECT_TRUE(recorder.questions.isEmpty()) << "a folder is no existing file to ask about";
+    EXPECT_TRUE(recorder.completions.isEmpty());
+    EXPECT_EQ(readBytes(definitionFilePath(def, ThreeTrucks[0])), siiText(def, ThreeTrucks[0]));
+    EXPECT_EQ(QFileInfo(blocker).isDir(), c.blockerIsFolder);
+    EXPECT_FALSE(QFileInfo::exists(definitionFilePath(def, ThreeTrucks[2])));
+    EXPECT_FALSE(QFileInfo::exists(definitionFolder(def, ThreeTrucks[2])));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InTheWay, ::testing::Values(
+    BlockedCase{"a folder where the file goes", "def/vehicle/truck/man.tgx/accessory/toyhang/duck.sii", true,
+                "def/vehicle/truck/man.tgx/accessory/toyhang/duck.sii", "ファイル "},
+    BlockedCase{"a file where a folder goes", "def/vehicle/truck/man.tgx", false,
+                "def/vehicle/truck/man.tgx", "フォルダ "}
+));
