@@ -15,5 +15,8 @@ QString benchFolder()
 
 void removeTree(const QString& path)
 {
+    // QDir("") is the current folder: never that.
+    if (path.isEmpty())
+        throw std::logic_error("removeTree without a path");
     QDir(path).removeRecursively();
 }

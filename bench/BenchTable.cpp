@@ -3,19 +3,20 @@
 #include <cmath>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
 namespace {
 
-enum class RowKind { Ratio, Time, Counter };
+enum class RowKind { Ratio, Time, Count };
 
 struct Row {
     RowKind kind;
     std::string label;
-    std::string first;  // product benchmark, or the one benchmark
-    std::string second; // baseline benchmark, or the counter's name
+    Figure first;  // the product, or the one figure
+    Figure second; // the baseline
     double target = 0;
     std::string unit;
 };
@@ -26,27 +27,37 @@ std::vector<Row>& rows()
     return all;
 }
 
-struct Figures {
+struct Results {
     double seconds = 0; // real time of one iteration, the best repetition
     std::map<std::string, double> counters;
 };
 
 // Keyed by the full benchmark name as reported.
-std::map<std::string, Figures>& figures()
+std::map<std::string, Results>& results()
 {
-    static std::map<std::string, Figures> all;
+    static std::map<std::string, Results> all;
     return all;
 }
 
 // "Writer/trucks:1000" names "Writer/trucks:1000/iterations:3/real_time" but
 // not "Writer/trucks:10000".
-const Figures* lookup(const std::string& name)
+std::optional<double> value(const Figure& figure)
 {
-    for (const auto& [full, f] : figures()) {
-        if (full == name || full.starts_with(name + "/"))
-            return &f;
+    for (const auto& [full, r] : results()) {
+        if (full != figure.benchmark && !full.starts_with(figure.benchmark + "/"))
+            continue;
+        if (figure.counter.empty())
+            return r.seconds;
+        const auto c = r.counters.find(figure.counter);
+        if (c != r.counters.end())
+            return c->second;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+std::string describe(const Figure& figure)
+{
+    return figure.counter.empty() ? figure.benchmark : figure.benchmark + " " + figure.counter;
 }
 
 std::string formatSeconds(double s)
@@ -58,7 +69,7 @@ std::string formatSeconds(double s)
     else if (s >= 1e-3)
         out << std::setprecision(2) << s * 1e3 << " ms";
     else if (s >= 1e-6)
-        out << std::setprecision(1) << s * 1e6 << " µs";
+        out << std::setprecision(1) << s * 1e6 << " us";
     else
         out << std::setprecision(0) << s * 1e9 << " ns";
     return out.str();
@@ -66,19 +77,19 @@ std::string formatSeconds(double s)
 
 } // namespace
 
-void addRatioRow(std::string label, std::string product, std::string baseline, double target)
+void addRatioRow(std::string label, Figure product, Figure baseline, double target)
 {
     rows().push_back({RowKind::Ratio, std::move(label), std::move(product), std::move(baseline), target, {}});
 }
 
-void addTimeRow(std::string label, std::string benchmark)
+void addTimeRow(std::string label, Figure time)
 {
-    rows().push_back({RowKind::Time, std::move(label), std::move(benchmark), {}, 0, {}});
+    rows().push_back({RowKind::Time, std::move(label), std::move(time), {}, 0, {}});
 }
 
-void addCounterRow(std::string label, std::string benchmark, std::string counter, std::string unit)
+void addCountRow(std::string label, Figure count, std::string unit)
 {
-    rows().push_back({RowKind::Counter, std::move(label), std::move(benchmark), std::move(counter), 0, std::move(unit)});
+    rows().push_back({RowKind::Count, std::move(label), std::move(count), {}, 0, std::move(unit)});
 }
 
 void TableReporter::ReportRuns(const std::vector<Run>& runs)
@@ -88,61 +99,49 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
             continue;
         const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-        auto [it, fresh] = figures().try_emplace(run.benchmark_name());
-        Figures& f = it->second;
+        auto [it, fresh] = results().try_emplace(run.benchmark_name());
+        Results& r = it->second;
         // With repetitions, the fastest one is the least disturbed by others.
-        if (fresh || seconds < f.seconds) {
-            f.seconds = seconds;
+        if (fresh || seconds < r.seconds) {
+            r.seconds = seconds;
             for (const auto& [name, counter] : run.counters)
-                f.counters[name] = counter.value;
+                r.counters[name] = counter.value;
         }
     }
 }
 
-bool TableReporter::printTable(std::ostream& out) const
+void TableReporter::printTable(std::ostream& out) const
 {
-    bool complete = true;
     out << "\nSummary\n";
     for (const Row& row : rows()) {
-        out << "  " << std::left << std::setw(58) << row.label << ' ';
-        const Figures* first = lookup(row.first);
+        out << "  " << std::left << std::setw(60) << row.label << ' ' << std::right;
+        const std::optional<double> first = value(row.first);
         if (!first) {
-            out << "(not run: " << row.first << ")\n";
-            complete = false;
+            out << "(not run: " << describe(row.first) << ")\n";
             continue;
         }
         switch (row.kind) {
         case RowKind::Ratio: {
-            const Figures* second = lookup(row.second);
-            if (!second || second->seconds <= 0) {
-                out << "(not run: " << row.second << ")\n";
-                complete = false;
+            const std::optional<double> second = value(row.second);
+            if (!second || *second <= 0) {
+                out << "(not run: " << describe(row.second) << ")\n";
                 break;
             }
-            const double ratio = first->seconds / second->seconds;
-            out << std::right << std::setw(10) << formatSeconds(first->seconds) << " / "
-                << std::setw(10) << formatSeconds(second->seconds) << " = " << std::fixed
-                << std::setprecision(2) << std::setw(5) << ratio;
+            const double ratio = *first / *second;
+            out << std::setw(9) << formatSeconds(*first) << " / " << std::setw(9) << formatSeconds(*second)
+                << " = " << std::fixed << std::setprecision(2) << std::setw(5) << ratio;
             if (row.target > 0)
-                out << "  (target ≤ " << std::setprecision(1) << row.target << ": "
+                out << "  (target <= " << std::setprecision(1) << row.target << ": "
                     << (ratio <= row.target ? "met" : "MISSED") << ')';
             out << '\n';
             break;
         }
         case RowKind::Time:
-            out << std::right << std::setw(10) << formatSeconds(first->seconds) << '\n';
+            out << std::setw(9) << formatSeconds(*first) << '\n';
             break;
-        case RowKind::Counter: {
-            const auto c = first->counters.find(row.second);
-            if (c == first->counters.end()) {
-                out << "(no counter " << row.second << ")\n";
-                complete = false;
-                break;
-            }
-            out << std::right << std::setw(10) << std::llround(c->second) << ' ' << row.unit << '\n';
+        case RowKind::Count:
+            out << std::setw(9) << std::llround(*first) << ' ' << row.unit << '\n';
             break;
-        }
         }
     }
-    return complete;
 }

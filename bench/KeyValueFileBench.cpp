@@ -130,15 +130,16 @@ BENCHMARK(BaselineReplaceUnsynced)->Unit(benchmark::kMicrosecond)->UseRealTime()
 
 namespace {
 const bool rows = [] {
-    addRatioRow("1 MiB project: KeyValueFile open / read+decode", "KeyValueFileOpen", "BaselineReadDecode", 3);
+    addRatioRow("1 MiB project: KeyValueFile open / read+decode", {"KeyValueFileOpen"}, {"BaselineReadDecode"}, 3);
     // Each of the 10,000 values read is a string of its own (a look-up, an
     // allocation and a copy), which the decode-only baseline does not make.
-    addRatioRow("1 MiB project: loadProject, 10,000 values / read+decode", "ProjectOpenRead", "BaselineReadDecode");
-    addRatioRow("1 MiB project: WriteBack / POSIX replace (synced)", "KeyValueFileWriteBack",
-                "BaselineReplaceDurable", 2);
-    addRatioRow("1 MiB project: WriteBack / POSIX replace (unsynced)", "KeyValueFileWriteBackUnsynced",
-                "BaselineReplaceUnsynced");
-    addTimeRow("1 MiB project: toBytes", "KeyValueFileToBytes");
+    addRatioRow("1 MiB project: loadProject, 10,000 values / read+decode", {"ProjectOpenRead"},
+                {"BaselineReadDecode"});
+    addRatioRow("1 MiB project: WriteBack / POSIX replace (synced)", {"KeyValueFileWriteBack"},
+                {"BaselineReplaceDurable"}, 2);
+    addRatioRow("1 MiB project: WriteBack / POSIX replace (unsynced)", {"KeyValueFileWriteBackUnsynced"},
+                {"BaselineReplaceUnsynced"});
+    addTimeRow("1 MiB project: toBytes", {"KeyValueFileToBytes"});
     return true;
 }();
 } // namespace

@@ -93,7 +93,7 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
             checkReplaceable(path);
             notify(callbacks.fileDone, path, FileAction::WouldWrite);
         } else {
-            replaceFile(path, siiText(def, truck));
+            replaceFile(path, siiText(def, truck), options.sync);
             notify(callbacks.fileDone, path, FileAction::Written);
         }
     }

@@ -5,6 +5,7 @@
 // command-line tool as it likes; failures are thrown as TrinketeerError.
 
 #include "definition/AccessoryDefinition.h"
+#include "storage/SafeFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ struct WriterOptions {
     bool askBeforeOverwrite = false; // the window's `OverWrite` check box
     bool keepExisting = false;       // keep every existing file, without a question
     bool dryRun = false;             // create and write nothing; report WouldWrite per file
+    // Each file reaches the disk before it replaces the old one. The program
+    // never turns this off; the benchmarks do, to show what it costs.
+    FileSync sync = FileSync::Durable;
 };
 
 // "ベースパスの設定がありません！" line break "書き出す場所が不明です！！"

@@ -29,46 +29,57 @@ TruckListSplitter::TruckListSplitter()
 
 void TruckListSplitter::feed(QByteArrayView bytes)
 {
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (afterCr_) {
-            afterCr_ = false;
-            if (c == '\n') {
-                start = i + 1;
-                continue;
-            }
+    // A CR that ended the last piece and an LF that opens this one are one break.
+    if (afterCr_ && size > 0) {
+        afterCr_ = false;
+        if (data[0] == '\n')
+            start = 1;
+    }
+    for (qsizetype i = start; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        endLine(bytes.sliced(start, i - start));
+        if (c == '\r') {
+            if (i + 1 == size)
+                afterCr_ = true;
+            else if (data[i + 1] == '\n')
+                ++i;
         }
-        if (c == '\r' || c == '\n') {
-            line_.append(bytes.sliced(start, i - start));
-            endLine();
-            start = i + 1;
-            afterCr_ = c == '\r';
-        }
+        start = i + 1;
     }
     line_.append(bytes.sliced(start));
 }
 
 QStringList TruckListSplitter::finish()
 {
-    if (!lineText().isEmpty())
-        endLine();
+    if (!withoutMark(line_).isEmpty())
+        endLine({});
     return std::exchange(entries_, {});
 }
 
-QByteArrayView TruckListSplitter::lineText() const
+QByteArrayView TruckListSplitter::withoutMark(QByteArrayView line) const
 {
     // A mark holds no line break, so a whole one is always in the first line.
-    QByteArrayView bytes = line_;
-    if (skipByteOrderMark_ && firstLine_ && bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    return bytes;
+    if (skipByteOrderMark_ && firstLine_ && line.startsWith("\xEF\xBB\xBF"))
+        return line.sliced(3);
+    return line;
 }
 
-void TruckListSplitter::endLine()
+void TruckListSplitter::endLine(QByteArrayView tail)
 {
-    entries_.append(decoder_.decode(lineText()));
-    line_.clear();
+    // Most lines lie within one piece and are decoded from it directly; only
+    // one that began in an earlier piece is put together first.
+    QByteArrayView line = tail;
+    if (!line_.isEmpty()) {
+        line_.append(tail);
+        line = line_;
+    }
+    entries_.append(decoder_.decode(withoutMark(line)));
+    line_.resize(0); // keeps the room for the next line that spans two pieces
     firstLine_ = false;
 }
 

@@ -23,13 +23,14 @@ public:
     QStringList finish();
 
 private:
-    QByteArrayView lineText() const;
-    void endLine();
+    QByteArrayView withoutMark(QByteArrayView line) const;
+    // Ends the line made of line_ (what earlier pieces held of it) and tail.
+    void endLine(QByteArrayView tail);
 
     QStringDecoder decoder_;
     bool skipByteOrderMark_;
     QStringList entries_;
-    QByteArray line_;
+    QByteArray line_; // the start of a line that the last piece did not end
     bool firstLine_ = true;
     bool afterCr_ = false;
 };
