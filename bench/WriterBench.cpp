@@ -104,10 +104,12 @@ void WriterRun(benchmark::State& state)
         }
     };
     // Untimed: a fresh run starts from an empty base folder, a replacing run
-    // from the files of an earlier one.
+    // from the files of an earlier one; neither inherits the other's unwritten
+    // pages.
     auto timed = [&](const auto& run) {
         if (!replace)
             removeTree(root);
+        ::sync();
         return secondsOf(run);
     };
     if (replace)

@@ -20,14 +20,16 @@ enum class Step { Write, Keep, Stop };
 
 Step decide(const QString& path, const WriterOptions& options, const WriterCallbacks& callbacks)
 {
+    // A dry run changes nothing, so there is nothing to ask about. Without a
+    // question to ask or a file to keep, whether one exists does not matter.
+    const bool asks = options.askBeforeOverwrite && !options.dryRun;
+    if (!asks && !options.keepExisting)
+        return Step::Write;
     // A folder of the file's name is no existing file: the write refuses it.
     if (!QFileInfo(path).isFile())
         return Step::Write;
     if (options.keepExisting)
         return Step::Keep;
-    // A dry run changes nothing, so there is nothing to ask about.
-    if (!options.askBeforeOverwrite || options.dryRun)
-        return Step::Write;
     const OverwriteAnswer answer =
         callbacks.askOverwrite ? callbacks.askOverwrite(overwriteQuestion(path)) : OverwriteAnswer::Cancel;
     switch (answer) {

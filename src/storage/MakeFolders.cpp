@@ -10,6 +10,11 @@
 #include <cstring>
 #include <sys/stat.h>
 
+QString folderCreateErrorText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("フォルダ \"%1\" を作成できません。%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 namespace {
 
 bool isFolder(const QByteArray& path)
@@ -18,19 +23,15 @@ bool isFolder(const QByteArray& path)
     return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-} // namespace
-
-QString folderCreateErrorText(const QString& path, const QString& reason)
+[[noreturn]] void failFolder(const QString& folder, int error)
 {
-    return QStringLiteral("フォルダ \"%1\" を作成できません。%2").arg(QDir::toNativeSeparators(path), reason);
+    throw TrinketeerError(folderCreateErrorText(folder, QString::fromLocal8Bit(std::strerror(error))));
 }
 
-void makeFolders(const QString& path)
+// Walked one level at a time from the top (QDir::mkpath keeps the reason to
+// itself), so the message names the very folder that failed.
+void makeFromTop(const QString& full)
 {
-    // Walked one level at a time (QDir::mkpath keeps the reason to itself),
-    // so the message names the very folder that failed. The path is not
-    // cleaned: ".." after a link must mean what it means to the system.
-    const QString full = QFileInfo(path).absoluteFilePath();
     QString folder;
     for (const QString& piece : full.split(u'/', Qt::SkipEmptyParts)) {
         folder += u'/' + piece;
@@ -41,7 +42,35 @@ void makeFolders(const QString& path)
             const int error = errno;
             if (error == EEXIST && isFolder(native))
                 continue;
-            throw TrinketeerError(folderCreateErrorText(folder, QString::fromLocal8Bit(std::strerror(error))));
+            failFolder(folder, error);
         }
     }
+}
+
+bool makeOne(const QByteArray& native)
+{
+    return ::mkdir(native.constData(), 0777) == 0 || (errno == EEXIST && isFolder(native));
+}
+
+// Makes the missing folders from the deepest one that exists down: mostly
+// one or a few calls, where the walk from the top asks about every level.
+// False when something is in the way; the walk then finds what.
+bool makeFromBottom(QStringView folder)
+{
+    const QByteArray native = QFile::encodeName(folder.toString());
+    if (::mkdir(native.constData(), 0777) == 0)
+        return true;
+    if (errno != ENOENT)
+        return errno == EEXIST && isFolder(native);
+    const qsizetype slash = folder.lastIndexOf(u'/');
+    return slash > 0 && makeFromBottom(folder.first(slash)) && makeOne(native);
+}
+
+} // namespace
+
+void makeFolders(const QString& path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (!makeFromBottom(full))
+        makeFromTop(full);
 }

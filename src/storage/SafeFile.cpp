@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -16,13 +17,19 @@ namespace {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Removes the temporary file unless the rename took it over.
+// A new file beside the target, under a name no other file has; removed
+// again unless the rename took it over.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const QString& target)
-        : name_(QFile::encodeName(target + QStringLiteral(".XXXXXX.tmp")))
+    TemporaryFile(const QByteArray& target, mode_t mode)
     {
-        fd_ = ::mkstemps(name_.data(), 4);
+        // O_EXCL makes the name ours; the system applies the umask to mode.
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            name_ = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+            fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ < 0 && errno != EEXIST)
+                break;
+        }
     }
     ~TemporaryFile()
     {
@@ -50,13 +57,6 @@ private:
     int fd_ = -1;
     bool renamed_ = false;
 };
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
 
 } // namespace
 
@@ -96,19 +96,30 @@ void checkReplaceable(const QString& path)
 void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
-    checkReplaceable(full);
-    // Through a link, the file it points to is the one replaced.
-    const QFileInfo info(full);
-    const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : full;
     auto fail = [&](int error) { throw TrinketeerError(fileCreateErrorText(full, systemReason(error))); };
 
-    TemporaryFile temp(target);
-    if (!temp.isOpen())
+    // One look at the target instead of several: a run writes thousands of
+    // files, and on a fast disk these calls cost as much as the writing.
+    QByteArray target = QFile::encodeName(full);
+    struct stat existing {};
+    bool exists = ::lstat(target.constData(), &existing) == 0;
+    if (exists && S_ISLNK(existing.st_mode)) {
+        // Through a link, the file it points to is the one replaced; a link
+        // that points nowhere is replaced itself.
+        exists = ::stat(target.constData(), &existing) == 0;
+        if (exists)
+            target = QFile::encodeName(QFileInfo(full).canonicalFilePath());
+    }
+    if (exists && S_ISDIR(existing.st_mode))
+        fail(EISDIR);
+    if (exists && ::access(target.constData(), W_OK) != 0)
         fail(errno);
 
-    struct stat existing {};
-    const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
-    if (::fchmod(temp.fd(), exists ? (existing.st_mode & 07777) : newFileMode()) != 0)
+    // A new file gets the usual mode; a replaced one keeps its own.
+    TemporaryFile temp(target, exists ? 0600 : 0666);
+    if (!temp.isOpen())
+        fail(errno);
+    if (exists && ::fchmod(temp.fd(), existing.st_mode & 07777) != 0)
         fail(errno);
 
     const char* data = bytes.constData();
@@ -128,7 +139,7 @@ void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync)
         fail(errno);
     if (!temp.close())
         fail(errno);
-    if (::rename(temp.name(), QFile::encodeName(target).constData()) != 0)
+    if (::rename(temp.name(), target.constData()) != 0)
         fail(errno);
     temp.markRenamed();
 }

@@ -1,0 +1,124 @@
+#include "definition/TrinketeerError.h"
+#include "storage/MakeFolders.h"
+#include "storage/SafeFile.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 07777;
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::System); }
+
+} // namespace
+
+TEST(ReplaceFile, ANewFileGetsTheUsualModeAndAReplacedOneKeepsItsOwn)
+{
+    TempFolder folder;
+    const QString fresh = folder.file(QStringLiteral("new.sii"));
+    replaceFile(fresh, "new");
+    EXPECT_EQ(readBytes(fresh), QByteArray("new"));
+    EXPECT_EQ(modeOf(fresh), 0666 & ~currentUmask());
+
+    const QString kept = folder.file(QStringLiteral("kept.sii"));
+    writeBytes(kept, "old and longer");
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0604), 0);
+    replaceFile(kept, "new", FileSync::Unsynced);
+    EXPECT_EQ(readBytes(kept), QByteArray("new"));
+    EXPECT_EQ(modeOf(kept), 0604u);
+
+    EXPECT_EQ(filesIn(folder.path()), (QStringList{QStringLiteral("kept.sii"), QStringLiteral("new.sii")}))
+        << "no temporary file may stay behind";
+}
+
+TEST(ReplaceFile, ThroughALinkTheFileItPointsToIsReplaced)
+{
+    TempFolder folder;
+    const QString real = folder.file(QStringLiteral("real.sii"));
+    const QString link = folder.file(QStringLiteral("link.sii"));
+    writeBytes(real, "old");
+    ASSERT_TRUE(QFile::link(real, link));
+    replaceFile(link, "new");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(real), QByteArray("new"));
+
+    // A link that points nowhere is replaced by the file itself.
+    const QString dangling = folder.file(QStringLiteral("dangling.sii"));
+    ASSERT_TRUE(QFile::link(folder.file(QStringLiteral("nowhere")), dangling));
+    replaceFile(dangling, "new");
+    EXPECT_FALSE(QFileInfo(dangling).isSymLink());
+    EXPECT_EQ(readBytes(dangling), QByteArray("new"));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("nowhere"))));
+}
+
+TEST(ReplaceFile, AReadOnlyFileIsRefusedNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("locked.sii"));
+    writeBytes(path, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    try {
+        replaceFile(path, "new");
+        FAIL() << "a read-only file was replaced";
+    } catch (const TrinketeerError& e) {
+        EXPECT_TRUE(e.message().startsWith(fileCreateErrorText(path, QString()))) << e.message().toStdString();
+    }
+    EXPECT_EQ(readBytes(path), QByteArray("old"));
+}
+
+TEST(MakeFolders, MakesEveryMissingLevelAndLeavesExistingOnes)
+{
+    TempFolder folder;
+    const QString deep = folder.file(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang"));
+    makeFolders(deep);
+    EXPECT_TRUE(QFileInfo(deep).isDir());
+    writeBytes(deep + QStringLiteral("/duck.sii"), "kept");
+    makeFolders(deep);
+    EXPECT_EQ(readBytes(deep + QStringLiteral("/duck.sii")), QByteArray("kept"));
+
+    // Adjacent separators count as one, as they do to the system.
+    makeFolders(folder.file(QStringLiteral("a//b")));
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("a/b"))).isDir());
+}
+
+TEST(MakeFolders, AFileInTheWayIsNamedWithTheReason)
+{
+    TempFolder folder;
+    for (const char* blocker : {"def/vehicle", "def/vehicle/truck/daf.xf/accessory/toyhang"}) {
+        const QString path = folder.file(QString::fromUtf8(blocker));
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        writeBytes(path, "a file");
+        try {
+            makeFolders(folder.file(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang")));
+            ADD_FAILURE() << "made folders through the file " << blocker;
+        } catch (const TrinketeerError& e) {
+            const QString named = folderCreateErrorText(path, QString());
+            EXPECT_TRUE(e.message().startsWith(named)) << e.message().toStdString();
+            EXPECT_GT(e.message().size(), named.size()) << "the system's reason is missing";
+        }
+    }
+}
