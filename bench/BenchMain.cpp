@@ -5,6 +5,7 @@
 #include "WriterBench.h"
 
 #include <iostream>
+#include <malloc.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -12,6 +13,11 @@ int main(int argc, char** argv)
 {
     if (argc >= 2 && std::string_view(argv[1]) == WriterPeakMemoryOption)
         return writerPeakMemoryChild(argc, argv);
+    // Large blocks stay in the heap once freed: otherwise glibc hands some
+    // back to the system and the next run pays page faults for them or not,
+    // depending on what ran before, which made figures swing by half.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

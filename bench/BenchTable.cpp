@@ -1,5 +1,6 @@
 #include "BenchTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <map>
@@ -92,11 +93,19 @@ void addCountRow(std::string label, Figure count, std::string unit)
     rows().push_back({RowKind::Count, std::move(label), std::move(count), {}, 0, std::move(unit)});
 }
 
+void repeated(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(3)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
+}
+
 void TableReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
+        const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "min";
+        if (!usable || run.error_occurred || run.iterations == 0)
             continue;
         const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
         auto [it, fresh] = results().try_emplace(run.benchmark_name());

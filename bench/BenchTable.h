@@ -23,6 +23,11 @@ void addTimeRow(std::string label, Figure time);
 // A counter, printed as an integer followed by unit.
 void addCountRow(std::string label, Figure count, std::string unit);
 
+// For quick benchmarks that a busy machine can disturb: three repetitions,
+// reported as their mean, median, spread and minimum; the table takes the
+// minimum, the run least disturbed by others.
+void repeated(benchmark::internal::Benchmark* b); // ->Apply(repeated)
+
 // Prints the console output as usual and remembers the figures the table needs.
 class TableReporter : public benchmark::ConsoleReporter {
 public:

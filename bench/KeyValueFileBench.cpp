@@ -119,14 +119,14 @@ void BaselineReplaceUnsynced(benchmark::State& state) { BaselineReplace(state, f
 
 } // namespace
 
-BENCHMARK(ProjectOpenRead)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(KeyValueFileOpen)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BaselineReadDecode)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(KeyValueFileWriteBack)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BaselineReplaceDurable)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(KeyValueFileToBytes)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(KeyValueFileWriteBackUnsynced)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BaselineReplaceUnsynced)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ProjectOpenRead)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
+BENCHMARK(KeyValueFileOpen)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
+BENCHMARK(BaselineReadDecode)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
+BENCHMARK(KeyValueFileWriteBack)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
+BENCHMARK(BaselineReplaceDurable)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
+BENCHMARK(KeyValueFileToBytes)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
+BENCHMARK(KeyValueFileWriteBackUnsynced)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
+BENCHMARK(BaselineReplaceUnsynced)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
 
 namespace {
 const bool rows = [] {

@@ -63,8 +63,8 @@ void BaselineReadSplit(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(TruckListRead)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BaselineReadSplit)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(TruckListRead)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
+BENCHMARK(BaselineReadSplit)->Unit(benchmark::kMicrosecond)->UseRealTime()->Apply(repeated);
 
 namespace {
 const bool rows = [] {

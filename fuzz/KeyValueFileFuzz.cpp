@@ -135,6 +135,23 @@ bool same(const std::vector<KeyValueFile::Section>& a, const std::vector<KeyValu
     return true;
 }
 
+// What WriteBack writes, put together the plain way.
+QByteArray plainBytes(const std::vector<KeyValueFile::Section>& sections)
+{
+    QString text(1, QChar(0xFEFF));
+    for (const auto& section : sections) {
+        text += u'[' + section.name.toString() + QStringLiteral("]\r\n");
+        for (const auto& entry : section.entries) {
+            text += entry.key.toString();
+            if (entry.value)
+                text += u'=' + entry.value->toString();
+            text += QStringLiteral("\r\n");
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
+}
+
 void checkLookUps(const KeyValueFile& store, const std::vector<PlainSection>& plain)
 {
     // No stored value starts with a blank, so this default is never a value.
@@ -186,6 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     checkLookUps(*store, plain);
 
     const QByteArray written = store->toBytes();
+    check(written == plainBytes(sections), "WriteBack writes the mark, then each section's lines with CR LF");
     try {
         const KeyValueFile again = KeyValueFile::fromBytes(QStringLiteral("fuzz.ini"), written);
         check(same(again.sections(), sections), "written bytes open to the same content", describe(again.sections()));

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <bit>
 #include <limits>
@@ -285,25 +286,29 @@ QByteArray KeyValueFile::toBytes() const
         for (const StoredEntry& entry : section.entries)
             length += entry.key.size() + entry.value.size() + 3;
     }
-    // Encoded with the rest, U+FEFF gives the byte-order mark.
-    QString text;
-    text.reserve(length);
-    text += QChar(0xFEFF);
+    // Encoded straight into the result, with no UTF-16 copy of the whole
+    // file first; U+FEFF gives the byte-order mark.
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    QByteArray bytes(encoder.requiredSpace(length), Qt::Uninitialized);
+    char* out = bytes.data();
+    auto put = [&](QStringView text) { out = encoder.appendToBuffer(out, text); };
+    put(u"\uFEFF");
     for (const StoredSection& section : sections_) {
-        text += u'[';
-        text += section.name;
-        text += u"]\r\n";
+        put(u"[");
+        put(section.name);
+        put(u"]\r\n");
         for (const StoredEntry& entry : section.entries) {
-            text += entry.key;
+            put(entry.key);
             if (entry.hasValue) {
-                text += u'=';
-                text += entry.value;
+                put(u"=");
+                put(entry.value);
             }
-            text += u"\r\n";
+            put(u"\r\n");
         }
-        text += u"\r\n";
+        put(u"\r\n");
     }
-    return text.toUtf8();
+    bytes.truncate(out - bytes.constData());
+    return bytes;
 }
 
 void KeyValueFile::WriteBack() const
