@@ -20,11 +20,14 @@ namespace {
 struct PlainEntry {
     QString key;
     std::optional<QString> value;
+    bool operator==(const PlainEntry&) const = default;
 };
 struct PlainSection {
     QString name;
     std::vector<PlainEntry> entries;
+    bool operator==(const PlainSection&) const = default;
 };
+using Plain = std::vector<PlainSection>;
 
 bool isBlank(QChar c) { return c.unicode() <= 0x20; }
 
@@ -43,7 +46,7 @@ QString trimEnd(QString s)
 }
 
 // The file's rules, written the plain way with no regard to speed.
-std::vector<PlainSection> plainReading(const QString& text)
+Plain plainReading(const QString& text)
 {
     QStringList lines;
     QString line;
@@ -61,7 +64,7 @@ std::vector<PlainSection> plainReading(const QString& text)
     if (!line.isEmpty())
         lines.append(line);
 
-    std::vector<PlainSection> sections;
+    Plain sections;
     QSet<QString> seen;
     bool inSection = false;
     for (const QString& raw : lines) {
@@ -88,7 +91,21 @@ std::vector<PlainSection> plainReading(const QString& text)
     return sections;
 }
 
-QString describe(const std::vector<KeyValueFile::Section>& sections)
+// A copy of what the store holds, to compare and to keep.
+Plain plainCopy(const std::vector<KeyValueFile::Section>& sections)
+{
+    Plain copy;
+    for (const auto& section : sections) {
+        PlainSection& s = copy.emplace_back(PlainSection{section.name.toString(), {}});
+        for (const auto& entry : section.entries) {
+            s.entries.push_back({entry.key.toString(), entry.value ? std::optional(entry.value->toString())
+                                                                   : std::nullopt});
+        }
+    }
+    return copy;
+}
+
+QString describe(const Plain& sections)
 {
     QString out;
     for (const auto& s : sections) {
@@ -101,50 +118,16 @@ QString describe(const std::vector<KeyValueFile::Section>& sections)
     return out;
 }
 
-bool same(const std::vector<KeyValueFile::Section>& store, const std::vector<PlainSection>& plain)
-{
-    if (store.size() != plain.size())
-        return false;
-    for (size_t s = 0; s < store.size(); ++s) {
-        if (store[s].name != plain[s].name || store[s].entries.size() != plain[s].entries.size())
-            return false;
-        for (size_t e = 0; e < store[s].entries.size(); ++e) {
-            const auto& a = store[s].entries[e];
-            const auto& b = plain[s].entries[e];
-            if (a.key != b.key || a.value.has_value() != b.value.has_value() || (a.value && *a.value != *b.value))
-                return false;
-        }
-    }
-    return true;
-}
-
-bool same(const std::vector<KeyValueFile::Section>& a, const std::vector<KeyValueFile::Section>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t s = 0; s < a.size(); ++s) {
-        if (a[s].name != b[s].name || a[s].entries.size() != b[s].entries.size())
-            return false;
-        for (size_t e = 0; e < a[s].entries.size(); ++e) {
-            const auto& x = a[s].entries[e];
-            const auto& y = b[s].entries[e];
-            if (x.key != y.key || x.value.has_value() != y.value.has_value() || (x.value && *x.value != *y.value))
-                return false;
-        }
-    }
-    return true;
-}
-
 // What WriteBack writes, put together the plain way.
-QByteArray plainBytes(const std::vector<KeyValueFile::Section>& sections)
+QByteArray plainBytes(const Plain& sections)
 {
     QString text(1, QChar(0xFEFF));
     for (const auto& section : sections) {
-        text += u'[' + section.name.toString() + QStringLiteral("]\r\n");
+        text += u'[' + section.name + QStringLiteral("]\r\n");
         for (const auto& entry : section.entries) {
-            text += entry.key.toString();
+            text += entry.key;
             if (entry.value)
-                text += u'=' + entry.value->toString();
+                text += u'=' + *entry.value;
             text += QStringLiteral("\r\n");
         }
         text += QStringLiteral("\r\n");
@@ -152,7 +135,7 @@ QByteArray plainBytes(const std::vector<KeyValueFile::Section>& sections)
     return text.toUtf8();
 }
 
-void checkLookUps(const KeyValueFile& store, const std::vector<PlainSection>& plain)
+void checkLookUps(const KeyValueFile& store, const Plain& plain)
 {
     // No stored value starts with a blank, so this default is never a value.
     const QString none = QStringLiteral("\x01");
@@ -195,18 +178,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     }
     check(body.isValidUtf8(), "invalid UTF-8 fails");
 
-    const std::vector<KeyValueFile::Section> sections = store->sections();
+    const Plain sections = plainCopy(store->sections());
     // After the one mark that is skipped, a further one is a character (U+FEFF).
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const std::vector<PlainSection> plain = plainReading(decoder.decode(body));
-    check(same(sections, plain), "the store holds what the rules give", describe(sections));
+    const Plain plain = plainReading(decoder.decode(body));
+    check(sections == plain, "the store holds what the rules give", describe(sections));
     checkLookUps(*store, plain);
 
     const QByteArray written = store->toBytes();
     check(written == plainBytes(sections), "WriteBack writes the mark, then each section's lines with CR LF");
     try {
         const KeyValueFile again = KeyValueFile::fromBytes(QStringLiteral("fuzz.ini"), written);
-        check(same(again.sections(), sections), "written bytes open to the same content", describe(again.sections()));
+        const Plain reread = plainCopy(again.sections());
+        check(reread == sections, "written bytes open to the same content", describe(reread));
         check(again.toBytes() == written, "written bytes write back the same");
     } catch (const TrinketeerError& e) {
         propertyFailed("written bytes open", e.message());
@@ -214,15 +198,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 
     // A write into each section, through a name in another letter case,
     // replaces the first entry in place or appends one.
-    for (const auto& section : sections) {
-        const QString name = section.name.toString().toCaseFolded();
-        const QString key = section.entries.empty() ? QStringLiteral("Added") : section.entries.front().key.toString();
-        store->WriteText(name, key.toCaseFolded(), QStringLiteral("written"));
+    for (const PlainSection& section : sections) {
+        const QString key = section.entries.empty() ? QStringLiteral("Added") : section.entries.front().key;
+        store->WriteText(section.name.toCaseFolded(), key.toCaseFolded(), QStringLiteral("written"));
         check(store->ReadText(section.name, key, QString()) == QStringLiteral("written"), "a written value reads back");
     }
-    const std::vector<KeyValueFile::Section> changed = store->sections();
+    const Plain changed = plainCopy(store->sections());
     check(changed.size() == sections.size(), "writing into existing sections adds none");
-    const KeyValueFile reopened = KeyValueFile::fromBytes(QStringLiteral("fuzz.ini"), store->toBytes());
-    check(same(reopened.sections(), changed), "a changed store round-trips", describe(reopened.sections()));
+    const Plain reopened = plainCopy(KeyValueFile::fromBytes(QStringLiteral("fuzz.ini"), store->toBytes()).sections());
+    check(reopened == changed, "a changed store round-trips", describe(reopened));
     return 0;
 }
