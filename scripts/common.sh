@@ -29,11 +29,15 @@ trinketeer_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# trinketeer_build DIR [TARGET...]: configures DIR once (Release), then
+# builds the given targets, or everything.
 trinketeer_build() {
   local build_dir=$1
   shift
   if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
   fi
-  cmake --build "$build_dir" --parallel "$(nproc)"
+  local targets=()
+  (($# > 0)) && targets=(--target "$@")
+  cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
 }

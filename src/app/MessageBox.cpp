@@ -1,5 +1,7 @@
 #include "app/MessageBox.h"
 
+#include "definition/TrinketeerError.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -58,6 +60,21 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
 void showError(QWidget* parent, const QString& text)
 {
     show(parent, text, Icon::Critical, Buttons::Ok);
+}
+
+bool reportErrors(QWidget* parent, const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const TrinketeerError& error) {
+        showError(parent, error.message());
+    } catch (const std::exception& error) {
+        showError(parent, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showError(parent, QString());
+    }
+    return false;
 }
 
 void enableTestMode()

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace MessageBox {
@@ -19,6 +21,10 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons);
 
 // The general error report: critical icon, OK.
 void showError(QWidget* parent, const QString& text);
+
+// Runs command; an error it throws goes to the general error report instead
+// of further up. Returns whether the command completed.
+bool reportErrors(QWidget* parent, const std::function<void()>& command);
 
 struct Shown {
     QString caption;

@@ -2,22 +2,14 @@
 
 #include "app/MessageBox.h"
 #include "app/TrinketeerForm.h"
-#include "definition/TrinketeerError.h"
 
 #include <QApplication>
 
 std::unique_ptr<TTrinketeerForm> startMainWindow(const StartupEnvironment& environment)
 {
     std::unique_ptr<TTrinketeerForm> form;
-    try {
-        form = std::make_unique<TTrinketeerForm>(environment);
-    } catch (const TrinketeerError& error) {
-        MessageBox::showError(nullptr, error.message());
+    if (!MessageBox::reportErrors(nullptr, [&] { form = std::make_unique<TTrinketeerForm>(environment); }))
         return nullptr;
-    } catch (const std::exception& error) {
-        MessageBox::showError(nullptr, QString::fromLocal8Bit(error.what()));
-        return nullptr;
-    }
     // An error while loading the last project is reported; the window opens.
     form->guarded([&] { form->FormCreate(); });
     return form;

@@ -167,15 +167,7 @@ TTrinketeerForm::~TTrinketeerForm() = default;
 
 void TTrinketeerForm::guarded(const std::function<void()>& command)
 {
-    try {
-        command();
-    } catch (const TrinketeerError& error) {
-        MessageBox::showError(this, error.message());
-    } catch (const std::exception& error) {
-        MessageBox::showError(this, QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        MessageBox::showError(this, QString());
-    }
+    MessageBox::reportErrors(this, command);
 }
 
 AccessoryDefinition TTrinketeerForm::definition() const

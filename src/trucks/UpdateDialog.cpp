@@ -2,7 +2,6 @@
 
 #include "app/MessageBox.h"
 #include "app/WindowFont.h"
-#include "definition/TrinketeerError.h"
 #include "trucks/TruckDataUpdate.h"
 #include "ui_UpdateDialog.h"
 
@@ -24,13 +23,7 @@ TUpdateDialog::TUpdateDialog(QWidget* owner, std::function<void()> download)
 
     ui->ActivityIndicator1->start();
     ui->Label1->setText(downloadingText());
-    try {
-        FormCreate();
-    } catch (const TrinketeerError& error) {
-        MessageBox::showError(owner, error.message());
-    } catch (const std::exception& error) {
-        MessageBox::showError(owner, QString::fromLocal8Bit(error.what()));
-    }
+    MessageBox::reportErrors(owner, [this] { FormCreate(); });
 }
 
 TUpdateDialog::~TUpdateDialog() = default;
