@@ -69,7 +69,7 @@ std::string formatSeconds(double s)
         out << std::setprecision(2) << s << " s";
     else if (s >= 1e-3)
         out << std::setprecision(2) << s * 1e3 << " ms";
-    else if (s >= 1e-6)
+    else if (s >= 1e-5)
         out << std::setprecision(1) << s * 1e6 << " us";
     else
         out << std::setprecision(0) << s * 1e9 << " ns";

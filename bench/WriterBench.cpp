@@ -232,7 +232,7 @@ BENCHMARK(SiiText);
 BENCHMARK(WriterRun)
     ->ArgNames({"trucks", "replace", "sync"})
     ->ArgsProduct({{1000}, {0, 1}, {1, 0}})
-    ->Iterations(4)
+    ->Iterations(6)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(WriterRun)
