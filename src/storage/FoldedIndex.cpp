@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,8 +70,7 @@ void FoldedIndex::reserve(qsizetype names)
 
 void FoldedIndex::rebuild(size_t slotCount)
 {
-    std::vector<Slot> old(slotCount);
-    old.swap(slots_);
+    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slotCount));
     const size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (slot.position < 0)
