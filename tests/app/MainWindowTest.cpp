@@ -111,8 +111,9 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
             // would otherwise run under the field beside it.
             EXPECT_EQ(w->y(), c.geometry.y());
             EXPECT_LE(w->x(), c.geometry.x());
-            if (w->x() < c.geometry.x())
+            if (w->x() < c.geometry.x()) {
                 EXPECT_TRUE(std::string(c.name) == "Label3" || std::string(c.name) == "Label9");
+            }
         }
         EXPECT_EQ(textOf(w), QString::fromUtf8(c.text));
         EXPECT_EQ(placeholderOf(w), QString::fromUtf8(c.placeholder));
