@@ -5,7 +5,6 @@
 #include "app/MessageBox.h"
 #include "app/WindowFont.h"
 #include "definition/DefinitionWriter.h"
-#include "definition/TrinketeerError.h"
 #include "storage/ProjectFile.h"
 #include "storage/SettingsFile.h"
 #include "trucks/HttpClient.h"
@@ -249,14 +248,10 @@ void TTrinketeerForm::CheckTruckDataUpdate()
     TUpdateDialog dialog(this, [&] { downloadTruckList(dialogClient, url, environment_.programFolder); });
     // Without the date the notice cannot be decided, but everything the main
     // job needs is on disk: report the failure and start all the same.
+    HttpClient client(options);
     QString date;
-    try {
-        HttpClient client(options);
-        date = fetchTruckDate(client, url);
-    } catch (const TrinketeerError& error) {
-        MessageBox::showError(this, error.message());
+    if (!MessageBox::reportErrors(this, [&] { date = fetchTruckDate(client, url); }))
         return;
-    }
     if (truckDateChanged(TruckDate, date)) {
         TruckDate = date;
         dialog.exec();
