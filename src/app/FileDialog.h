@@ -27,8 +27,6 @@ public:
     void setDefaultSuffix(const QString& suffix) { defaultSuffix_ = suffix; }
     void clearFileName() { fileName_.clear(); }
 
-    const QString& directory() const { return directory_; }
-
     // Shows the dialog modally; the chosen full paths, or none when cancelled.
     QStringList exec();
 

@@ -1,4 +1,5 @@
 #include "app/GamePath.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 

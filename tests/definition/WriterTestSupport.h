@@ -3,12 +3,11 @@
 // the definition they write, and a view of what a run left on disk.
 
 #include "definition/DefinitionWriter.h"
+#include "support/Printers.h"
 
 #include <QList>
 #include <QPair>
 #include <QStringList>
-
-#include <ostream>
 
 // Answers the overwrite questions from a queue and keeps everything shown.
 struct WriterRecorder {
@@ -30,6 +29,3 @@ QStringList treeBelow(const QString& root);
 
 // The tree that holds exactly these files (relative paths) and their folders.
 QStringList treeOf(const QStringList& files);
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -11,17 +11,6 @@
 #include <functional>
 #include <vector>
 
-void PrintTo(const AccessoryDefinition& d, std::ostream* os)
-{
-    *os << "{RootFolder=" << d.RootFolder.toStdString() << " AccType=" << d.AccType.toStdString()
-        << " AccName=" << d.AccName.toStdString() << " MenuName=" << d.MenuName.toStdString()
-        << " MenuPrice=" << d.MenuPrice << " MenuUnlock=" << d.MenuUnlock
-        << " MenuIcon=" << d.MenuIcon.toStdString() << " MenuAftermarket=" << d.MenuAftermarket
-        << " MenuModel=" << d.MenuModel.toStdString() << " UKEnabled=" << d.UKEnabled
-        << " MenuUKModel=" << d.MenuUKModel.toStdString() << " IncludeFile=" << d.IncludeFile.toStdString()
-        << " ExtendSetting=[" << d.ExtendSetting.join(u'|').toStdString() << "]}";
-}
-
 namespace {
 
 // Values that no reader would produce by itself, so every field a load

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers for tests that work on real files in temporary folders.
 
+#include "support/Printers.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>

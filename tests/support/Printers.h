@@ -1,0 +1,12 @@
+#pragma once
+// Readable values in failure messages: GoogleTest otherwise prints a QString
+// as its raw two-byte units.
+
+#include "definition/AccessoryDefinition.h"
+
+#include <QString>
+
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* os);
+void PrintTo(const AccessoryDefinition& d, std::ostream* os);
