@@ -9,10 +9,23 @@ TRINKETEER_PACKAGES=(
   libclang-rt-14-dev # libFuzzer and the sanitizer run-times; clang only recommends it
 )
 
+# The Windows cross build and its tests under Wine (scripts/windows/); the
+# Qt host tools and lrelease serve the cross build too. ninja-build, dpkg-dev
+# and patch build Qt and curl from Debian's sources when no ready copy exists.
+TRINKETEER_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  binutils-mingw-w64-x86-64 wine64 qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n
+  qt6-base-dev cmake googletest locales python3 zip unzip ninja-build dpkg-dev patch xz-utils
+)
+
+# trinketeer_install_packages [PACKAGE...]: installs those of the packages
+# (default: TRINKETEER_PACKAGES) that are missing.
 trinketeer_install_packages() {
+  local wanted=("$@")
+  ((${#wanted[@]} > 0)) || wanted=("${TRINKETEER_PACKAGES[@]}")
   local missing=()
   local pkg
-  for pkg in "${TRINKETEER_PACKAGES[@]}"; do
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Cross-builds Trinketeer for 64-bit Windows (Release) in build-windows/ and
+# writes build-windows/trinketeer-<version>-windows-x64.zip: both programs,
+# the DLLs they need, Qt's Windows platform plugin and style, Qt's Japanese
+# translation, Trucks.txt and README.txt. Unzipped anywhere, it runs with
+# nothing else installed.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/windows/common.sh
+
+windows_prepare
+windows_build trinketeer trinketeer-cli
+
+version=$(windows_version)
+name=trinketeer-$version-windows-x64
+stage=$TRINKETEER_WINDOWS_BUILD/zip/$name
+zip_file=$TRINKETEER_WINDOWS_BUILD/$name.zip
+rm -rf "$stage" "$zip_file"
+mkdir -p "$stage/translations"
+
+cp "$TRINKETEER_WINDOWS_BUILD/trinketeer.exe" "$TRINKETEER_WINDOWS_BUILD/trinketeer-cli.exe" "$stage/"
+$TRINKETEER_MINGW-strip --strip-unneeded "$stage"/*.exe
+windows_copy_runtime "$stage" "$stage/trinketeer.exe" "$stage/trinketeer-cli.exe"
+# Qt's own texts (standard buttons, file dialogs) in Japanese: Debian's
+# translation of the same Qt version, where Qt looks for it by default.
+cp /usr/share/qt6/translations/qtbase_ja.qm "$stage/translations/"
+# The program's own translations, when the build makes them.
+find "$TRINKETEER_WINDOWS_BUILD" -maxdepth 2 -name 'trinketeer_*.qm' -exec cp {} "$stage/translations/" \;
+cp data/Trucks.txt "$stage/Trucks.txt"
+sed "s/@VERSION@/$version/" scripts/windows/README.txt.in | sed 's/$/\r/' >"$stage/README.txt"
+
+# Same dates for every file, so that the same sources give the same zip.
+stamp=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+find "$stage" -exec touch -h -d "@$stamp" {} +
+(cd "$stage/.." && TZ=UTC zip -q -X -r -9 "$zip_file" "$name")
+echo "wrote $zip_file ($(du -h "$zip_file" | cut -f1))"
