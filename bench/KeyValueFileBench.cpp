@@ -8,7 +8,7 @@
 
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
 
 #include <QFile>
 #include <QStringDecoder>

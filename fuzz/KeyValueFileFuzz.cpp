@@ -6,7 +6,7 @@
 
 #include "FuzzCheck.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 
 #include <QSet>

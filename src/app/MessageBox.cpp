@@ -1,6 +1,6 @@
 #include "app/MessageBox.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

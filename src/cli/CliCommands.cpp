@@ -4,9 +4,9 @@
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "storage/ProjectFile.h"
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
 #include "trucks/TruckListFile.h"
 
 #include <QDir>

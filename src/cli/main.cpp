@@ -3,7 +3,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 
 #include <QCoreApplication>
 

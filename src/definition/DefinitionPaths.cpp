@@ -1,6 +1,6 @@
 #include "definition/DefinitionPaths.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 
 #include <QStringList>
 

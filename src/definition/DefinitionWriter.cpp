@@ -2,8 +2,8 @@
 
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
-#include "storage/MakeFolders.h"
-#include "storage/SafeFile.h"
+#include "base/MakeFolders.h"
+#include "base/SafeFile.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 // command-line tool as it likes; failures are thrown as TrinketeerError.
 
 #include "definition/AccessoryDefinition.h"
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
 
 #include <QString>
 #include <QStringList>

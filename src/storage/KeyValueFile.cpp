@@ -1,7 +1,7 @@
 #include "storage/KeyValueFile.h"
 
-#include "definition/TrinketeerError.h"
-#include "storage/SafeFile.h"
+#include "base/TrinketeerError.h"
+#include "base/SafeFile.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

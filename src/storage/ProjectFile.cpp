@@ -1,6 +1,6 @@
 #include "storage/ProjectFile.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "trucks/HttpClient.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 
 #include <curl/curl.h>
 

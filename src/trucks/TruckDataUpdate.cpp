@@ -1,6 +1,6 @@
 #include "trucks/TruckDataUpdate.h"
 
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
 #include "trucks/HttpClient.h"
 
 #include <QDir>

@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
     bool ownerBlocked = false;
     for (int showing = 0; showing < 2; ++showing) {
         QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<TForm3*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
             ASSERT_NE(about, nullptr);
             EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
             EXPECT_TRUE(about->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
             ownerBlocked = QApplication::activeModalWidget() == about;
             about->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
         });
-        form->N6Click();
+        form->showAbout();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 

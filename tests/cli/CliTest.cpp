@@ -4,10 +4,10 @@
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
 #include "support/TestFiles.h"
 
 #include <QDir>

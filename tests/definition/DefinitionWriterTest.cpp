@@ -2,7 +2,7 @@
 
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
 
 #include <QDir>

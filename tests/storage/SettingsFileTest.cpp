@@ -1,4 +1,4 @@
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 #include "storage/SettingsFile.h"
 #include "support/TestFiles.h"

@@ -1,4 +1,4 @@
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "support/TlsTestServer.h"
 #include "trucks/HttpClient.h"
 

@@ -1,4 +1,4 @@
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
 #include "trucks/TruckListFile.h"
 #include "trucks/TruckListSplitter.h"
@@ -64,12 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Table, TruckListLines, ::testing::Values(
     SplitCase{"a line longer than the buffer", padTo(3000) + "\r\nb", {QString(padTo(3000)), "b"}}
 ));
 
-TEST(LoadTruckList, MissingFilesAreCreatedEmpty)
+TEST(TruckListLoading, MissingFilesAreCreatedEmpty)
 {
     TempFolder temp;
     QStringList list;
-    LoadTruckList(temp.path() + u'/', QStringLiteral("Trucks.txt"), list);
-    LoadTruckList(temp.path() + u'/', QStringLiteral("UserTrucks.txt"), list);
+    loadTruckList(temp.path() + u'/', QStringLiteral("Trucks.txt"), list);
+    loadTruckList(temp.path() + u'/', QStringLiteral("UserTrucks.txt"), list);
 
     EXPECT_TRUE(list.isEmpty());
     for (const char* name : {"Trucks.txt", "UserTrucks.txt"}) {
@@ -79,26 +79,26 @@ TEST(LoadTruckList, MissingFilesAreCreatedEmpty)
     }
 }
 
-TEST(LoadTruckList, BothFilesAppendInOrderWithDuplicates)
+TEST(TruckListLoading, BothFilesAppendInOrderWithDuplicates)
 {
     TempFolder temp;
     writeBytes(temp.file(QStringLiteral("Trucks.txt")), "x\r\ny\r\n");
     writeBytes(temp.file(QStringLiteral("UserTrucks.txt")), "y\nz");
     QStringList list{QStringLiteral("already")};
 
-    LoadTruckList(temp.path(), QStringLiteral("Trucks.txt"), list);
-    LoadTruckList(temp.path(), QStringLiteral("UserTrucks.txt"), list);
+    loadTruckList(temp.path(), QStringLiteral("Trucks.txt"), list);
+    loadTruckList(temp.path(), QStringLiteral("UserTrucks.txt"), list);
 
     EXPECT_EQ(list, (QStringList{"already", "x", "y", "y", "z"}));
 }
 
-TEST(LoadTruckList, AFolderInTheWayIsIgnored)
+TEST(TruckListLoading, AFolderInTheWayIsIgnored)
 {
     TempFolder temp;
     ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("UserTrucks.txt")));
     QStringList list{QStringLiteral("x")};
 
-    LoadTruckList(temp.path(), QStringLiteral("UserTrucks.txt"), list);
+    loadTruckList(temp.path(), QStringLiteral("UserTrucks.txt"), list);
 
     EXPECT_EQ(list, QStringList{QStringLiteral("x")});
     EXPECT_TRUE(QFileInfo(temp.file(QStringLiteral("UserTrucks.txt"))).isDir());

@@ -1,6 +1,6 @@
-#include "definition/TrinketeerError.h"
-#include "storage/MakeFolders.h"
-#include "storage/SafeFile.h"
+#include "base/TrinketeerError.h"
+#include "base/MakeFolders.h"
+#include "base/SafeFile.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
