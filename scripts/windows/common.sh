@@ -97,8 +97,9 @@ windows_copy_runtime() {
 export WINEDEBUG=-all
 export WINEPREFIX=${WINEPREFIX:-$TRINKETEER_WINDOWS_BUILD/wine}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-TRINKETEER_WINE=/usr/lib/wine/wine64
 TRINKETEER_WINDOWS_LOCALES=$TRINKETEER_WINDOWS_BUILD/locale
+# The command that runs a Windows program under Wine, in Japanese.
+TRINKETEER_WINE=(env "LOCPATH=$TRINKETEER_WINDOWS_LOCALES" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 /usr/lib/wine/wine64)
 
 windows_wine_prefix() {
   if [[ ! -d $TRINKETEER_WINDOWS_LOCALES/ja_JP.UTF-8 ]]; then
@@ -115,7 +116,7 @@ windows_wine_prefix() {
 
 # windows_run PROGRAM [ARG...]: runs a Windows program under Wine, in Japanese.
 windows_run() {
-  LOCPATH=$TRINKETEER_WINDOWS_LOCALES LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$TRINKETEER_WINE" "$@"
+  "${TRINKETEER_WINE[@]}" "$@"
 }
 
 # The Windows path (Wine's drive Z:) of a Linux path.

@@ -5,6 +5,7 @@
 #include "app/MessageBox.h"
 #include "ui_MainWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -16,7 +17,8 @@ QString chooseOneFile(FileDialog& dialog, const QString& title)
     dialog.setOkLabel(QStringLiteral("ファイルの選択"));
     dialog.setMode(FileDialog::Mode::OpenFile);
     const QStringList chosen = dialog.exec();
-    return chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).absoluteFilePath();
+    // On Windows the path the Windows way, as the base folder is.
+    return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath());
 }
 
 } // namespace
@@ -29,7 +31,7 @@ void MainWindow::chooseBaseFolder()
     projectDialog_.setMode(FileDialog::Mode::Folders);
     const QStringList chosen = projectDialog_.exec();
     if (!chosen.isEmpty())
-        ui->RootFolder->setText(QFileInfo(chosen.first()).absoluteFilePath());
+        ui->RootFolder->setText(QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath()));
 }
 
 void MainWindow::chooseModel()

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+// Makes standard output and error carry exact bytes (on Windows no CR is
+// put before each LF). Called once, before anything is written.
+void useExactStreams();
 // Exact bytes to standard output; a failure is kept for finishOutput().
 void writeOutput(const QByteArray& bytes);
 // A line of text to standard output; a path in it is written as its file

@@ -2,53 +2,156 @@
 
 #include "base/TrinketeerError.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace {
 
-QString withSlashes(QString value) { return value.replace(u'\\', u'/'); }
+bool isWindows(const PathRules& rules)
+{
+    return rules.system == PathRules::System::Windows;
+}
+
+QString withSlashes(QString value)
+{
+    return value.replace(u'\\', u'/');
+}
+
+// On Linux a backslash of a piece becomes '/'; on Windows both already are
+// separators.
+QString placed(const PathRules& rules, const QString& piece)
+{
+    return isWindows(rules) ? piece : withSlashes(piece);
+}
+
+bool isSeparator(QChar c)
+{
+    return c == u'/' || c == u'\\';
+}
+
+bool isDriveLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// "C:..." (drive-absolute "C:\x" or drive-relative "C:x").
+bool startsWithDrive(const QString& path)
+{
+    return path.size() >= 2 && path[1] == u':' && isDriveLetter(path[0]);
+}
 
 bool isInvalidPathCharacter(QChar c)
 {
-    return c.unicode() < 0x20 || c == u'"' || c == u'<' || c == u'>' || c == u'|' || c == u'*'
-        || c == u'?';
+    return c.unicode() < 0x20 || c == u'"' || c == u'<' || c == u'>' || c == u'|' || c == u'*' || c == u'?';
 }
 
 // The value as it stands in the path; `what` is the field's name as the
 // window labels it.
-void checkStaysInside(const QString& what, const QString& value, const QString& placed)
+void checkStaysInside(const PathRules& rules, const QString& what, const QString& value, const QString& placed)
 {
-    const QString path = withSlashes(placed);
-    const bool leaves = path.startsWith(u'/') || path.split(u'/').contains(QStringLiteral(".."));
+    const QStringList pieces = placed.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    // Rooted ("/x", and on Windows "\\server\share"), or on Windows on a drive.
+    const bool leaves = pieces.contains(QStringLiteral("..")) || (!placed.isEmpty() && isSeparator(placed[0]))
+        || (isWindows(rules) && startsWithDrive(placed));
     if (leaves)
         throw TrinketeerError(QStringLiteral("%1 \"%2\" はベースパスの外を指すため使えません").arg(what, value));
 }
 
+void checkPiecesStayInside(const PathRules& rules, const AccessoryDefinition& def, const QString& truck)
+{
+    checkStaysInside(rules, QStringLiteral("トラック"), truck, truck);
+    checkStaysInside(rules, QStringLiteral("アクセ種類"), def.AccType, def.AccType);
+    checkStaysInside(rules, QStringLiteral("内部アクセサリ名"), def.AccName, def.AccName + QStringLiteral(".sii"));
+}
+
+QString joinedWindows(const QString& folder, const QString& relative)
+{
+    if (folder.isEmpty() || isSeparator(folder.back()))
+        return folder + relative;
+    return folder + u'\\' + relative;
+}
+
+// The root of the current folder: "C:" or "\\server\share".
+QString currentRoot(const QString& current)
+{
+    if (startsWithDrive(current))
+        return current.left(2);
+    const QStringList pieces = current.split(QRegularExpression(QStringLiteral("[/\\\\]")), Qt::SkipEmptyParts);
+    return QStringLiteral("\\\\") + pieces.mid(0, 2).join(u'\\');
+}
+
+// A Windows path made full the way the system does: a UNC or drive path
+// stays, a drive-relative one is taken on that drive, a rooted one on the
+// current drive, anything else below the current folder.
+QString fullWindowsPath(const QString& path, const QString& current)
+{
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]))
+        return path;
+    if (startsWithDrive(path)) {
+        if (path.size() >= 3 && isSeparator(path[2]))
+            return path;
+        if (startsWithDrive(current) && current[0].toUpper() == path[0].toUpper())
+            return joinedWindows(current, path.mid(2));
+        return path.left(2) + u'\\' + path.mid(2);
+    }
+    if (!path.isEmpty() && isSeparator(path[0]))
+        return currentRoot(current) + path;
+    return joinedWindows(current, path);
+}
+
 } // namespace
 
-QString definitionFolder(const AccessoryDefinition& def, const QString& truck)
+PathRules PathRules::linuxRules()
 {
-    return def.RootFolder + QStringLiteral("/def/vehicle/truck/") + withSlashes(truck)
-        + QStringLiteral("/accessory/") + withSlashes(def.AccType);
+    return PathRules{};
 }
 
-QString definitionFilePath(const AccessoryDefinition& def, const QString& truck)
+PathRules PathRules::windowsRules(std::function<bool(QChar)> driveExists, QString currentFolder)
 {
-    return definitionFolder(def, truck) + u'/' + withSlashes(def.AccName) + QStringLiteral(".sii");
+    return PathRules{System::Windows, std::move(driveExists), std::move(currentFolder)};
 }
 
-void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck)
+QString definitionFolder(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
+{
+    const QString folder = def.RootFolder + QStringLiteral("/def/vehicle/truck/") + placed(rules, truck)
+        + QStringLiteral("/accessory/") + placed(rules, def.AccType);
+    // To Windows '/' and '\\' are the same separator; the path is shown the
+    // Windows way.
+    return isWindows(rules) ? QString(folder).replace(u'/', u'\\') : folder;
+}
+
+QString definitionFilePath(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
+{
+    const QChar separator = isWindows(rules) ? u'\\' : u'/';
+    const QString name = placed(rules, def.AccName) + QStringLiteral(".sii");
+    return definitionFolder(def, truck, rules) + separator
+        + (isWindows(rules) ? QString(name).replace(u'/', u'\\') : name);
+}
+
+void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
 {
     // The whole file path is checked, the name included, so that an entry is
     // refused before any of its folders exists.
-    const QString path = definitionFilePath(def, truck);
+    const QString path = definitionFilePath(def, truck, rules);
     if (std::any_of(path.cbegin(), path.cend(), isInvalidPathCharacter))
         throw TrinketeerError(QStringLiteral("パスに無効な文字が含まれています"));
-    if (path.contains(u':'))
-        throw TrinketeerError(QStringLiteral("パスの形式がサポートされていません"));
-    checkStaysInside(QStringLiteral("トラック"), truck, truck);
-    checkStaysInside(QStringLiteral("アクセ種類"), def.AccType, def.AccType);
-    checkStaysInside(QStringLiteral("内部アクセサリ名"), def.AccName, def.AccName + QStringLiteral(".sii"));
+    if (!isWindows(rules)) {
+        if (path.contains(u':'))
+            throw TrinketeerError(QStringLiteral("パスの形式がサポートされていません"));
+        checkPiecesStayInside(rules, def, truck);
+        return;
+    }
+
+    // A drive, rooted or UNC piece would make its own full path; it is named
+    // as what it is rather than refused for its ':'.
+    checkPiecesStayInside(rules, def, truck);
+    const QString full = fullWindowsPath(path, rules.currentFolder);
+    for (qsizetype i = 0; i < full.size(); ++i) {
+        if (full[i] == u':' && !(i == 1 && isDriveLetter(full[0])))
+            throw TrinketeerError(QStringLiteral("パスの形式がサポートされていません"));
+    }
+    if (startsWithDrive(full) && !(rules.driveExists && rules.driveExists(full[0].toUpper())))
+        throw TrinketeerError(QStringLiteral("ドライブが見つかりません"));
 }

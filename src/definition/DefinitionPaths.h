@@ -1,24 +1,53 @@
 #pragma once
 // Where the definition file of one truck goes:
 // RootFolder/def/vehicle/truck/<truck>/accessory/<AccType>/<AccName>.sii,
-// and the checks a path must pass before anything of it is created.
+// and the checks a path must pass before anything of it is created. The
+// rules of Linux and of Windows are both here, chosen by a parameter, so that
+// every build tests both.
 
 #include "definition/AccessoryDefinition.h"
 
 #include <QString>
 
-// The pieces joined with '/'. Nothing is added or removed at the joins, so a
-// base folder with a trailing separator gives two adjacent ones, which the
-// system reads as one. A backslash inside the truck, the type or the name is
-// a separator too, as it is where the mod will be used.
-QString definitionFolder(const AccessoryDefinition& def, const QString& truck);
-QString definitionFilePath(const AccessoryDefinition& def, const QString& truck);
+#include <functional>
+
+// The path rules of one system.
+struct PathRules {
+    enum class System { Linux, Windows };
+    System system = System::Linux;
+    // Windows: whether a drive letter (upper case) names an existing drive.
+    std::function<bool(QChar)> driveExists;
+    // Windows: the current folder ("C:\work"), against which a relative base
+    // folder is resolved.
+    QString currentFolder;
+
+    static PathRules linuxRules();
+    static PathRules windowsRules(std::function<bool(QChar)> driveExists, QString currentFolder);
+    // The rules of the system the program runs on.
+    static PathRules forThisSystem();
+};
+
+// The pieces joined with the system's separator. Nothing is added or removed
+// at the joins, so a base folder with a trailing separator gives two adjacent
+// ones, which the system reads as one. A backslash inside the truck, the type
+// or the name is a separator too, as it is where the mod will be used: on
+// Linux it becomes '/'. On Windows every '/' becomes '\', the same separator
+// there, so the path reads the Windows way.
+QString definitionFolder(const AccessoryDefinition& def, const QString& truck,
+                         const PathRules& rules = PathRules::forThisSystem());
+QString definitionFilePath(const AccessoryDefinition& def, const QString& truck,
+                           const PathRules& rules = PathRules::forThisSystem());
 
 // Throws TrinketeerError when the file path of this truck must not be used:
 // - a control character, '"', '<', '>', '|', '*' or '?':
 //   "パスに無効な文字が含まれています";
-// - a ':' (a mod tree must also open on Windows):
+// - Linux: a ':' (a mod tree must also open on Windows); Windows: a ':' other
+//   than directly after the drive letter of the full path:
 //   "パスの形式がサポートされていません";
-// - a truck, type or name that would lead out of the base folder (an
-//   absolute value or a ".." piece): a message naming the value.
-void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck);
+// - Windows: a drive letter that names no drive: "ドライブが見つかりません";
+// - a truck, type or name that would lead out of the base folder (a ".."
+//   piece, or an absolute value: on Windows also a drive, rooted or UNC
+//   one): a message naming the value. On Windows this is checked before the
+//   ':' of a value such as "C:\x".
+void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck,
+                         const PathRules& rules = PathRules::forThisSystem());

@@ -78,9 +78,15 @@ HttpClient::HttpClient(HttpOptions options)
 {
 }
 
-HttpResponse HttpClient::get(const QString& url) { return perform(Method::Get, url); }
+HttpResponse HttpClient::get(const QString& url)
+{
+    return perform(Method::Get, url);
+}
 
-HttpResponse HttpClient::head(const QString& url) { return perform(Method::Head, url); }
+HttpResponse HttpClient::head(const QString& url)
+{
+    return perform(Method::Head, url);
+}
 
 HttpResponse HttpClient::perform(Method method, const QString& url)
 {
@@ -117,8 +123,14 @@ HttpResponse HttpClient::perform(Method method, const QString& url)
     if (!options_.caFile.isEmpty()) {
         // Only the named authorities, not the system's as well.
         option(CURLOPT_CAINFO, caFile.constData());
-        option(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        // A TLS backend without CA folders (Schannel) has none to leave out.
+        const CURLcode noPath = curl_easy_setopt(handle, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        set = set && (noPath == CURLE_OK || noPath == CURLE_NOT_BUILT_IN);
     }
+    // Schannel (Windows) checks revocation, which would fail outright when a
+    // certificate names no revocation list or its server is out of reach;
+    // other backends ignore the flag.
+    option(CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT));
     option(CURLOPT_CONNECTTIMEOUT, static_cast<long>(options_.connectTimeoutSeconds));
     option(CURLOPT_LOW_SPEED_LIMIT, 1L);
     option(CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.stallTimeoutSeconds));

@@ -5,13 +5,13 @@
 #include "app/GamePath.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QTimer>
 #include <QUrl>
 
@@ -38,7 +38,9 @@ protected:
 
     QString target(const char* truck) const
     {
-        return mod.file(QStringLiteral("def/vehicle/truck/%1/accessory/toyhang/duck.sii").arg(QLatin1String(truck)));
+        // As the writer names it: on Windows with backslashes.
+        return QDir::toNativeSeparators(
+            mod.file(QStringLiteral("def/vehicle/truck/%1/accessory/toyhang/duck.sii").arg(QLatin1String(truck))));
     }
 };
 
@@ -49,7 +51,8 @@ TEST_F(ExecuteTest, WritesOneFileForEveryTruckAndReportsCompletion)
     child<QPushButton>("JobStart")->click();
 
     for (const char* truck : {"daf.xf", "scania.r", "volvo.fh16"})
-        EXPECT_TRUE(readBytes(target(truck)).contains(QStringLiteral("duck.%1.toyhang").arg(QLatin1String(truck)).toUtf8()));
+        EXPECT_TRUE(
+            readBytes(target(truck)).contains(QStringLiteral("duck.%1.toyhang").arg(QLatin1String(truck)).toUtf8()));
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, completion);
@@ -124,10 +127,11 @@ TEST_F(MainWindowTest, PickersFillTheirFieldsAndCancelLeavesThem)
 
     FileDialog::setNextResult({mod.path(), program.path()});
     child<QPushButton>("Button1")->click();
-    EXPECT_EQ(root->text(), mod.path()) << "the first chosen folder";
+    // The path the system's way (on Windows with backslashes).
+    EXPECT_EQ(root->text(), QDir::toNativeSeparators(mod.path())) << "the first chosen folder";
     FileDialog::setNextResult({});
     child<QPushButton>("Button1")->click();
-    EXPECT_EQ(root->text(), mod.path());
+    EXPECT_EQ(root->text(), QDir::toNativeSeparators(mod.path()));
 
     const QString model = mod.file(QStringLiteral("model/duck/duck.pmd"));
     FileDialog::setNextResult({model});
@@ -138,9 +142,11 @@ TEST_F(MainWindowTest, PickersFillTheirFieldsAndCancelLeavesThem)
     EXPECT_EQ(child<QLineEdit>("MenuModel")->text(), QStringLiteral("/model/duck/duck.pmd"));
 
     child<QCheckBox>("UKEnabled")->click();
-    FileDialog::setNextResult({QStringLiteral("/elsewhere/uk.pmd")});
+    // A file outside the base folder keeps its whole path, with slashes.
+    FileDialog::setNextResult({program.file(QStringLiteral("uk.pmd"))});
     child<QPushButton>("Button3")->click();
-    EXPECT_EQ(child<QLineEdit>("MenuUKModel")->text(), QStringLiteral("/elsewhere/uk.pmd"));
+    EXPECT_EQ(child<QLineEdit>("MenuUKModel")->text(),
+              QDir::fromNativeSeparators(program.file(QStringLiteral("uk.pmd"))));
 
     FileDialog::setNextResult({mod.file(QStringLiteral("def/inc.sui"))});
     child<QPushButton>("Button4")->click();
@@ -161,8 +167,9 @@ TEST_F(MainWindowTest, PickersFillTheirFieldsAndCancelLeavesThem)
               (QStringList{QStringLiteral("pmdファイル (*.pmd)"), QStringLiteral("全てのファイル (*.*)")}));
     EXPECT_EQ(shown[4].title, QStringLiteral("UKのpmdファイルを選択してください"));
     EXPECT_EQ(shown[4].fileName, model) << "the model pickers share one dialog and its last name";
-    EXPECT_EQ(shown[5].nameFilters,
-              (QStringList{QStringLiteral("sii / sui ファイル (*.sii *.sui)"), QStringLiteral("全てのファイル (*.*)")}));
+    EXPECT_EQ(
+        shown[5].nameFilters,
+        (QStringList{QStringLiteral("sii / sui ファイル (*.sii *.sui)"), QStringLiteral("全てのファイル (*.*)")}));
 }
 
 TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndTakesTheBareName)
@@ -243,8 +250,8 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
     EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Trinketeer|Ver 2.0.0 Beta 1|<a href=")));
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(ownerBlocked);
-    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl(QStringLiteral(TRINKETEER_MAKER_URL)),
-                                           QUrl(QStringLiteral(TRINKETEER_MAKER_URL))}));
+    EXPECT_EQ(browser.opened,
+              (QList<QUrl>{QUrl(QStringLiteral(TRINKETEER_MAKER_URL)), QUrl(QStringLiteral(TRINKETEER_MAKER_URL))}));
     EXPECT_TRUE(QApplication::topLevelWidgets().contains(form.get()));
 }
 

@@ -27,7 +27,9 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
 
 QByteArray messageLine(const QString& message)
 {
-    return "trinketeer-cli: " + message.toUtf8() + '\n';
+    // The program writes its messages in the system's narrow encoding
+    // (UTF-8 on Linux, the ANSI code page on Windows).
+    return "trinketeer-cli: " + message.toLocal8Bit() + '\n';
 }
 
 void writeProject(const QString& fixture, const QString& base, const QString& path)

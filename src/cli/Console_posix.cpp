@@ -1,0 +1,6 @@
+// The standard streams on POSIX systems carry bytes unchanged already.
+#include "cli/Console.h"
+
+void useExactStreams()
+{
+}

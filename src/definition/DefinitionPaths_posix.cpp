@@ -1,0 +1,7 @@
+// The path rules of a POSIX system: Linux's.
+#include "definition/DefinitionPaths.h"
+
+PathRules PathRules::forThisSystem()
+{
+    return linuxRules();
+}
