@@ -116,11 +116,12 @@ TEST_F(MainWindowTest, SaveAsNamesTheChosenFileEvenWhenWritingFails)
 TEST_F(MainWindowTest, OldProjectWarnsOnceAndPointsTheLoadDialogAtItsBaseFolder)
 {
     const QString old = mod.file(QStringLiteral("old.trnprj"));
-    writeBytes(old, QStringLiteral("[ProjectFormat]\r\nRevision=1\r\n[Data1]\r\nBasePath=%1\r\nCategory=toyseat\r\n"
-                                   "AccName=oldduck\r\n[Data2]\r\nLineCount=2\r\nLine00=name: \"Old\"\r\n"
-                                   "Line01=interior_model_uk: \"/model/uk.pmd\"\r\n")
-                        .arg(mod.path())
-                        .toUtf8());
+    writeBytes(old,
+               QStringLiteral("[ProjectFormat]\r\nRevision=1\r\n[Data1]\r\nBasePath=%1\r\nCategory=toyseat\r\n"
+                              "AccName=oldduck\r\n[Data2]\r\nLineCount=2\r\nLine00=name: \"Old\"\r\n"
+                              "Line01=interior_model_uk: \"/model/uk.pmd\"\r\n")
+                   .arg(mod.path())
+                   .toUtf8());
     open();
     for (int load = 0; load < 2; ++load) {
         FileDialog::setNextResult({old});
@@ -128,7 +129,9 @@ TEST_F(MainWindowTest, OldProjectWarnsOnceAndPointsTheLoadDialogAtItsBaseFolder)
     }
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1) << "the warning appears once per run";
-    EXPECT_EQ(shown[0].text, QStringLiteral("古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。"));
+    EXPECT_EQ(
+        shown[0].text,
+        QStringLiteral("古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。"));
     EXPECT_EQ(shown[0].icon, Icon::Warning);
 
     const AccessoryDefinition d = form->definition();
@@ -226,7 +229,8 @@ TEST_F(StartupTest, ASecondStartRestoresWhatTheFirstLeft)
     }
     // Content of our own that someone added survives the next close.
     KeyValueFile settings(settingsPath());
-    settings.WriteText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QStringLiteral("Tue, 01 Dec 2026 10:00:00 GMT"));
+    settings.WriteText(QStringLiteral("Data"), QStringLiteral("TruckDate"),
+                       QStringLiteral("Tue, 01 Dec 2026 10:00:00 GMT"));
     settings.WriteText(QStringLiteral("Mine"), QStringLiteral("Kept"), QStringLiteral("yes"));
     settings.WriteBack();
 
