@@ -12,8 +12,12 @@
 namespace {
 
 const QString Prefixes[] = {
-    QStringLiteral("name: "),      QStringLiteral("price: "),          QStringLiteral("unlock: "),
-    QStringLiteral("icon: "),      QStringLiteral("part_type: "),      QStringLiteral("interior_model: "),
+    QStringLiteral("name: "),
+    QStringLiteral("price: "),
+    QStringLiteral("unlock: "),
+    QStringLiteral("icon: "),
+    QStringLiteral("part_type: "),
+    QStringLiteral("interior_model: "),
     QStringLiteral("interior_model_uk: "),
 };
 

@@ -7,7 +7,8 @@
 #include <QUrl>
 
 AboutBox::AboutBox(QWidget* owner)
-    : QDialog(owner), ui(std::make_unique<Ui::AboutBox>())
+    : QDialog(owner)
+    , ui(std::make_unique<Ui::AboutBox>())
 {
     ui->setupUi(this);
     setFont(windowFont(12));

@@ -36,10 +36,12 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     , ui(std::make_unique<Ui::MainWindow>())
     , environment_(environment)
     , projectDialog_(this, {{QStringLiteral("trnprjファイル"), QStringLiteral("*.trnprj")}})
-    , modelDialog_(this, {{QStringLiteral("pmdファイル"), QStringLiteral("*.pmd")},
-                             {QStringLiteral("全てのファイル"), QStringLiteral("*.*")}})
-    , includeDialog_(this, {{QStringLiteral("sii / sui ファイル"), QStringLiteral("*.sii;*.sui")},
-                             {QStringLiteral("全てのファイル"), QStringLiteral("*.*")}})
+    , modelDialog_(this,
+                   {{QStringLiteral("pmdファイル"), QStringLiteral("*.pmd")},
+                    {QStringLiteral("全てのファイル"), QStringLiteral("*.*")}})
+    , includeDialog_(this,
+                     {{QStringLiteral("sii / sui ファイル"), QStringLiteral("*.sii;*.sui")},
+                      {QStringLiteral("全てのファイル"), QStringLiteral("*.*")}})
     , iconDialog_(this, {{QStringLiteral("アイコンのmatファイル"), QStringLiteral("*.mat")}})
     , saveProjectDialog_(this, {{QStringLiteral("trnprjファイル"), QStringLiteral("*.trnprj")}})
 {

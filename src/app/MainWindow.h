@@ -82,7 +82,7 @@ private:
 
     // Load's dialog also picks the base folder, so both share its folder.
     FileDialog projectDialog_;
-    FileDialog modelDialog_;       // the model and the UK model
+    FileDialog modelDialog_; // the model and the UK model
     FileDialog includeDialog_;
     FileDialog iconDialog_;
     FileDialog saveProjectDialog_;

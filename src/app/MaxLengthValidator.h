@@ -10,11 +10,12 @@
 class MaxLengthValidator : public QValidator {
 public:
     MaxLengthValidator(int maxLength, QObject* parent)
-        : QValidator(parent), maxLength_(maxLength), limit_(maxLength) {}
-    State validate(QString& input, int&) const override
+        : QValidator(parent)
+        , maxLength_(maxLength)
+        , limit_(maxLength)
     {
-        return input.size() <= limit_ ? Acceptable : Invalid;
     }
+    State validate(QString& input, int&) const override { return input.size() <= limit_ ? Acceptable : Invalid; }
     void allowProgramText(const QString& text) { limit_ = std::max(maxLength_, static_cast<int>(text.size())); }
 
 private:

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/MessageBox.h"
 #include "app/MainWindow.h"
+#include "app/MessageBox.h"
 
 #include <QApplication>
 

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 
 UpdateDialog::UpdateDialog(QWidget* owner, std::function<void()> download)
-    : QDialog(owner), ui(std::make_unique<Ui::UpdateDialog>()), download_(std::move(download))
+    : QDialog(owner)
+    , ui(std::make_unique<Ui::UpdateDialog>())
+    , download_(std::move(download))
 {
     ui->setupUi(this);
     setFont(windowFont(20));

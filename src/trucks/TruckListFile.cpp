@@ -1,7 +1,7 @@
 #include "trucks/TruckListFile.h"
 
-#include "base/TrinketeerError.h"
 #include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
 #include "trucks/TruckListSplitter.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 // program folder, with message boxes and file dialogs answering from queues.
 
 #include "app/FileDialog.h"
+#include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/StartupEnvironment.h"
-#include "app/MainWindow.h"
 #include "support/TestFiles.h"
 
 #include <QWidget>

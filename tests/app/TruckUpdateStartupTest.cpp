@@ -3,10 +3,10 @@
 #include "MainWindowFixture.h"
 
 #include "app/Startup.h"
+#include "app/UpdateDialog.h"
 #include "storage/KeyValueFile.h"
 #include "support/TlsTestServer.h"
 #include "trucks/TruckDataUpdate.h"
-#include "app/UpdateDialog.h"
 
 #include <QApplication>
 #include <QTimer>
