@@ -247,7 +247,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>上書きの確認をする</source>
-        <translation>Ask before overwriting</translation>
+        <translation>Confirm overwrite</translation>
     </message>
     <message>
         <source>Confirm overwriting</source>
