@@ -161,11 +161,16 @@ TEST_F(LanguageTest, WithoutAChoiceTheSettingsGetNoLanguage)
     EXPECT_FALSE(readBytes(settingsPath()).contains("Language")) << "the system's language goes on deciding";
 }
 
-// The design is Japanese; English has to fit into it.
+// The design is Japanese; English has to fit into it, also after a switch
+// from Japanese, whose labels were sized and placed for their own texts.
 TEST_F(LanguageTest, EnglishTextsFitTheDesignWithoutRunningUnderAField)
 {
-    useLanguage(Language::English);
+    useLanguage(Language::Japanese);
     open();
+    child<QAction>("EnglishLanguage")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Internal name"));
+    EXPECT_EQ(child<QLabel>("Label3")->x(), 266) << "back at its designed place";
     QList<QWidget*> controls;
     for (const char* area : {"ClientArea", "GroupBox1"})
         controls += child<QWidget>(area)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
