@@ -4,6 +4,7 @@
 TRINKETEER_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libcurl4-openssl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n # lrelease and its CMake functions; Qt's own qtbase_ja.qm
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   openssl xvfb xauth fonts-noto-cjk clang clang-format
   libclang-rt-14-dev # libFuzzer and the sanitizer run-times; clang only recommends it
@@ -15,7 +16,7 @@ TRINKETEER_PACKAGES=(
 TRINKETEER_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   binutils-mingw-w64-x86-64 wine64 qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n
-  qt6-base-dev cmake googletest locales python3 zip unzip ninja-build dpkg-dev patch xz-utils
+  qt6-base-dev qt6-tools-dev cmake googletest locales python3 zip unzip ninja-build dpkg-dev patch xz-utils
 )
 
 # trinketeer_install_packages [PACKAGE...]: installs those of the packages

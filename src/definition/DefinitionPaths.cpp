@@ -2,6 +2,7 @@
 
 #include "base/TrinketeerError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -56,14 +57,17 @@ void checkStaysInside(const PathRules& rules, const QString& what, const QString
     const bool leaves = pieces.contains(QStringLiteral("..")) || (!placed.isEmpty() && isSeparator(placed[0]))
         || (isWindows(rules) && startsWithDrive(placed));
     if (leaves)
-        throw TrinketeerError(QStringLiteral("%1 \"%2\" はベースパスの外を指すため使えません").arg(what, value));
+        throw TrinketeerError(
+            QCoreApplication::translate("DefinitionPaths", "%1 \"%2\" はベースパスの外を指すため使えません")
+                .arg(what, value));
 }
 
 void checkPiecesStayInside(const PathRules& rules, const AccessoryDefinition& def, const QString& truck)
 {
-    checkStaysInside(rules, QStringLiteral("トラック"), truck, truck);
-    checkStaysInside(rules, QStringLiteral("アクセ種類"), def.AccType, def.AccType);
-    checkStaysInside(rules, QStringLiteral("内部アクセサリ名"), def.AccName, def.AccName + QStringLiteral(".sii"));
+    checkStaysInside(rules, QCoreApplication::translate("DefinitionPaths", "トラック"), truck, truck);
+    checkStaysInside(rules, QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.AccType, def.AccType);
+    checkStaysInside(rules, QCoreApplication::translate("DefinitionPaths", "内部アクセサリ名"), def.AccName,
+                     def.AccName + QStringLiteral(".sii"));
 }
 
 QString joinedWindows(const QString& folder, const QString& relative)
@@ -136,10 +140,10 @@ void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, c
     // refused before any of its folders exists.
     const QString path = definitionFilePath(def, truck, rules);
     if (std::any_of(path.cbegin(), path.cend(), isInvalidPathCharacter))
-        throw TrinketeerError(QStringLiteral("パスに無効な文字が含まれています"));
+        throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスに無効な文字が含まれています"));
     if (!isWindows(rules)) {
         if (path.contains(u':'))
-            throw TrinketeerError(QStringLiteral("パスの形式がサポートされていません"));
+            throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスの形式がサポートされていません"));
         checkPiecesStayInside(rules, def, truck);
         return;
     }
@@ -150,8 +154,8 @@ void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, c
     const QString full = fullWindowsPath(path, rules.currentFolder);
     for (qsizetype i = 0; i < full.size(); ++i) {
         if (full[i] == u':' && !(i == 1 && isDriveLetter(full[0])))
-            throw TrinketeerError(QStringLiteral("パスの形式がサポートされていません"));
+            throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスの形式がサポートされていません"));
     }
     if (startsWithDrive(full) && !(rules.driveExists && rules.driveExists(full[0].toUpper())))
-        throw TrinketeerError(QStringLiteral("ドライブが見つかりません"));
+        throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "ドライブが見つかりません"));
 }
