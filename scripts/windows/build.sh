@@ -16,16 +16,11 @@ name=trinketeer-$version-windows-x64
 stage=$TRINKETEER_WINDOWS_BUILD/zip/$name
 zip_file=$TRINKETEER_WINDOWS_BUILD/$name.zip
 rm -rf "$stage" "$zip_file"
-mkdir -p "$stage/translations"
+mkdir -p "$stage"
 
 cp "$TRINKETEER_WINDOWS_BUILD/trinketeer.exe" "$TRINKETEER_WINDOWS_BUILD/trinketeer-cli.exe" "$stage/"
 $TRINKETEER_MINGW-strip --strip-unneeded "$stage"/*.exe
 windows_copy_runtime "$stage" "$stage/trinketeer.exe" "$stage/trinketeer-cli.exe"
-# Qt's own texts (standard buttons, file dialogs) in Japanese: Debian's
-# translation of the same Qt version, where Qt looks for it by default.
-cp /usr/share/qt6/translations/qtbase_ja.qm "$stage/translations/"
-# The program's own translations, when the build makes them.
-find "$TRINKETEER_WINDOWS_BUILD" -maxdepth 2 -name 'trinketeer_*.qm' -exec cp {} "$stage/translations/" \;
 cp data/Trucks.txt "$stage/Trucks.txt"
 sed "s/@VERSION@/$version/" scripts/windows/README.txt.in | sed 's/$/\r/' >"$stage/README.txt"
 

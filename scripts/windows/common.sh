@@ -88,6 +88,10 @@ windows_copy_runtime() {
   while read -r dll; do
     cp -u "$dll" "$folder/"
   done < <(windows_needed_dlls "$@" "${plugins[@]/#/$folder/}" | sort -u)
+  # Qt's own texts (standard buttons, file dialogs) in Japanese: Debian's
+  # translation of the same Qt version, in a folder the program looks in.
+  mkdir -p "$folder/translations"
+  cp -u /usr/share/qt6/translations/qtbase_ja.qm "$folder/translations/"
 }
 
 # Wine: one prefix per build folder, made once (the first start takes
@@ -99,7 +103,9 @@ export WINEPREFIX=${WINEPREFIX:-$TRINKETEER_WINDOWS_BUILD/wine}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 TRINKETEER_WINDOWS_LOCALES=$TRINKETEER_WINDOWS_BUILD/locale
 # The command that runs a Windows program under Wine, in Japanese.
-TRINKETEER_WINE=(env "LOCPATH=$TRINKETEER_WINDOWS_LOCALES" LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 /usr/lib/wine/wine64)
+# Only LANG: a program that a test starts with another LANG gets that one.
+TRINKETEER_WINE=(env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES "LOCPATH=$TRINKETEER_WINDOWS_LOCALES" LANG=ja_JP.UTF-8
+  /usr/lib/wine/wine64)
 
 windows_wine_prefix() {
   if [[ ! -d $TRINKETEER_WINDOWS_LOCALES/ja_JP.UTF-8 ]]; then
@@ -109,7 +115,9 @@ windows_wine_prefix() {
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
     echo "Setting up the Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    windows_run wineboot --init >/dev/null 2>&1 || true
+    # Made in the C locale: a program that runs with LANG=C then gets the
+    # prefix's own language, English, as a system without Japanese would.
+    "${TRINKETEER_WINE[@]/#LANG=ja_JP.UTF-8/LANG=C.UTF-8}" wineboot --init >/dev/null 2>&1 || true
     /usr/lib/wine/wineserver -w || true
   fi
 }

@@ -57,6 +57,11 @@ export TRINKETEER_TEST_HTTPS_CA
 TRINKETEER_TEST_HTTPS_CA=$(windows_path "$tls/ca.pem")
 export TRINKETEER_TEST_HTTPS_DATE=$date_header
 
+# The offscreen platform on Windows finds no fonts of the system; the GUI
+# tests get Noto Sans CJK, as on Linux (see tests/support/gui_main.cpp).
+export TRINKETEER_TEST_FONTDIR
+TRINKETEER_TEST_FONTDIR=$(windows_path /usr/share/fonts/opentype/noto)
+
 # --- the test programs, each run once. A program copied elsewhere by a test
 # finds its DLLs through WINEPATH.
 export WINEPATH

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,7 +106,7 @@ TEST_P(WindowLanguage, ShowsItsTextsAndQtsOwnButtonsInTheLanguage)
     child<QPushButton>("JobStart")->click();
     shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, file + QString::fromUtf8(c.overwrite));
+    EXPECT_EQ(shown[0].text, QDir::toNativeSeparators(file) + QString::fromUtf8(c.overwrite));
     EXPECT_EQ(shown[0].buttonTexts, c.questionButtons) << "Qt's own texts, from the real box";
 
     const AboutBox about(form.get());

@@ -2,6 +2,7 @@
 #include "base/SafeFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 
 #include <gtest/gtest.h>
@@ -45,17 +46,19 @@ TEST(Language, CodesAreJaAndEnOnly)
 TEST(Language, EnglishTranslatesTheProgramsTextsAndJapaneseGivesTheSourceAndQtsOwnBack)
 {
     const QString japanese = fileOpenErrorText(QStringLiteral("/x/y"), QStringLiteral("r"));
+    // The path as the system writes it (on Windows with backslashes).
+    const QString shown = QDir::toNativeSeparators(QStringLiteral("/x/y"));
 
     useLanguage(Language::English);
     EXPECT_EQ(currentLanguage(), Language::English);
     EXPECT_EQ(fileOpenErrorText(QStringLiteral("/x/y"), QStringLiteral("r")),
-              QStringLiteral("Cannot open file \"/x/y\". r"));
+              QStringLiteral("Cannot open file \"%1\". r").arg(shown));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 
     useLanguage(Language::Japanese);
     EXPECT_EQ(currentLanguage(), Language::Japanese);
     EXPECT_EQ(fileOpenErrorText(QStringLiteral("/x/y"), QStringLiteral("r")), japanese);
-    EXPECT_EQ(japanese, QStringLiteral("ファイル \"/x/y\" を開けません。r"));
+    EXPECT_EQ(japanese, QStringLiteral("ファイル \"%1\" を開けません。r").arg(shown));
     // Qt's own translation, found where QLibraryInfo says.
     EXPECT_EQ(qtTranslationFolders().value(0), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));

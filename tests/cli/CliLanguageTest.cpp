@@ -34,6 +34,11 @@ class RefusalLanguage : public ::testing::TestWithParam<LanguageCase> {};
 TEST_P(RefusalLanguage, FollowsLangElseTheSystem)
 {
     const LanguageCase& c = GetParam();
+#ifdef Q_OS_WIN
+    if (QByteArray(c.lang).startsWith("C."))
+        GTEST_SKIP() << "Linux-only: Windows has no LANG, and under Wine a program started with LANG=C keeps the "
+                        "language of the session that started it";
+#endif
     TempFolder temp;
     const QString project = temp.file(QStringLiteral("p.trnprj"));
     const QString trucks = temp.file(QStringLiteral("trucks.txt"));

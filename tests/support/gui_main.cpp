@@ -6,6 +6,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Under Wine no variable named QT_* reaches the program, so the Windows
+    // test script names the offscreen platform's font folder this way.
+    if (!qEnvironmentVariableIsEmpty("TRINKETEER_TEST_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", qgetenv("TRINKETEER_TEST_FONTDIR"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
