@@ -1,0 +1,16 @@
+# Sourced by the package tests: expected_files ID prints, sorted, every file
+# that an installation under /usr holds, relative to /usr.
+expected_files() {
+  local id=$1 size
+  {
+    echo bin/trinketeer
+    echo bin/trinketeer-cli
+    echo share/trinketeer/Trucks.txt
+    echo "share/applications/$id.desktop"
+    echo "share/metainfo/$id.metainfo.xml"
+    echo "share/icons/hicolor/scalable/apps/$id.svg"
+    for size in 16 24 32 48 64 128 256; do
+      echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
+    done
+  } | LC_ALL=C sort
+}
