@@ -137,8 +137,8 @@ void TableReporter::printTable(std::ostream& out) const
                 break;
             }
             const double ratio = *first / *second;
-            out << std::setw(9) << formatSeconds(*first) << " / " << std::setw(9) << formatSeconds(*second)
-                << " = " << std::fixed << std::setprecision(2) << std::setw(5) << ratio;
+            out << std::setw(9) << formatSeconds(*first) << " / " << std::setw(9) << formatSeconds(*second) << " = "
+                << std::fixed << std::setprecision(2) << std::setw(5) << ratio;
             if (row.target > 0)
                 out << "  (target <= " << std::setprecision(1) << row.target << ": "
                     << (ratio <= row.target ? "met" : "MISSED") << ')';

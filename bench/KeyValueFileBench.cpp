@@ -6,9 +6,9 @@
 #include "BenchTable.h"
 #include "PosixBaseline.h"
 
+#include "base/SafeFile.h"
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
-#include "storage/SafeFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -20,8 +20,8 @@ constexpr int ExtraLines = 10'000;
 // An extra definition line of about 94 bytes, some of it Japanese.
 QString extraLine(int i)
 {
-    QString line = QStringLiteral("\t\tdata_%1: \"/vehicle/truck/upgrade/duck/アヒル_%1.pmd\" ")
-                       .arg(i, 5, 10, QLatin1Char('0'));
+    QString line
+        = QStringLiteral("\t\tdata_%1: \"/vehicle/truck/upgrade/duck/アヒル_%1.pmd\" ").arg(i, 5, 10, QLatin1Char('0'));
     while (line.toUtf8().size() < 94)
         line += u'#';
     return line;
@@ -44,7 +44,10 @@ const QString& projectPath()
     return path;
 }
 
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 void ProjectOpenRead(benchmark::State& state)
 {
@@ -114,8 +117,14 @@ void BaselineReplace(benchmark::State& state, bool sync)
         posixReplace(path, bytes, sync);
 }
 
-void BaselineReplaceDurable(benchmark::State& state) { BaselineReplace(state, true); }
-void BaselineReplaceUnsynced(benchmark::State& state) { BaselineReplace(state, false); }
+void BaselineReplaceDurable(benchmark::State& state)
+{
+    BaselineReplace(state, true);
+}
+void BaselineReplaceUnsynced(benchmark::State& state)
+{
+    BaselineReplace(state, false);
+}
 
 } // namespace
 
@@ -133,8 +142,7 @@ const bool rows = [] {
     addRatioRow("1 MiB project: KeyValueFile open / read+decode", {"KeyValueFileOpen"}, {"BaselineReadDecode"}, 3);
     // Each of the 10,000 values read is a string of its own (a look-up, an
     // allocation and a copy), which the decode-only baseline does not make.
-    addRatioRow("1 MiB project: loadProject, 10,000 values / read+decode", {"ProjectOpenRead"},
-                {"BaselineReadDecode"});
+    addRatioRow("1 MiB project: loadProject, 10,000 values / read+decode", {"ProjectOpenRead"}, {"BaselineReadDecode"});
     addRatioRow("1 MiB project: WriteBack / POSIX replace (synced)", {"KeyValueFileWriteBack"},
                 {"BaselineReplaceDurable"}, 2);
     addRatioRow("1 MiB project: WriteBack / POSIX replace (unsynced)", {"KeyValueFileWriteBackUnsynced"},

@@ -5,7 +5,7 @@
 #include "BenchTable.h"
 #include "PosixBaseline.h"
 
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
 #include "trucks/TruckListFile.h"
 
 #include <QFile>

@@ -55,7 +55,10 @@ QStringList truckIds(int count)
     return trucks;
 }
 
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string localPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 // What the baseline writes: the writer's paths and bytes, made before timing.
 struct PlannedFile {
@@ -69,8 +72,8 @@ std::vector<PlannedFile> plan(const AccessoryDefinition& def, const QStringList&
     std::vector<PlannedFile> files;
     files.reserve(static_cast<size_t>(trucks.size()));
     for (const QString& truck : trucks)
-        files.push_back({localPath(definitionFolder(def, truck)), localPath(definitionFilePath(def, truck)),
-                         siiText(def, truck)});
+        files.push_back(
+            {localPath(definitionFolder(def, truck)), localPath(definitionFilePath(def, truck)), siiText(def, truck)});
     return files;
 }
 
@@ -183,8 +186,8 @@ void WriterPeakMemory(benchmark::State& state)
     long long texts = -1;
     for (auto _ : state) {
         removeTree(root);
-        const std::string out = runChild({"trinketeer_bench", WriterPeakMemoryOption,
-                                          std::to_string(state.range(0)), localPath(root)});
+        const std::string out
+            = runChild({"trinketeer_bench", WriterPeakMemoryOption, std::to_string(state.range(0)), localPath(root)});
         if (std::sscanf(out.c_str(), "%lld %lld", &peak, &texts) != 2)
             state.SkipWithError("the measuring process failed");
     }
@@ -247,8 +250,8 @@ namespace {
 
 std::string runName(int trucks, bool replace, bool sync)
 {
-    return "WriterRun/trucks:" + std::to_string(trucks) + "/replace:" + (replace ? "1" : "0") + "/sync:"
-        + (sync ? "1" : "0");
+    return "WriterRun/trucks:" + std::to_string(trucks) + "/replace:" + (replace ? "1" : "0")
+        + "/sync:" + (sync ? "1" : "0");
 }
 
 const bool rows = [] {
@@ -258,8 +261,7 @@ const bool rows = [] {
             const std::string synced = runName(trucks, replace, true);
             const std::string unsynced = runName(trucks, replace, false);
             addRatioRow("Writer " + what + ", synced: writer / POSIX", {synced, "writer_s"}, {synced, "posix_s"}, 1.3);
-            addRatioRow("Writer " + what + ", unsynced: writer / POSIX", {unsynced, "writer_s"},
-                        {unsynced, "posix_s"});
+            addRatioRow("Writer " + what + ", unsynced: writer / POSIX", {unsynced, "writer_s"}, {unsynced, "posix_s"});
             addRatioRow("Writer " + what + ": synced / unsynced (durability)", {synced, "writer_s"},
                         {unsynced, "writer_s"});
         }

@@ -6,7 +6,7 @@
 
 #include "FuzzCheck.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 
 #include <QSet>
@@ -29,7 +29,10 @@ struct PlainSection {
 };
 using Plain = std::vector<PlainSection>;
 
-bool isBlank(QChar c) { return c.unicode() <= 0x20; }
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 
 QString trimStart(QString s)
 {
@@ -98,8 +101,8 @@ Plain plainCopy(const std::vector<KeyValueFile::Section>& sections)
     for (const auto& section : sections) {
         PlainSection& s = copy.emplace_back(PlainSection{section.name.toString(), {}});
         for (const auto& entry : section.entries) {
-            s.entries.push_back({entry.key.toString(), entry.value ? std::optional(entry.value->toString())
-                                                                   : std::nullopt});
+            s.entries.push_back(
+                {entry.key.toString(), entry.value ? std::optional(entry.value->toString()) : std::nullopt});
         }
     }
     return copy;

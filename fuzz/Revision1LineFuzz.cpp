@@ -6,14 +6,18 @@
 
 #include "FuzzCheck.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "storage/ProjectFile.h"
 
 namespace {
 
 const QString Prefixes[] = {
-    QStringLiteral("name: "),      QStringLiteral("price: "),          QStringLiteral("unlock: "),
-    QStringLiteral("icon: "),      QStringLiteral("part_type: "),      QStringLiteral("interior_model: "),
+    QStringLiteral("name: "),
+    QStringLiteral("price: "),
+    QStringLiteral("unlock: "),
+    QStringLiteral("icon: "),
+    QStringLiteral("part_type: "),
+    QStringLiteral("interior_model: "),
     QStringLiteral("interior_model_uk: "),
 };
 

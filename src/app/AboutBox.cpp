@@ -6,8 +6,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-TForm3::TForm3(QWidget* owner)
-    : QDialog(owner), ui(std::make_unique<Ui::TForm3>())
+AboutBox::AboutBox(QWidget* owner)
+    : QDialog(owner)
+    , ui(std::make_unique<Ui::AboutBox>())
 {
     ui->setupUi(this);
     setFont(windowFont(12));
@@ -22,13 +23,13 @@ TForm3::TForm3(QWidget* owner)
                    | Qt::WindowStaysOnTopHint);
     setFixedSize(408, 157);
 
-    connect(ui->LinkLabel1, &QLabel::linkActivated, this, &TForm3::LinkLabel1LinkClick);
+    connect(ui->LinkLabel1, &QLabel::linkActivated, this, &AboutBox::openLink);
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TForm3::~TForm3() = default;
+AboutBox::~AboutBox() = default;
 
-void TForm3::LinkLabel1LinkClick(const QString& link)
+void AboutBox::openLink(const QString& link)
 {
     // Whether the browser opened is not reported; the box stays open.
     QDesktopServices::openUrl(QUrl(link));

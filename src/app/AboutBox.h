@@ -6,18 +6,18 @@
 #include <memory>
 
 namespace Ui {
-class TForm3;
+class AboutBox;
 }
 
-class TForm3 : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* owner);
-    ~TForm3() override;
+    explicit AboutBox(QWidget* owner);
+    ~AboutBox() override;
 
-    void LinkLabel1LinkClick(const QString& link);
+    void openLink(const QString& link);
 
 private:
-    std::unique_ptr<Ui::TForm3> ui;
+    std::unique_ptr<Ui::AboutBox> ui;
 };

@@ -19,7 +19,8 @@ TestState& testState()
 } // namespace
 
 FileDialog::FileDialog(QWidget* parent, QList<FileType> fileTypes)
-    : parent_(parent), fileTypes_(std::move(fileTypes))
+    : parent_(parent)
+    , fileTypes_(std::move(fileTypes))
 {
 }
 
@@ -39,7 +40,8 @@ QStringList FileDialog::exec()
     QStringList chosen;
     TestState& test = testState();
     if (test.enabled) {
-        test.shown.append(Shown{mode_, title_, fileNameLabel_, okLabel_, nameFilters(), directory_, fileName_, defaultSuffix_});
+        test.shown.append(
+            Shown{mode_, title_, fileNameLabel_, okLabel_, nameFilters(), directory_, fileName_, defaultSuffix_});
         if (!test.results.isEmpty())
             chosen = test.results.takeFirst();
     } else {

@@ -1,6 +1,6 @@
 #include "app/MessageBox.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -35,9 +35,9 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
     QMessageBox box(parent);
     box.setWindowTitle(caption);
     box.setText(text);
-    box.setIcon(icon == Icon::Critical  ? QMessageBox::Critical
-                : icon == Icon::Warning ? QMessageBox::Warning
-                                        : QMessageBox::NoIcon);
+    box.setIcon(icon == Icon::Critical      ? QMessageBox::Critical
+                    : icon == Icon::Warning ? QMessageBox::Warning
+                                            : QMessageBox::NoIcon);
     if (buttons == Buttons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);

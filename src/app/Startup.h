@@ -6,9 +6,9 @@
 
 #include <memory>
 
-class TTrinketeerForm;
+class MainWindow;
 
-std::unique_ptr<TTrinketeerForm> startMainWindow(const StartupEnvironment& environment);
+std::unique_ptr<MainWindow> startMainWindow(const StartupEnvironment& environment);
 
 // The whole program after QApplication exists: start, event loop, exit code.
 int runTrinketeer(const StartupEnvironment& environment);

@@ -5,9 +5,9 @@
 #include <QString>
 
 struct StartupEnvironment {
-    QString programFolder;  // the settings file and the truck lists live here
-    QString truckListUrl;   // empty: no update request at start
-    QString caFile;         // empty: the system's trusted roots
+    QString programFolder; // the settings file and the truck lists live here
+    QString truckListUrl;  // empty: no update request at start
+    QString caFile;        // empty: the system's trusted roots
     int connectTimeoutSeconds = 15;
     int stallTimeoutSeconds = 30;
 

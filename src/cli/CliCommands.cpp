@@ -1,12 +1,12 @@
 #include "cli/CliCommands.h"
 
+#include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
 #include "cli/Console.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
-#include "definition/TrinketeerError.h"
 #include "storage/ProjectFile.h"
-#include "storage/SafeFile.h"
 #include "trucks/TruckListFile.h"
 
 #include <QDir>

@@ -2,7 +2,10 @@
 
 namespace {
 
-QString quoted(const QString& text) { return u'\'' + text + u'\''; }
+QString quoted(const QString& text)
+{
+    return u'\'' + text + u'\'';
+}
 
 // An option with its value, from "--name VALUE" or "--name=VALUE".
 struct Option {
@@ -24,35 +27,34 @@ Option splitOption(const QString& argument)
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] PROJECT\n"
-        "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
-        "       trinketeer-cli --help | --version\n");
+    return QStringLiteral("Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] PROJECT\n"
+                          "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
+                          "       trinketeer-cli --help | --version\n");
 }
 
 QString helpText()
 {
-    return usageText() + QStringLiteral(
-        "\n"
-        "Writes the accessory definition files of a Trinketeer project (.trnprj)\n"
-        "exactly as the window's execute button does, without a window.\n"
-        "\n"
-        "Commands:\n"
-        "  generate          write the definition file of every truck of the list\n"
-        "  preview           print the definition file of one truck to standard output\n"
-        "\n"
-        "Options:\n"
-        "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
-        "                    order (default: Trucks.txt, then UserTrucks.txt, from the\n"
-        "                    program's folder)\n"
-        "  --keep-existing   leave every existing definition file as it is\n"
-        "  --dry-run         write nothing; print what would be written\n"
-        "  --truck ID        the truck to preview (default: the first of the list)\n"
-        "  --help            print this text\n"
-        "  --version         print the version\n"
-        "\n"
-        "Exit status: 0 when the run completed, 1 when it was refused or stopped by\n"
-        "an error, 2 for a usage error.\n");
+    return usageText()
+        + QStringLiteral("\n"
+                         "Writes the accessory definition files of a Trinketeer project (.trnprj)\n"
+                         "exactly as the window's execute button does, without a window.\n"
+                         "\n"
+                         "Commands:\n"
+                         "  generate          write the definition file of every truck of the list\n"
+                         "  preview           print the definition file of one truck to standard output\n"
+                         "\n"
+                         "Options:\n"
+                         "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
+                         "                    order (default: Trucks.txt, then UserTrucks.txt, from the\n"
+                         "                    program's folder)\n"
+                         "  --keep-existing   leave every existing definition file as it is\n"
+                         "  --dry-run         write nothing; print what would be written\n"
+                         "  --truck ID        the truck to preview (default: the first of the list)\n"
+                         "  --help            print this text\n"
+                         "  --version         print the version\n"
+                         "\n"
+                         "Exit status: 0 when the run completed, 1 when it was refused or stopped by\n"
+                         "an error, 2 for a usage error.\n");
 }
 
 CliRequest parseCommandLine(const QStringList& arguments)

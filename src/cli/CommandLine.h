@@ -21,7 +21,10 @@ struct CliRequest {
 
 class UsageError : public std::exception {
 public:
-    explicit UsageError(QString message) : message_(std::move(message)) {}
+    explicit UsageError(QString message)
+        : message_(std::move(message))
+    {
+    }
     const QString& message() const noexcept { return message_; }
     const char* what() const noexcept override { return "usage error"; }
 

@@ -14,7 +14,8 @@ void write(std::FILE* stream, const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return;
-    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream) != static_cast<size_t>(bytes.size())
+    if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
+            != static_cast<size_t>(bytes.size())
         && stream == stdout && outputErrno == 0)
         outputErrno = errno != 0 ? errno : EIO;
 }

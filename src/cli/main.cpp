@@ -1,9 +1,9 @@
 // trinketeer-cli: the definition writer of a project file, without a window.
 
+#include "base/TrinketeerError.h"
 #include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
-#include "definition/TrinketeerError.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "definition/DefinitionPaths.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 
 #include <QStringList>
 
@@ -8,12 +8,14 @@
 
 namespace {
 
-QString withSlashes(QString value) { return value.replace(u'\\', u'/'); }
+QString withSlashes(QString value)
+{
+    return value.replace(u'\\', u'/');
+}
 
 bool isInvalidPathCharacter(QChar c)
 {
-    return c.unicode() < 0x20 || c == u'"' || c == u'<' || c == u'>' || c == u'|' || c == u'*'
-        || c == u'?';
+    return c.unicode() < 0x20 || c == u'"' || c == u'<' || c == u'>' || c == u'|' || c == u'*' || c == u'?';
 }
 
 // The value as it stands in the path; `what` is the field's name as the
@@ -30,8 +32,8 @@ void checkStaysInside(const QString& what, const QString& value, const QString& 
 
 QString definitionFolder(const AccessoryDefinition& def, const QString& truck)
 {
-    return def.RootFolder + QStringLiteral("/def/vehicle/truck/") + withSlashes(truck)
-        + QStringLiteral("/accessory/") + withSlashes(def.AccType);
+    return def.RootFolder + QStringLiteral("/def/vehicle/truck/") + withSlashes(truck) + QStringLiteral("/accessory/")
+        + withSlashes(def.AccType);
 }
 
 QString definitionFilePath(const AccessoryDefinition& def, const QString& truck)

@@ -1,9 +1,9 @@
 #include "definition/DefinitionWriter.h"
 
+#include "base/MakeFolders.h"
+#include "base/SafeFile.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
-#include "storage/MakeFolders.h"
-#include "storage/SafeFile.h"
 
 #include <QFileInfo>
 
@@ -30,8 +30,8 @@ Step decide(const QString& path, const WriterOptions& options, const WriterCallb
         return Step::Write;
     if (options.keepExisting)
         return Step::Keep;
-    const OverwriteAnswer answer =
-        callbacks.askOverwrite ? callbacks.askOverwrite(overwriteQuestion(path)) : OverwriteAnswer::Cancel;
+    const OverwriteAnswer answer
+        = callbacks.askOverwrite ? callbacks.askOverwrite(overwriteQuestion(path)) : OverwriteAnswer::Cancel;
     switch (answer) {
     case OverwriteAnswer::Yes:
         return Step::Write;
@@ -50,14 +50,20 @@ QString noBaseFolderMessage()
     return QStringLiteral("ベースパスの設定がありません！\n書き出す場所が不明です！！");
 }
 
-QString noAccNameMessage() { return QStringLiteral("内部アクセサリ名の設定ができていません"); }
+QString noAccNameMessage()
+{
+    return QStringLiteral("内部アクセサリ名の設定ができていません");
+}
 
 QString overwriteQuestion(const QString& path)
 {
     return path + QStringLiteral("は存在します。\n上書きしますか？");
 }
 
-QString completionMessage() { return QStringLiteral("defファイルの書き出し完了しました。"); }
+QString completionMessage()
+{
+    return QStringLiteral("defファイルの書き出し完了しました。");
+}
 
 QString refusalText(const AccessoryDefinition& def)
 {
@@ -68,8 +74,8 @@ QString refusalText(const AccessoryDefinition& def)
     return {};
 }
 
-RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks,
-                            const WriterOptions& options, const WriterCallbacks& callbacks)
+RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks, const WriterOptions& options,
+                            const WriterCallbacks& callbacks)
 {
     if (const QString refusal = refusalText(def); !refusal.isEmpty()) {
         notify(callbacks.refuse, refusal);

@@ -4,8 +4,8 @@
 // and messages go through callbacks, so the window shows them as boxes and a
 // command-line tool as it likes; failures are thrown as TrinketeerError.
 
+#include "base/SafeFile.h"
 #include "definition/AccessoryDefinition.h"
-#include "storage/SafeFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,10 +24,10 @@ enum class FileAction { Written, Kept, WouldWrite };
 // Every callback may be left empty. An empty askOverwrite counts as Cancel, so
 // that nothing is replaced without an answer.
 struct WriterCallbacks {
-    std::function<void(const QString& message)> refuse;                  // error box, OK
+    std::function<void(const QString& message)> refuse;                   // error box, OK
     std::function<OverwriteAnswer(const QString& question)> askOverwrite; // warning box Yes/No/Cancel
     std::function<void()> beep;
-    std::function<void(const QString& message)> complete;                // box without icon, OK
+    std::function<void(const QString& message)> complete; // box without icon, OK
     std::function<void(const QString& path, FileAction)> fileDone;
 };
 
@@ -53,5 +53,5 @@ QString completionMessage();
 // (noBaseFolderMessage() or noAccNameMessage()); empty when there is none.
 QString refusalText(const AccessoryDefinition& def);
 
-RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks,
-                            const WriterOptions& options, const WriterCallbacks& callbacks);
+RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks, const WriterOptions& options,
+                            const WriterCallbacks& callbacks);

@@ -2,7 +2,10 @@
 
 namespace {
 
-QString quoted(const QString& value) { return u'"' + value + u'"'; }
+QString quoted(const QString& value)
+{
+    return u'"' + value + u'"';
+}
 
 } // namespace
 

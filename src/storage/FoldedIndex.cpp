@@ -10,7 +10,11 @@ namespace {
 // Walks a text code point by code point, folded; ASCII needs no table.
 class FoldedReader {
 public:
-    explicit FoldedReader(QStringView text) : p_(text.utf16()), end_(p_ + text.size()) {}
+    explicit FoldedReader(QStringView text)
+        : p_(text.utf16())
+        , end_(p_ + text.size())
+    {
+    }
     bool atEnd() const { return p_ == end_; }
     char32_t next()
     {

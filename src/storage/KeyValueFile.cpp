@@ -1,7 +1,7 @@
 #include "storage/KeyValueFile.h"
 
-#include "definition/TrinketeerError.h"
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -16,7 +16,10 @@
 
 namespace {
 
-bool isBlank(QChar c) { return c.unicode() <= 0x20; }
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 
 QStringView trimmedStart(QStringView s)
 {
@@ -34,7 +37,10 @@ QStringView trimmedEnd(QStringView s)
     return s.first(n);
 }
 
-QStringView trimmed(QStringView s) { return trimmedEnd(trimmedStart(s)); }
+QStringView trimmed(QStringView s)
+{
+    return trimmedEnd(trimmedStart(s));
+}
 
 int digitValue(QChar c, int base)
 {
@@ -116,8 +122,8 @@ void KeyValueFile::parse(const QByteArray& bytes)
         body = body.sliced(utf8Bom.size());
 
     // Strict: one bad sequence fails the whole file, nothing is replaced.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                     | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     text_ = decoder.decode(body);
     if (decoder.hasError())
         throw TrinketeerError(encodingErrorText());
@@ -156,8 +162,8 @@ void KeyValueFile::parse(const QByteArray& bytes)
         if (eq < 0)
             current->entries.push_back(StoredEntry{line, {}, false, -1});
         else
-            current->entries.push_back(StoredEntry{trimmedEnd(line.first(eq)),
-                                                   trimmedStart(line.sliced(eq + 1)), true, -1});
+            current->entries.push_back(
+                StoredEntry{trimmedEnd(line.first(eq)), trimmedStart(line.sliced(eq + 1)), true, -1});
     }
 }
 
@@ -341,8 +347,7 @@ std::optional<qint32> KeyValueFile::parseNumber(QStringView text)
         return std::nullopt;
 
     // Decimal must fit the signed range; hexadecimal is a 32-bit pattern.
-    const quint64 limit = base == 16 ? 0xFFFFFFFFull
-                                     : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    const quint64 limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     quint64 value = 0;
     for (; i < text.size(); ++i) {
         const int digit = digitValue(text[i], base);

@@ -1,6 +1,6 @@
 #include "storage/ProjectFile.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 
 #include <algorithm>
@@ -86,7 +86,10 @@ bool removePrefix(QString& line, QStringView prefix)
     return true;
 }
 
-QString withoutQuotes(QString text) { return text.remove(u'"'); }
+QString withoutQuotes(QString text)
+{
+    return text.remove(u'"');
+}
 
 qint32 toInteger(const QString& text, qint32 max)
 {
@@ -131,12 +134,19 @@ void applyRevision1Line(QString line, AccessoryDefinition& def)
 
 QString oldProjectWarningText()
 {
-    return QStringLiteral("古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。");
+    return QStringLiteral(
+        "古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。");
 }
 
-QString invalidProjectText() { return QStringLiteral("プロジェクトファイルが無効です。"); }
+QString invalidProjectText()
+{
+    return QStringLiteral("プロジェクトファイルが無効です。");
+}
 
-QString conversionErrorText(const QString& text) { return QStringLiteral("'%1' は整数ではありません").arg(text); }
+QString conversionErrorText(const QString& text)
+{
+    return QStringLiteral("'%1' は整数ではありません").arg(text);
+}
 
 int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning)
 {

@@ -1,6 +1,6 @@
 #include "trucks/HttpClient.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 
 #include <curl/curl.h>
 
@@ -78,9 +78,15 @@ HttpClient::HttpClient(HttpOptions options)
 {
 }
 
-HttpResponse HttpClient::get(const QString& url) { return perform(Method::Get, url); }
+HttpResponse HttpClient::get(const QString& url)
+{
+    return perform(Method::Get, url);
+}
 
-HttpResponse HttpClient::head(const QString& url) { return perform(Method::Head, url); }
+HttpResponse HttpClient::head(const QString& url)
+{
+    return perform(Method::Head, url);
+}
 
 HttpResponse HttpClient::perform(Method method, const QString& url)
 {

@@ -1,6 +1,6 @@
 #include "trucks/TruckDataUpdate.h"
 
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
 #include "trucks/HttpClient.h"
 
 #include <QDir>
@@ -28,6 +28,12 @@ bool truckDateChanged(const QString& current, const QString& fetched)
     return !fetched.isEmpty() && fetched != current;
 }
 
-QString downloadingText() { return QStringLiteral("Trucks.txtデータをダウンロードしています。"); }
+QString downloadingText()
+{
+    return QStringLiteral("Trucks.txtデータをダウンロードしています。");
+}
 
-QString downloadedText() { return QStringLiteral("Trucks.txtデータの更新が完了しました。"); }
+QString downloadedText()
+{
+    return QStringLiteral("Trucks.txtデータの更新が完了しました。");
+}

@@ -1,7 +1,7 @@
 #include "trucks/TruckListFile.h"
 
-#include "definition/TrinketeerError.h"
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
 #include "trucks/TruckListSplitter.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ QStringList readTruckList(const QString& path)
     return splitter.finish();
 }
 
-void LoadTruckList(const QString& programFolder, const QString& name, QStringList& list)
+void loadTruckList(const QString& programFolder, const QString& name, QStringList& list)
 {
     const QString path = QDir(programFolder).filePath(name);
     if (QFileInfo(path).isFile()) {

@@ -12,4 +12,4 @@ QStringList readTruckList(const QString& path);
 // Appends the entries of programFolder/name to list; when no such file
 // exists, creates it empty instead (a failed creation is ignored). A file
 // that cannot be read throws and appends nothing of its own.
-void LoadTruckList(const QString& programFolder, const QString& name, QStringList& list);
+void loadTruckList(const QString& programFolder, const QString& name, QStringList& list);

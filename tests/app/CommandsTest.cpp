@@ -5,13 +5,13 @@
 #include "app/GamePath.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QTimer>
 #include <QUrl>
 
@@ -49,7 +49,8 @@ TEST_F(ExecuteTest, WritesOneFileForEveryTruckAndReportsCompletion)
     child<QPushButton>("JobStart")->click();
 
     for (const char* truck : {"daf.xf", "scania.r", "volvo.fh16"})
-        EXPECT_TRUE(readBytes(target(truck)).contains(QStringLiteral("duck.%1.toyhang").arg(QLatin1String(truck)).toUtf8()));
+        EXPECT_TRUE(
+            readBytes(target(truck)).contains(QStringLiteral("duck.%1.toyhang").arg(QLatin1String(truck)).toUtf8()));
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, completion);
@@ -161,8 +162,9 @@ TEST_F(MainWindowTest, PickersFillTheirFieldsAndCancelLeavesThem)
               (QStringList{QStringLiteral("pmdファイル (*.pmd)"), QStringLiteral("全てのファイル (*.*)")}));
     EXPECT_EQ(shown[4].title, QStringLiteral("UKのpmdファイルを選択してください"));
     EXPECT_EQ(shown[4].fileName, model) << "the model pickers share one dialog and its last name";
-    EXPECT_EQ(shown[5].nameFilters,
-              (QStringList{QStringLiteral("sii / sui ファイル (*.sii *.sui)"), QStringLiteral("全てのファイル (*.*)")}));
+    EXPECT_EQ(
+        shown[5].nameFilters,
+        (QStringList{QStringLiteral("sii / sui ファイル (*.sii *.sui)"), QStringLiteral("全てのファイル (*.*)")}));
 }
 
 TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndTakesTheBareName)
@@ -222,7 +224,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
     bool ownerBlocked = false;
     for (int showing = 0; showing < 2; ++showing) {
         QTimer::singleShot(0, [&] {
-            auto* about = qobject_cast<TForm3*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
             ASSERT_NE(about, nullptr);
             EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
             EXPECT_TRUE(about->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -234,7 +236,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
             ownerBlocked = QApplication::activeModalWidget() == about;
             about->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
         });
-        form->N6Click();
+        form->showAbout();
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
@@ -243,8 +245,8 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
     EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Trinketeer|Ver 2.0.0 Beta 1|<a href=")));
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(ownerBlocked);
-    EXPECT_EQ(browser.opened, (QList<QUrl>{QUrl(QStringLiteral(TRINKETEER_MAKER_URL)),
-                                           QUrl(QStringLiteral(TRINKETEER_MAKER_URL))}));
+    EXPECT_EQ(browser.opened,
+              (QList<QUrl>{QUrl(QStringLiteral(TRINKETEER_MAKER_URL)), QUrl(QStringLiteral(TRINKETEER_MAKER_URL))}));
     EXPECT_TRUE(QApplication::topLevelWidgets().contains(form.get()));
 }
 

@@ -9,7 +9,10 @@ struct GamePathCase {
     const char* expected;
 };
 
-void PrintTo(const GamePathCase& c, std::ostream* os) { *os << c.chosen << " in " << c.base; }
+void PrintTo(const GamePathCase& c, std::ostream* os)
+{
+    *os << c.chosen << " in " << c.base;
+}
 
 class GamePath : public ::testing::TestWithParam<GamePathCase> {};
 
@@ -19,18 +22,20 @@ TEST_P(GamePath, IsTheChosenPathWithoutTheBaseFolder)
     EXPECT_EQ(ToGamePath(QString::fromUtf8(c.chosen), QString::fromUtf8(c.base)), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GamePath, ::testing::Values(
-    GamePathCase{"/home/m/mods/duck/model/duck/duck.pmd", "/home/m/mods/duck", "/model/duck/duck.pmd"},
-    GamePathCase{"/srv/other/x.pmd", "/home/m/mods/duck", "/srv/other/x.pmd"},
-    GamePathCase{"/home/m/MODS/duck/model/a.pmd", "/home/m/mods/duck", "/home/m/MODS/duck/model/a.pmd"},
-    GamePathCase{"/home/m/mods/duck/model/duck/duck.pmd", "/home/m/mods/duck/", "model/duck/duck.pmd"},
-    GamePathCase{"/home/m/mods/duck/model/a.pmd", "/duck", "/home/m/mods/model/a.pmd"},
-    GamePathCase{"/x/duck.pmd", "", "/x/duck.pmd"},
-    // Paths typed the Windows way still become game paths.
-    GamePathCase{"D:\\mods\\duck\\model\\duck\\duck.pmd", "D:\\mods\\duck", "/model/duck/duck.pmd"},
-    GamePathCase{"E:\\other\\x.pmd", "D:\\mods\\duck", "E:/other/x.pmd"},
-    GamePathCase{"d:\\MODS\\duck\\model\\a.pmd", "D:\\mods\\duck", "d:/MODS/duck/model/a.pmd"},
-    GamePathCase{"D:\\x\\duck.pmd", "", "D:/x/duck.pmd"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, GamePath,
+    ::testing::Values(
+        GamePathCase{"/home/m/mods/duck/model/duck/duck.pmd", "/home/m/mods/duck", "/model/duck/duck.pmd"},
+        GamePathCase{"/srv/other/x.pmd", "/home/m/mods/duck", "/srv/other/x.pmd"},
+        GamePathCase{"/home/m/MODS/duck/model/a.pmd", "/home/m/mods/duck", "/home/m/MODS/duck/model/a.pmd"},
+        GamePathCase{"/home/m/mods/duck/model/duck/duck.pmd", "/home/m/mods/duck/", "model/duck/duck.pmd"},
+        GamePathCase{"/home/m/mods/duck/model/a.pmd", "/duck", "/home/m/mods/model/a.pmd"},
+        GamePathCase{"/x/duck.pmd", "", "/x/duck.pmd"},
+        // Paths typed the Windows way still become game paths.
+        GamePathCase{"D:\\mods\\duck\\model\\duck\\duck.pmd", "D:\\mods\\duck", "/model/duck/duck.pmd"},
+        GamePathCase{"E:\\other\\x.pmd", "D:\\mods\\duck", "E:/other/x.pmd"},
+        GamePathCase{"d:\\MODS\\duck\\model\\a.pmd", "D:\\mods\\duck", "d:/MODS/duck/model/a.pmd"},
+        GamePathCase{"D:\\x\\duck.pmd", "", "D:/x/duck.pmd"}));
 
 TEST(IconName, IsTheBareNameWithoutTheFirstMatEnding)
 {

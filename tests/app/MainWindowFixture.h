@@ -3,9 +3,9 @@
 // program folder, with message boxes and file dialogs answering from queues.
 
 #include "app/FileDialog.h"
+#include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/StartupEnvironment.h"
-#include "app/TrinketeerForm.h"
 #include "support/TestFiles.h"
 
 #include <QWidget>
@@ -31,9 +31,9 @@ protected:
         return env;
     }
 
-    TTrinketeerForm& open()
+    MainWindow& open()
     {
-        form = std::make_unique<TTrinketeerForm>(environment());
+        form = std::make_unique<MainWindow>(environment());
         return *form;
     }
 
@@ -48,5 +48,5 @@ protected:
 
     TempFolder program;
     TempFolder mod;
-    std::unique_ptr<TTrinketeerForm> form;
+    std::unique_ptr<MainWindow> form;
 };

@@ -45,12 +45,12 @@ TEST_F(MainWindowTest, ProjectRoundTripThroughSaveAsResetAndLoad)
     const QString path = mod.file(QStringLiteral("duck.trnprj"));
 
     FileDialog::setNextResult({path});
-    form->N4Click();
+    form->saveProjectAs();
     EXPECT_EQ(form->currentProjectPath(), path);
-    form->N1Click();
+    form->newProject();
     EXPECT_EQ(form->definition(), AccessoryDefinition{});
     FileDialog::setNextResult({path});
-    form->N2Click();
+    form->openProject();
 
     AccessoryDefinition expected = original;
     for (QString& line : expected.ExtendSetting)
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, SaveAsNamesTheChosenFileEvenWhenWritingFails)
     open();
     const QString path = mod.file(QStringLiteral("missing/folder/p.trnprj"));
     FileDialog::setNextResult({path});
-    form->guarded([&] { form->N4Click(); });
+    form->guarded([&] { form->saveProjectAs(); });
     EXPECT_EQ(form->currentProjectPath(), path);
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
@@ -109,26 +109,29 @@ TEST_F(MainWindowTest, SaveAsNamesTheChosenFileEvenWhenWritingFails)
     EXPECT_FALSE(QFile::exists(path));
 
     FileDialog::setNextResult({});
-    form->N4Click();
+    form->saveProjectAs();
     EXPECT_EQ(form->currentProjectPath(), path) << "a cancelled Save As changes nothing";
 }
 
 TEST_F(MainWindowTest, OldProjectWarnsOnceAndPointsTheLoadDialogAtItsBaseFolder)
 {
     const QString old = mod.file(QStringLiteral("old.trnprj"));
-    writeBytes(old, QStringLiteral("[ProjectFormat]\r\nRevision=1\r\n[Data1]\r\nBasePath=%1\r\nCategory=toyseat\r\n"
-                                   "AccName=oldduck\r\n[Data2]\r\nLineCount=2\r\nLine00=name: \"Old\"\r\n"
-                                   "Line01=interior_model_uk: \"/model/uk.pmd\"\r\n")
-                        .arg(mod.path())
-                        .toUtf8());
+    writeBytes(old,
+               QStringLiteral("[ProjectFormat]\r\nRevision=1\r\n[Data1]\r\nBasePath=%1\r\nCategory=toyseat\r\n"
+                              "AccName=oldduck\r\n[Data2]\r\nLineCount=2\r\nLine00=name: \"Old\"\r\n"
+                              "Line01=interior_model_uk: \"/model/uk.pmd\"\r\n")
+                   .arg(mod.path())
+                   .toUtf8());
     open();
     for (int load = 0; load < 2; ++load) {
         FileDialog::setNextResult({old});
-        form->N2Click();
+        form->openProject();
     }
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1) << "the warning appears once per run";
-    EXPECT_EQ(shown[0].text, QStringLiteral("古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。"));
+    EXPECT_EQ(
+        shown[0].text,
+        QStringLiteral("古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。"));
     EXPECT_EQ(shown[0].icon, Icon::Warning);
 
     const AccessoryDefinition d = form->definition();
@@ -142,7 +145,7 @@ TEST_F(MainWindowTest, OldProjectWarnsOnceAndPointsTheLoadDialogAtItsBaseFolder)
 
     FileDialog::takeShown();
     FileDialog::setNextResult({});
-    form->N2Click();
+    form->openProject();
     const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].directory, mod.path());
@@ -157,7 +160,7 @@ TEST_F(MainWindowTest, AProjectThatIsNotUtf8ChangesNoField)
     d.ExtendSetting = {QStringLiteral("keep")};
     form->setDefinition(d);
     FileDialog::setNextResult({path});
-    form->guarded([&] { form->N2Click(); });
+    form->guarded([&] { form->openProject(); });
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText());
@@ -171,7 +174,7 @@ TEST_F(MainWindowTest, LeavingTheBaseFolderFieldKeepsUnsavedEdits)
     open();
     form->setDefinition(everyFieldSet(mod.path()));
     FileDialog::setNextResult({path});
-    form->N4Click();
+    form->saveProjectAs();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
@@ -190,7 +193,7 @@ protected:
 
 TEST_F(StartupTest, FirstStartUsesDefaultsAndWritesSettingsOnlyAtClose)
 {
-    std::unique_ptr<TTrinketeerForm> window = startMainWindow(environment());
+    std::unique_ptr<MainWindow> window = startMainWindow(environment());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->pos(), QPoint(0, 0));
     EXPECT_EQ(window->definition(), AccessoryDefinition{});
@@ -212,11 +215,11 @@ TEST_F(StartupTest, ASecondStartRestoresWhatTheFirstLeft)
     const QString project = mod.file(QStringLiteral("duck.trnprj"));
     QByteArray firstClose;
     {
-        std::unique_ptr<TTrinketeerForm> window = startMainWindow(environment());
+        std::unique_ptr<MainWindow> window = startMainWindow(environment());
         ASSERT_NE(window, nullptr);
         window->setDefinition(everyFieldSet(mod.path()));
         FileDialog::setNextResult({project});
-        window->N4Click();
+        window->saveProjectAs();
         window->findChild<QCheckBox*>(QStringLiteral("OverWrite"))->setChecked(true);
         window->move(120, 80);
         window->show();
@@ -226,11 +229,12 @@ TEST_F(StartupTest, ASecondStartRestoresWhatTheFirstLeft)
     }
     // Content of our own that someone added survives the next close.
     KeyValueFile settings(settingsPath());
-    settings.WriteText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QStringLiteral("Tue, 01 Dec 2026 10:00:00 GMT"));
+    settings.WriteText(QStringLiteral("Data"), QStringLiteral("TruckDate"),
+                       QStringLiteral("Tue, 01 Dec 2026 10:00:00 GMT"));
     settings.WriteText(QStringLiteral("Mine"), QStringLiteral("Kept"), QStringLiteral("yes"));
     settings.WriteBack();
 
-    std::unique_ptr<TTrinketeerForm> window = startMainWindow(environment());
+    std::unique_ptr<MainWindow> window = startMainWindow(environment());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->pos(), QPoint(120, 80));
     EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("OverWrite"))->isChecked());
@@ -259,7 +263,7 @@ TEST_F(StartupTest, ASettingsFileThatIsNotUtf8StopsTheStartAndIsLeftAlone)
     EXPECT_EQ(shown[0].icon, Icon::Critical);
     EXPECT_EQ(readBytes(settingsPath()), bad);
     for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<TTrinketeerForm*>(w)) << "the partly built window is gone";
+        EXPECT_FALSE(qobject_cast<MainWindow*>(w)) << "the partly built window is gone";
 }
 
 TEST_F(StartupTest, ALastProjectThatFailsToLoadIsReportedAndTheWindowStillOpens)
@@ -272,7 +276,7 @@ TEST_F(StartupTest, ALastProjectThatFailsToLoadIsReportedAndTheWindowStillOpens)
     settings.WriteText(QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("40"));
     settings.WriteBack();
 
-    std::unique_ptr<TTrinketeerForm> window = startMainWindow(environment());
+    std::unique_ptr<MainWindow> window = startMainWindow(environment());
     ASSERT_NE(window, nullptr);
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);

@@ -3,10 +3,10 @@
 #include "MainWindowFixture.h"
 
 #include "app/Startup.h"
+#include "app/UpdateDialog.h"
 #include "storage/KeyValueFile.h"
 #include "support/TlsTestServer.h"
 #include "trucks/TruckDataUpdate.h"
-#include "trucks/UpdateDialog.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -28,7 +28,7 @@ void acceptNoticesInto(NoticeSeen& seen, QObject* context)
     auto* timer = new QTimer(context);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, context, [&seen] {
-        if (auto* notice = qobject_cast<TUpdateDialog*>(QApplication::activeModalWidget())) {
+        if (auto* notice = qobject_cast<UpdateDialog*>(QApplication::activeModalWidget())) {
             ++seen.count;
             seen.text = notice->statusText();
             seen.busy = notice->isBusy();
@@ -64,7 +64,7 @@ TEST_F(TruckUpdateStartupTest, FirstStartDownloadsTheListAndShowsTheNoticeOnceTh
     writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "mine\n");
     acceptNoticesInto(notice, &context);
 
-    std::unique_ptr<TTrinketeerForm> window = startMainWindow(serverEnvironment(server.host()));
+    std::unique_ptr<MainWindow> window = startMainWindow(serverEnvironment(server.host()));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(notice.count, 1);
     EXPECT_EQ(notice.text, QStringLiteral("Trucks.txtデータの更新が完了しました。"));
@@ -94,7 +94,7 @@ TEST_F(TruckUpdateStartupTest, AFailedDownloadIsReportedAndTheNoticeStillAnnounc
     writeBytes(program.file(QStringLiteral("Trucks.txt")), "old.truck\r\n");
     acceptNoticesInto(notice, &context);
 
-    std::unique_ptr<TTrinketeerForm> window = startMainWindow(serverEnvironment(server.host()));
+    std::unique_ptr<MainWindow> window = startMainWindow(serverEnvironment(server.host()));
     ASSERT_NE(window, nullptr);
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
@@ -116,7 +116,7 @@ TEST_F(TruckUpdateStartupTest, WithoutAServerBothFailuresAreReportedAndTheWindow
     acceptNoticesInto(notice, &context);
 
     // Nothing listens on port 1: every connection is refused at once.
-    std::unique_ptr<TTrinketeerForm> window = startMainWindow(serverEnvironment(QStringLiteral("127.0.0.1:1")));
+    std::unique_ptr<MainWindow> window = startMainWindow(serverEnvironment(QStringLiteral("127.0.0.1:1")));
     ASSERT_NE(window, nullptr);
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 2);
@@ -136,7 +136,7 @@ TEST_F(TruckUpdateStartupTest, AHeadRequestAnsweredByARedirectIsReportedAndStart
     server.answerHead(listPath, TestReply::redirect(server.url(QStringLiteral("/elsewhere"))));
     acceptNoticesInto(notice, &context);
 
-    std::unique_ptr<TTrinketeerForm> window = startMainWindow(serverEnvironment(server.host()));
+    std::unique_ptr<MainWindow> window = startMainWindow(serverEnvironment(server.host()));
     ASSERT_NE(window, nullptr);
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);

@@ -1,13 +1,13 @@
 #include "CliRunner.h"
 
 #include "../definition/WriterTestSupport.h"
+#include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
-#include "definition/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
-#include "storage/SafeFile.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -87,7 +87,10 @@ QByteArray lines(std::initializer_list<QString> texts)
     return bytes;
 }
 
-QString wrote(const QString& path) { return QStringLiteral("wrote ") + path; }
+QString wrote(const QString& path)
+{
+    return QStringLiteral("wrote ") + path;
+}
 
 } // namespace
 
@@ -100,7 +103,10 @@ struct ProjectCase {
     bool oldProject;
 };
 
-void PrintTo(const ProjectCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ProjectCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class GenerateProjects : public ::testing::TestWithParam<ProjectCase> {};
 
@@ -112,10 +118,9 @@ TEST_P(GenerateProjects, WriteTheTreeTheWriterWritesForTheSameValues)
 
     const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, lines({wrote(definitionFilePath(def, ThreeTruckIds[0])),
-                                 wrote(definitionFilePath(def, ThreeTruckIds[1])),
-                                 wrote(definitionFilePath(def, ThreeTruckIds[2])),
-                                 QStringLiteral("3 written, 0 kept")}));
+    EXPECT_EQ(result.out,
+              lines({wrote(definitionFilePath(def, ThreeTruckIds[0])), wrote(definitionFilePath(def, ThreeTruckIds[1])),
+                     wrote(definitionFilePath(def, ThreeTruckIds[2])), QStringLiteral("3 written, 0 kept")}));
     EXPECT_EQ(result.err, c.oldProject ? messageLine(oldProjectWarningText()) : QByteArray());
     const QMap<QString, QByteArray> fromCli = snapshot(ws.base);
 
@@ -129,10 +134,10 @@ TEST_P(GenerateProjects, WriteTheTreeTheWriterWritesForTheSameValues)
     EXPECT_EQ(fromCli, fromWriter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GenerateProjects, ::testing::Values(
-    ProjectCase{"revision 2", "revision2.trnprj", revision2Values, false},
-    ProjectCase{"revision 1 warns once", "revision1.trnprj", revision1Values, true}
-));
+INSTANTIATE_TEST_SUITE_P(Table, GenerateProjects,
+                         ::testing::Values(ProjectCase{"revision 2", "revision2.trnprj", revision2Values, false},
+                                           ProjectCase{"revision 1 warns once", "revision1.trnprj", revision1Values,
+                                                       true}));
 
 // --- generate: existing files and the dry run ----------------------------------------
 
@@ -146,7 +151,10 @@ struct ExistingCase {
     const char* summary;
 };
 
-void PrintTo(const ExistingCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const ExistingCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class GenerateOverExisting : public ::testing::TestWithParam<ExistingCase> {};
 
@@ -158,14 +166,15 @@ TEST_P(GenerateOverExisting, ReplaceKeepOrOnlyReport)
     writeBytes(existing, OldBytes);
     const QMap<QString, QByteArray> before = snapshot(ws.temp.path());
 
-    const CliResult result =
-        runCli(QStringList{QStringLiteral("generate")} + c.options + QStringList{QStringLiteral("--trucks"), ws.trucks, ws.project});
+    const CliResult result = runCli(QStringList{QStringLiteral("generate")} + c.options
+                                    + QStringList{QStringLiteral("--trucks"), ws.trucks, ws.project});
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, QByteArray());
     const QString other = QString::fromUtf8(c.otherLines);
-    EXPECT_EQ(result.out, lines({QString::fromUtf8(c.firstLine) + existing, other + ws.fileOf(ThreeTruckIds[1]),
-                                 other + ws.fileOf(ThreeTruckIds[2]), QString::fromUtf8(c.summary)}));
+    EXPECT_EQ(result.out,
+              lines({QString::fromUtf8(c.firstLine) + existing, other + ws.fileOf(ThreeTruckIds[1]),
+                     other + ws.fileOf(ThreeTruckIds[2]), QString::fromUtf8(c.summary)}));
     EXPECT_EQ(readBytes(existing), c.replaced ? siiText(ws.values(), ThreeTruckIds[0]) : OldBytes);
     if (c.createsOthers) {
         EXPECT_EQ(readBytes(ws.fileOf(ThreeTruckIds[2])), siiText(ws.values(), ThreeTruckIds[2]));
@@ -175,15 +184,31 @@ TEST_P(GenerateOverExisting, ReplaceKeepOrOnlyReport)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GenerateOverExisting, ::testing::Values(
-    ExistingCase{"replaced without a question", {}, true, true, "wrote ", "wrote ", "3 written, 0 kept"},
-    ExistingCase{"--keep-existing", {QStringLiteral("--keep-existing")}, false, true,
-                 "kept ", "wrote ", "2 written, 1 kept"},
-    ExistingCase{"--dry-run", {QStringLiteral("--dry-run")}, false, false,
-                 "would write ", "would write ", "0 written, 0 kept"},
-    ExistingCase{"--dry-run --keep-existing", {QStringLiteral("--dry-run"), QStringLiteral("--keep-existing")}, false,
-                 false, "kept ", "would write ", "0 written, 1 kept"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, GenerateOverExisting,
+    ::testing::Values(
+        ExistingCase{"replaced without a question", {}, true, true, "wrote ", "wrote ", "3 written, 0 kept"},
+        ExistingCase{"--keep-existing",
+                     {QStringLiteral("--keep-existing")},
+                     false,
+                     true,
+                     "kept ",
+                     "wrote ",
+                     "2 written, 1 kept"},
+        ExistingCase{"--dry-run",
+                     {QStringLiteral("--dry-run")},
+                     false,
+                     false,
+                     "would write ",
+                     "would write ",
+                     "0 written, 0 kept"},
+        ExistingCase{"--dry-run --keep-existing",
+                     {QStringLiteral("--dry-run"), QStringLiteral("--keep-existing")},
+                     false,
+                     false,
+                     "kept ",
+                     "would write ",
+                     "0 written, 1 kept"}));
 
 // --- refusals and errors --------------------------------------------------------------
 
@@ -194,7 +219,10 @@ struct RefusalCase {
     QString (*message)();
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -204,7 +232,8 @@ TEST_P(Refusals, ExitWithTheWritersTextAndCreateNothing)
     TempFolder temp;
     const QString project = temp.file(QStringLiteral("p.trnprj"));
     const QString trucks = temp.file(QStringLiteral("trucks.txt"));
-    writeBytes(project, QByteArray("\xEF\xBB\xBF") + QByteArray(c.project).replace("@BASE@", temp.file("base").toUtf8()));
+    writeBytes(project,
+               QByteArray("\xEF\xBB\xBF") + QByteArray(c.project).replace("@BASE@", temp.file("base").toUtf8()));
     writeBytes(trucks, ThreeTrucks);
     const QMap<QString, QByteArray> before = snapshot(temp.path());
 
@@ -216,13 +245,17 @@ TEST_P(Refusals, ExitWithTheWritersTextAndCreateNothing)
     EXPECT_EQ(snapshot(temp.path()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Refusals, ::testing::Values(
-    RefusalCase{"generate, empty base folder", "generate", "[Data1]\r\nBasePath=\r\nAccName=duck\r\n", noBaseFolderMessage},
-    RefusalCase{"generate, no project values at all", "generate", "[ProjectFormat]\r\nRevision=2\r\n", noBaseFolderMessage},
-    RefusalCase{"generate, empty internal name", "generate", "[Data1]\r\nBasePath=@BASE@\r\n", noAccNameMessage},
-    RefusalCase{"preview, empty base folder", "preview", "[Data1]\r\nAccName=duck\r\n", noBaseFolderMessage},
-    RefusalCase{"preview, empty internal name", "preview", "[Data1]\r\nBasePath=@BASE@\r\n", noAccNameMessage}
-));
+INSTANTIATE_TEST_SUITE_P(Table, Refusals,
+                         ::testing::Values(RefusalCase{"generate, empty base folder", "generate",
+                                                       "[Data1]\r\nBasePath=\r\nAccName=duck\r\n", noBaseFolderMessage},
+                                           RefusalCase{"generate, no project values at all", "generate",
+                                                       "[ProjectFormat]\r\nRevision=2\r\n", noBaseFolderMessage},
+                                           RefusalCase{"generate, empty internal name", "generate",
+                                                       "[Data1]\r\nBasePath=@BASE@\r\n", noAccNameMessage},
+                                           RefusalCase{"preview, empty base folder", "preview",
+                                                       "[Data1]\r\nAccName=duck\r\n", noBaseFolderMessage},
+                                           RefusalCase{"preview, empty internal name", "preview",
+                                                       "[Data1]\r\nBasePath=@BASE@\r\n", noAccNameMessage}));
 
 TEST(Generate, TruckDotDotStopsTheRunAndNothingLeavesTheBaseFolder)
 {
@@ -242,8 +275,9 @@ TEST(Generate, TruckDotDotStopsTheRunAndNothingLeavesTheBaseFolder)
     EXPECT_EQ(result.err, messageLine(refusal));
     // The first truck's file, the project and the list: nothing else anywhere.
     const QString folder = QStringLiteral("base/def/vehicle/truck/daf.xf/accessory/flag_l/");
-    EXPECT_EQ(treeBelow(ws.temp.path()),
-              treeOf({folder + QStringLiteral("duck.sii"), QStringLiteral("duck.trnprj"), QStringLiteral("trucks.txt")}));
+    EXPECT_EQ(
+        treeBelow(ws.temp.path()),
+        treeOf({folder + QStringLiteral("duck.sii"), QStringLiteral("duck.trnprj"), QStringLiteral("trucks.txt")}));
 }
 
 struct InputErrorCase {
@@ -254,7 +288,10 @@ struct InputErrorCase {
     bool oldProject;
 };
 
-void PrintTo(const InputErrorCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const InputErrorCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class InputErrors : public ::testing::TestWithParam<InputErrorCase> {};
 
@@ -284,39 +321,55 @@ void validProject(const QString& project, const QString& base)
     writeProject(QStringLiteral("revision2.trnprj"), base, project);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InputErrors, ::testing::Values(
-    InputErrorCase{"missing project", "generate",
-        [](const QString&, const QString& trucks) { writeBytes(trucks, ThreeTrucks); },
-        [](const QString& project, const QString&) { return fileOpenErrorText(project, QString()); }, false},
-    InputErrorCase{"project that is a folder", "generate",
-        [](const QString& project, const QString& trucks) { QDir().mkpath(project); writeBytes(trucks, ThreeTrucks); },
-        [](const QString& project, const QString&) { return fileOpenErrorText(project, QString()); }, false},
-    InputErrorCase{"project that is not UTF-8", "generate",
-        [](const QString& project, const QString& trucks) {
-            writeBytes(project, "[Data1]\r\nBasePath=/tmp/x\xff\r\nAccName=duck\r\n");
-            writeBytes(trucks, ThreeTrucks);
-        },
-        [](const QString& project, const QString&) { return project + QStringLiteral(": ") + KeyValueFile::encodingErrorText(); },
-        false},
-    InputErrorCase{"revision-1 price that is no number", "generate",
-        [](const QString& project, const QString& trucks) {
-            writeBytes(project, keyValueBytes({"[ProjectFormat]", "Revision=1", "[Data1]", "BasePath=/tmp/x",
-                                               "AccName=duck", "[Data2]", "LineCount=1", "Line00=price: 12x"}));
-            writeBytes(trucks, ThreeTrucks);
-        },
-        [](const QString& project, const QString&) { return project + QStringLiteral(": ") + conversionErrorText("12x"); },
-        true},
-    InputErrorCase{"missing truck list", "generate",
-        [](const QString& project, const QString& trucks) { validProject(project, QFileInfo(trucks).absolutePath() + "/base"); },
-        [](const QString&, const QString& trucks) { return fileOpenErrorText(trucks, QString()); }, false},
-    InputErrorCase{"preview of an empty list", "preview",
-        [](const QString& project, const QString& trucks) {
-            validProject(project, QFileInfo(trucks).absolutePath() + "/base");
-            writeBytes(trucks, QByteArray());
-        },
-        [](const QString&, const QString&) { return QStringLiteral("the truck list is empty; name the truck with --truck ID"); },
-        false}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputErrors,
+    ::testing::Values(
+        InputErrorCase{"missing project", "generate",
+                       [](const QString&, const QString& trucks) { writeBytes(trucks, ThreeTrucks); },
+                       [](const QString& project, const QString&) { return fileOpenErrorText(project, QString()); },
+                       false},
+        InputErrorCase{"project that is a folder", "generate",
+                       [](const QString& project, const QString& trucks) {
+                           QDir().mkpath(project);
+                           writeBytes(trucks, ThreeTrucks);
+                       },
+                       [](const QString& project, const QString&) { return fileOpenErrorText(project, QString()); },
+                       false},
+        InputErrorCase{"project that is not UTF-8", "generate",
+                       [](const QString& project, const QString& trucks) {
+                           writeBytes(project, "[Data1]\r\nBasePath=/tmp/x\xff\r\nAccName=duck\r\n");
+                           writeBytes(trucks, ThreeTrucks);
+                       },
+                       [](const QString& project, const QString&) {
+                           return project + QStringLiteral(": ") + KeyValueFile::encodingErrorText();
+                       },
+                       false},
+        InputErrorCase{"revision-1 price that is no number", "generate",
+                       [](const QString& project, const QString& trucks) {
+                           writeBytes(project,
+                                      keyValueBytes({"[ProjectFormat]", "Revision=1", "[Data1]", "BasePath=/tmp/x",
+                                                     "AccName=duck", "[Data2]", "LineCount=1", "Line00=price: 12x"}));
+                           writeBytes(trucks, ThreeTrucks);
+                       },
+                       [](const QString& project, const QString&) {
+                           return project + QStringLiteral(": ") + conversionErrorText("12x");
+                       },
+                       true},
+        InputErrorCase{"missing truck list", "generate",
+                       [](const QString& project, const QString& trucks) {
+                           validProject(project, QFileInfo(trucks).absolutePath() + "/base");
+                       },
+                       [](const QString&, const QString& trucks) { return fileOpenErrorText(trucks, QString()); },
+                       false},
+        InputErrorCase{"preview of an empty list", "preview",
+                       [](const QString& project, const QString& trucks) {
+                           validProject(project, QFileInfo(trucks).absolutePath() + "/base");
+                           writeBytes(trucks, QByteArray());
+                       },
+                       [](const QString&, const QString&) {
+                           return QStringLiteral("the truck list is empty; name the truck with --truck ID");
+                       },
+                       false}));
 
 // --- preview ---------------------------------------------------------------------------
 
@@ -326,7 +379,10 @@ struct PreviewCase {
     const char* truck; // the truck whose file generate writes
 };
 
-void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const PreviewCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class Preview : public ::testing::TestWithParam<PreviewCase> {};
 
@@ -336,8 +392,8 @@ TEST_P(Preview, PrintsTheBytesGenerateWritesAndWritesNothing)
     Workspace ws;
     const QString truck = QString::fromUtf8(c.truck);
 
-    const CliResult preview =
-        runCli(QStringList{QStringLiteral("preview"), QStringLiteral("--trucks"), ws.trucks} + c.options + QStringList{ws.project});
+    const CliResult preview = runCli(QStringList{QStringLiteral("preview"), QStringLiteral("--trucks"), ws.trucks}
+                                     + c.options + QStringList{ws.project});
     EXPECT_EQ(preview.exitCode, 0);
     EXPECT_EQ(preview.err, QByteArray());
     EXPECT_FALSE(QFileInfo::exists(ws.base));
@@ -349,10 +405,11 @@ TEST_P(Preview, PrintsTheBytesGenerateWritesAndWritesNothing)
     EXPECT_EQ(preview.out, readBytes(ws.fileOf(truck)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Preview, ::testing::Values(
-    PreviewCase{"first truck of the list", {}, "daf.xf"},
-    PreviewCase{"--truck not in the list", {QStringLiteral("--truck"), QStringLiteral("scania.s_2024e")}, "scania.s_2024e"}
-));
+INSTANTIATE_TEST_SUITE_P(Table, Preview,
+                         ::testing::Values(PreviewCase{"first truck of the list", {}, "daf.xf"},
+                                           PreviewCase{"--truck not in the list",
+                                                       {QStringLiteral("--truck"), QStringLiteral("scania.s_2024e")},
+                                                       "scania.s_2024e"}));
 
 TEST(Preview, OutputThatCannotBeWrittenExitsWithTheReason)
 {
@@ -361,8 +418,8 @@ TEST(Preview, OutputThatCannotBeWrittenExitsWithTheReason)
     Workspace ws;
     CliLaunch toFullDevice;
     toFullDevice.stdoutFile = QStringLiteral("/dev/full");
-    const CliResult result =
-        runCli({QStringLiteral("preview"), QStringLiteral("--trucks"), ws.trucks, ws.project}, toFullDevice);
+    const CliResult result
+        = runCli({QStringLiteral("preview"), QStringLiteral("--trucks"), ws.trucks, ws.project}, toFullDevice);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.startsWith("trinketeer-cli: cannot write to standard output: ")) << result.err.toStdString();
 }
@@ -377,7 +434,10 @@ struct TruckSourceCase {
     QStringList expected;
 };
 
-void PrintTo(const TruckSourceCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const TruckSourceCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class TruckSources : public ::testing::TestWithParam<TruckSourceCase> {};
 
@@ -415,16 +475,25 @@ TEST_P(TruckSources, AreReadInOrderAndNothingIsCreatedBesideTheProgram)
     EXPECT_EQ(snapshot(bin), programFolder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TruckSources, ::testing::Values(
-    TruckSourceCase{"the program's list, no user list", "daf.xf\r\nman.tgx\r\n", nullptr, {},
-                    {QStringLiteral("daf.xf"), QStringLiteral("man.tgx")}},
-    TruckSourceCase{"the program's list, then the user's", "daf.xf\r\n", "my.truck\nman.tgx", {},
-                    {QStringLiteral("daf.xf"), QStringLiteral("my.truck"), QStringLiteral("man.tgx")}},
-    TruckSourceCase{"neither list", nullptr, nullptr, {}, {}},
-    TruckSourceCase{"--trucks in the order given, instead of the program's lists", "daf.xf\r\n", "my.truck\r\n",
-                    {"volvo.fh16\r\n", "man.tgx\r\nscania.r"},
-                    {QStringLiteral("volvo.fh16"), QStringLiteral("man.tgx"), QStringLiteral("scania.r")}}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TruckSources,
+    ::testing::Values(
+        TruckSourceCase{"the program's list, no user list",
+                        "daf.xf\r\nman.tgx\r\n",
+                        nullptr,
+                        {},
+                        {QStringLiteral("daf.xf"), QStringLiteral("man.tgx")}},
+        TruckSourceCase{"the program's list, then the user's",
+                        "daf.xf\r\n",
+                        "my.truck\nman.tgx",
+                        {},
+                        {QStringLiteral("daf.xf"), QStringLiteral("my.truck"), QStringLiteral("man.tgx")}},
+        TruckSourceCase{"neither list", nullptr, nullptr, {}, {}},
+        TruckSourceCase{"--trucks in the order given, instead of the program's lists",
+                        "daf.xf\r\n",
+                        "my.truck\r\n",
+                        {"volvo.fh16\r\n", "man.tgx\r\nscania.r"},
+                        {QStringLiteral("volvo.fh16"), QStringLiteral("man.tgx"), QStringLiteral("scania.r")}}));
 
 // --- usage ------------------------------------------------------------------------------
 
@@ -434,7 +503,10 @@ struct UsageCase {
     const char* message;
 };
 
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
 
@@ -444,7 +516,8 @@ TEST_P(UsageErrors, ExitWithStatus2AndTheUsage)
     TempFolder temp;
     QStringList arguments = c.arguments;
     arguments.replaceInStrings(QStringLiteral("PROJECT"), temp.file(QStringLiteral("p.trnprj")));
-    writeProject(QStringLiteral("revision2.trnprj"), temp.file(QStringLiteral("base")), temp.file(QStringLiteral("p.trnprj")));
+    writeProject(QStringLiteral("revision2.trnprj"), temp.file(QStringLiteral("base")),
+                 temp.file(QStringLiteral("p.trnprj")));
 
     const CliResult result = runCli(arguments);
 
@@ -455,25 +528,33 @@ TEST_P(UsageErrors, ExitWithStatus2AndTheUsage)
     EXPECT_FALSE(QFileInfo::exists(temp.file(QStringLiteral("base"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UsageErrors, ::testing::Values(
-    UsageCase{"no arguments", {}, "no command given"},
-    UsageCase{"unknown option", {QStringLiteral("--frobnicate")}, "unknown option '--frobnicate'"},
-    UsageCase{"unknown option of generate", {QStringLiteral("generate"), QStringLiteral("--force"), QStringLiteral("PROJECT")},
-              "unknown option '--force' for generate"},
-    UsageCase{"unknown command", {QStringLiteral("build"), QStringLiteral("PROJECT")}, "unknown command 'build'"},
-    UsageCase{"no project", {QStringLiteral("generate"), QStringLiteral("--dry-run")}, "no project file given"},
-    UsageCase{"empty project name", {QStringLiteral("generate"), QString()}, "the project file name is empty"},
-    UsageCase{"two projects", {QStringLiteral("generate"), QStringLiteral("PROJECT"), QStringLiteral("other")},
-              "unexpected argument 'other': give one project file"},
-    UsageCase{"--trucks without its file", {QStringLiteral("generate"), QStringLiteral("PROJECT"), QStringLiteral("--trucks")},
-              "option '--trucks' needs a value"},
-    UsageCase{"--truck is for preview", {QStringLiteral("generate"), QStringLiteral("--truck"), QStringLiteral("daf.xf"), QStringLiteral("PROJECT")},
-              "unknown option '--truck' for generate"},
-    UsageCase{"--keep-existing is for generate", {QStringLiteral("preview"), QStringLiteral("--keep-existing"), QStringLiteral("PROJECT")},
-              "unknown option '--keep-existing' for preview"},
-    UsageCase{"a switch with a value", {QStringLiteral("generate"), QStringLiteral("--dry-run=no"), QStringLiteral("PROJECT")},
-              "option '--dry-run' takes no value"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UsageErrors,
+    ::testing::Values(
+        UsageCase{"no arguments", {}, "no command given"},
+        UsageCase{"unknown option", {QStringLiteral("--frobnicate")}, "unknown option '--frobnicate'"},
+        UsageCase{"unknown option of generate",
+                  {QStringLiteral("generate"), QStringLiteral("--force"), QStringLiteral("PROJECT")},
+                  "unknown option '--force' for generate"},
+        UsageCase{"unknown command", {QStringLiteral("build"), QStringLiteral("PROJECT")}, "unknown command 'build'"},
+        UsageCase{"no project", {QStringLiteral("generate"), QStringLiteral("--dry-run")}, "no project file given"},
+        UsageCase{"empty project name", {QStringLiteral("generate"), QString()}, "the project file name is empty"},
+        UsageCase{"two projects",
+                  {QStringLiteral("generate"), QStringLiteral("PROJECT"), QStringLiteral("other")},
+                  "unexpected argument 'other': give one project file"},
+        UsageCase{"--trucks without its file",
+                  {QStringLiteral("generate"), QStringLiteral("PROJECT"), QStringLiteral("--trucks")},
+                  "option '--trucks' needs a value"},
+        UsageCase{"--truck is for preview",
+                  {QStringLiteral("generate"), QStringLiteral("--truck"), QStringLiteral("daf.xf"),
+                   QStringLiteral("PROJECT")},
+                  "unknown option '--truck' for generate"},
+        UsageCase{"--keep-existing is for generate",
+                  {QStringLiteral("preview"), QStringLiteral("--keep-existing"), QStringLiteral("PROJECT")},
+                  "unknown option '--keep-existing' for preview"},
+        UsageCase{"a switch with a value",
+                  {QStringLiteral("generate"), QStringLiteral("--dry-run=no"), QStringLiteral("PROJECT")},
+                  "option '--dry-run' takes no value"}));
 
 struct InfoCase {
     const char* label;
@@ -481,7 +562,10 @@ struct InfoCase {
     const char* start;
 };
 
-void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const InfoCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class InfoOptions : public ::testing::TestWithParam<InfoCase> {};
 
@@ -494,11 +578,14 @@ TEST_P(InfoOptions, PrintToStandardOutputAndExit0)
     EXPECT_TRUE(result.out.startsWith(c.start)) << result.out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InfoOptions, ::testing::Values(
-    InfoCase{"--version", {QStringLiteral("--version")}, "trinketeer-cli 2.0.0\n"},
-    InfoCase{"--help", {QStringLiteral("--help")}, "Usage: trinketeer-cli generate [--trucks FILE]..."},
-    InfoCase{"--help after a command", {QStringLiteral("generate"), QStringLiteral("--help")}, "Usage: trinketeer-cli generate"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, InfoOptions,
+    ::testing::Values(InfoCase{"--version", {QStringLiteral("--version")}, "trinketeer-cli 2.0.0\n"},
+                      InfoCase{
+                          "--help", {QStringLiteral("--help")}, "Usage: trinketeer-cli generate [--trucks FILE]..."},
+                      InfoCase{"--help after a command",
+                               {QStringLiteral("generate"), QStringLiteral("--help")},
+                               "Usage: trinketeer-cli generate"}));
 
 TEST(Generate, ProjectNamedAfterDoubleDashIsNoOption)
 {
@@ -511,7 +598,8 @@ TEST(Generate, ProjectNamedAfterDoubleDashIsNoOption)
     inTemp.workingDirectory = temp.path();
 
     const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks=") + trucks,
-                                     QStringLiteral("--"), QStringLiteral("-duck.trnprj")}, inTemp);
+                                     QStringLiteral("--"), QStringLiteral("-duck.trnprj")},
+                                    inTemp);
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(result.out.endsWith("1 written, 0 kept\n"));
 }

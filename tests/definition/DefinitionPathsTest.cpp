@@ -1,8 +1,8 @@
 #include "WriterTestSupport.h"
 
+#include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
-#include "definition/TrinketeerError.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,10 @@ struct PathCase {
     QStringList files;
 };
 
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const PathCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class PathChecks : public ::testing::TestWithParam<PathCase> {};
 
@@ -64,26 +67,79 @@ TEST_P(PathChecks, WriteOrRefuseBeforeAnythingOfTheEntryIsCreated)
     EXPECT_EQ(treeBelow(temp.path()), treeOf(c.files));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PathChecks, ::testing::Values(
-    PathCase{"bar in the type", "", "man.tgx", "toy|hang", "duck", "パスに無効な文字が含まれています", nullptr, {}},
-    PathCase{"tab in a truck", "", "man\ttgx", "toyhang", "duck", "パスに無効な文字が含まれています", nullptr, {FirstFile}},
-    PathCase{"question mark in the name", "", "man.tgx", "toyhang", "duck?", "パスに無効な文字が含まれています", nullptr, {}},
-    PathCase{"colon in the base folder", ":1", "man.tgx", "toyhang", "duck", "パスの形式がサポートされていません", nullptr, {}},
-    PathCase{"dot-dot as a truck", "", "..", "toyhang", "duck", nullptr, "..", {FirstFile}},
-    PathCase{"dot-dot inside a truck", "", "a/../../../../x", "toyhang", "duck", nullptr, "a/../../../../x", {FirstFile}},
-    PathCase{"dot-dot behind a backslash", "", "a\\..\\..", "toyhang", "duck", nullptr, "a\\..\\..", {FirstFile}},
-    PathCase{"absolute type", "", "man.tgx", "/evil", "duck", nullptr, "/evil", {}},
-    PathCase{"name leading up", "", "man.tgx", "toyhang", "../../duck", nullptr, "../../duck", {}},
-    PathCase{"empty truck makes adjacent separators", "", "", "toyhang", "duck", nullptr, nullptr,
-             {FirstFile, QStringLiteral("base/def/vehicle/truck/accessory/toyhang/duck.sii")}},
-    PathCase{"trailing separator on the base folder", "/", "man.tgx", "toyhang", "duck", nullptr, nullptr,
-             {FirstFile, QStringLiteral("base/def/vehicle/truck/man.tgx/accessory/toyhang/duck.sii")}},
-    PathCase{"backslash in a truck is a folder level", "", "scania\\r", "toyhang", "duck", nullptr, nullptr,
-             {FirstFile, QStringLiteral("base/def/vehicle/truck/scania/r/accessory/toyhang/duck.sii")}},
-    PathCase{"dots that stay inside", "", "./x..y", "toyhang", "..", nullptr, nullptr,
-             {QStringLiteral("base/def/vehicle/truck/daf.xf/accessory/toyhang/...sii"),
-              QStringLiteral("base/def/vehicle/truck/x..y/accessory/toyhang/...sii")}}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, PathChecks,
+    ::testing::Values(
+        PathCase{"bar in the type", "", "man.tgx", "toy|hang", "duck", "パスに無効な文字が含まれています", nullptr, {}},
+        PathCase{"tab in a truck",
+                 "",
+                 "man\ttgx",
+                 "toyhang",
+                 "duck",
+                 "パスに無効な文字が含まれています",
+                 nullptr,
+                 {FirstFile}},
+        PathCase{"question mark in the name",
+                 "",
+                 "man.tgx",
+                 "toyhang",
+                 "duck?",
+                 "パスに無効な文字が含まれています",
+                 nullptr,
+                 {}},
+        PathCase{"colon in the base folder",
+                 ":1",
+                 "man.tgx",
+                 "toyhang",
+                 "duck",
+                 "パスの形式がサポートされていません",
+                 nullptr,
+                 {}},
+        PathCase{"dot-dot as a truck", "", "..", "toyhang", "duck", nullptr, "..", {FirstFile}},
+        PathCase{"dot-dot inside a truck",
+                 "",
+                 "a/../../../../x",
+                 "toyhang",
+                 "duck",
+                 nullptr,
+                 "a/../../../../x",
+                 {FirstFile}},
+        PathCase{"dot-dot behind a backslash", "", "a\\..\\..", "toyhang", "duck", nullptr, "a\\..\\..", {FirstFile}},
+        PathCase{"absolute type", "", "man.tgx", "/evil", "duck", nullptr, "/evil", {}},
+        PathCase{"name leading up", "", "man.tgx", "toyhang", "../../duck", nullptr, "../../duck", {}},
+        PathCase{"empty truck makes adjacent separators",
+                 "",
+                 "",
+                 "toyhang",
+                 "duck",
+                 nullptr,
+                 nullptr,
+                 {FirstFile, QStringLiteral("base/def/vehicle/truck/accessory/toyhang/duck.sii")}},
+        PathCase{"trailing separator on the base folder",
+                 "/",
+                 "man.tgx",
+                 "toyhang",
+                 "duck",
+                 nullptr,
+                 nullptr,
+                 {FirstFile, QStringLiteral("base/def/vehicle/truck/man.tgx/accessory/toyhang/duck.sii")}},
+        PathCase{"backslash in a truck is a folder level",
+                 "",
+                 "scania\\r",
+                 "toyhang",
+                 "duck",
+                 nullptr,
+                 nullptr,
+                 {FirstFile, QStringLiteral("base/def/vehicle/truck/scania/r/accessory/toyhang/duck.sii")}},
+        PathCase{"dots that stay inside",
+                 "",
+                 "./x..y",
+                 "toyhang",
+                 "..",
+                 nullptr,
+                 nullptr,
+                 {QStringLiteral("base/def/vehicle/truck/daf.xf/accessory/toyhang/...sii"),
+                  QStringLiteral("base/def/vehicle/truck/x..y/accessory/toyhang/...sii")}}));
 
 TEST(DefinitionPaths, PiecesJoinedWithSlashes)
 {

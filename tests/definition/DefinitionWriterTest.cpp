@@ -1,8 +1,8 @@
 #include "WriterTestSupport.h"
 
+#include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
-#include "definition/TrinketeerError.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -26,7 +26,10 @@ struct RefusalCase {
     const char* message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -46,11 +49,13 @@ TEST_P(Refusals, RefuseWithTheirMessageAndCreateNothing)
     EXPECT_TRUE(treeBelow(temp.path()).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Refusals, ::testing::Values(
-    RefusalCase{"no base folder", false, "duck", "ベースパスの設定がありません！\n書き出す場所が不明です！！"},
-    RefusalCase{"no internal name", true, "", "内部アクセサリ名の設定ができていません"},
-    RefusalCase{"neither: only the base folder is named", false, "", "ベースパスの設定がありません！\n書き出す場所が不明です！！"}
-));
+INSTANTIATE_TEST_SUITE_P(Table, Refusals,
+                         ::testing::Values(RefusalCase{"no base folder", false, "duck",
+                                                       "ベースパスの設定がありません！\n書き出す場所が不明です！！"},
+                                           RefusalCase{"no internal name", true, "",
+                                                       "内部アクセサリ名の設定ができていません"},
+                                           RefusalCase{"neither: only the base folder is named", false, "",
+                                                       "ベースパスの設定がありません！\n書き出す場所が不明です！！"}));
 
 TEST(DefinitionWriter, EmptyTruckListCompletesWithoutCreatingAnything)
 {
@@ -78,7 +83,10 @@ struct OverwriteCase {
     RunOutcome outcome;
 };
 
-void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const OverwriteCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class ExistingFiles : public ::testing::TestWithParam<OverwriteCase> {};
 
@@ -99,9 +107,14 @@ TEST_P(ExistingFiles, AreAskedAboutKeptOrReplaced)
         const QString path = definitionFilePath(def, ThreeTrucks[i]);
         SCOPED_TRACE(path.toStdString());
         switch (c.after[i]) {
-        case 'N': EXPECT_EQ(readBytes(path), siiText(def, ThreeTrucks[i])); break;
-        case 'O': EXPECT_EQ(readBytes(path), OldBytes); break;
-        default: EXPECT_FALSE(QFileInfo::exists(path));
+        case 'N':
+            EXPECT_EQ(readBytes(path), siiText(def, ThreeTrucks[i]));
+            break;
+        case 'O':
+            EXPECT_EQ(readBytes(path), OldBytes);
+            break;
+        default:
+            EXPECT_FALSE(QFileInfo::exists(path));
         }
     }
     ASSERT_EQ(recorder.questions.size(), c.questions);
@@ -115,22 +128,53 @@ TEST_P(ExistingFiles, AreAskedAboutKeptOrReplaced)
     EXPECT_EQ(recorder.completions.size(), completed ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExistingFiles, ::testing::Values(
-    OverwriteCase{"asked, Yes to all", {.askBeforeOverwrite = true}, "eee",
-                  {OverwriteAnswer::Yes, OverwriteAnswer::Yes, OverwriteAnswer::Yes}, "NNN", 3, RunOutcome::Completed},
-    OverwriteCase{"asked, No keeps that one", {.askBeforeOverwrite = true}, "eee",
-                  {OverwriteAnswer::Yes, OverwriteAnswer::No, OverwriteAnswer::Yes}, "NON", 3, RunOutcome::Completed},
-    OverwriteCase{"asked, Cancel at the second ends the run", {.askBeforeOverwrite = true}, "eee",
-                  {OverwriteAnswer::Yes, OverwriteAnswer::Cancel}, "NOO", 2, RunOutcome::Cancelled},
-    OverwriteCase{"asked, box closed counts as Cancel", {.askBeforeOverwrite = true}, "eee",
-                  {}, "OOO", 1, RunOutcome::Cancelled},
-    OverwriteCase{"asked only about files that exist", {.askBeforeOverwrite = true}, "-e-",
-                  {OverwriteAnswer::No}, "NON", 1, RunOutcome::Completed},
-    OverwriteCase{"not asked, all replaced", {}, "eee", {}, "NNN", 0, RunOutcome::Completed},
-    OverwriteCase{"keep existing, not asked", {.keepExisting = true}, "e-e", {}, "ONO", 0, RunOutcome::Completed},
-    OverwriteCase{"dry run writes nothing and asks nothing", {.askBeforeOverwrite = true, .dryRun = true}, "e--",
-                  {}, "O--", 0, RunOutcome::Completed}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExistingFiles,
+    ::testing::Values(
+        OverwriteCase{"asked, Yes to all",
+                      {.askBeforeOverwrite = true},
+                      "eee",
+                      {OverwriteAnswer::Yes, OverwriteAnswer::Yes, OverwriteAnswer::Yes},
+                      "NNN",
+                      3,
+                      RunOutcome::Completed},
+        OverwriteCase{"asked, No keeps that one",
+                      {.askBeforeOverwrite = true},
+                      "eee",
+                      {OverwriteAnswer::Yes, OverwriteAnswer::No, OverwriteAnswer::Yes},
+                      "NON",
+                      3,
+                      RunOutcome::Completed},
+        OverwriteCase{"asked, Cancel at the second ends the run",
+                      {.askBeforeOverwrite = true},
+                      "eee",
+                      {OverwriteAnswer::Yes, OverwriteAnswer::Cancel},
+                      "NOO",
+                      2,
+                      RunOutcome::Cancelled},
+        OverwriteCase{"asked, box closed counts as Cancel",
+                      {.askBeforeOverwrite = true},
+                      "eee",
+                      {},
+                      "OOO",
+                      1,
+                      RunOutcome::Cancelled},
+        OverwriteCase{"asked only about files that exist",
+                      {.askBeforeOverwrite = true},
+                      "-e-",
+                      {OverwriteAnswer::No},
+                      "NON",
+                      1,
+                      RunOutcome::Completed},
+        OverwriteCase{"not asked, all replaced", {}, "eee", {}, "NNN", 0, RunOutcome::Completed},
+        OverwriteCase{"keep existing, not asked", {.keepExisting = true}, "e-e", {}, "ONO", 0, RunOutcome::Completed},
+        OverwriteCase{"dry run writes nothing and asks nothing",
+                      {.askBeforeOverwrite = true, .dryRun = true},
+                      "e--",
+                      {},
+                      "O--",
+                      0,
+                      RunOutcome::Completed}));
 
 TEST(DefinitionWriter, DryRunReportsEachFileAndCreatesNoFolder)
 {
@@ -180,7 +224,10 @@ struct BlockedCase {
     const char* messageStart;
 };
 
-void PrintTo(const BlockedCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const BlockedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class InTheWay : public ::testing::TestWithParam<BlockedCase> {};
 
@@ -214,9 +261,10 @@ TEST_P(InTheWay, StopsTheRunNamingThePath)
     EXPECT_FALSE(QFileInfo::exists(definitionFolder(def, ThreeTrucks[2])));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InTheWay, ::testing::Values(
-    BlockedCase{"a folder where the file goes", "def/vehicle/truck/man.tgx/accessory/toyhang/duck.sii", true,
-                "def/vehicle/truck/man.tgx/accessory/toyhang/duck.sii", "ファイル "},
-    BlockedCase{"a file where a folder goes", "def/vehicle/truck/man.tgx", false,
-                "def/vehicle/truck/man.tgx", "フォルダ "}
-));
+INSTANTIATE_TEST_SUITE_P(Table, InTheWay,
+                         ::testing::Values(BlockedCase{"a folder where the file goes",
+                                                       "def/vehicle/truck/man.tgx/accessory/toyhang/duck.sii", true,
+                                                       "def/vehicle/truck/man.tgx/accessory/toyhang/duck.sii",
+                                                       "ファイル "},
+                                           BlockedCase{"a file where a folder goes", "def/vehicle/truck/man.tgx", false,
+                                                       "def/vehicle/truck/man.tgx", "フォルダ "}));

@@ -5,7 +5,10 @@
 
 namespace {
 
-QByteArray fixture(const char* name) { return readBytes(QStringLiteral(TRINKETEER_FIXTURES "/") + QLatin1String(name)); }
+QByteArray fixture(const char* name)
+{
+    return readBytes(QStringLiteral(TRINKETEER_FIXTURES "/") + QLatin1String(name));
+}
 
 } // namespace
 

@@ -1,5 +1,5 @@
-#include "definition/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
+#include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -29,7 +29,10 @@ struct NumberCase {
     std::optional<qint32> expected;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class NumberGrammar : public ::testing::TestWithParam<NumberCase> {};
 
@@ -40,43 +43,25 @@ TEST_P(NumberGrammar, ParsesOrGivesDefault)
     EXPECT_EQ(store.ReadNumber(S, K, -77), c.expected.value_or(-77)) << "value: '" << c.text << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberGrammar, ::testing::Values(
-    NumberCase{"0x10", 16},
-    NumberCase{"0X10", 16},
-    NumberCase{"$1F", 31},
-    NumberCase{"$1f", 31},
-    NumberCase{"x1F", 31},
-    NumberCase{"X1f", 31},
-    NumberCase{"-5", -5},
-    NumberCase{"+7", 7},
-    NumberCase{"0", 0},
-    NumberCase{"007", 7},
-    NumberCase{"2147483647", 2147483647},
-    NumberCase{"-2147483648", std::numeric_limits<qint32>::min()},
-    NumberCase{"2147483648", std::nullopt},
-    NumberCase{"-2147483649", std::nullopt},
-    NumberCase{"99999999999999999999", std::nullopt},
-    NumberCase{"0xFFFFFFFF", -1},
-    NumberCase{"$FFFFFFFF", -1},
-    NumberCase{"0x80000000", std::numeric_limits<qint32>::min()},
-    NumberCase{"-0x10", -16},
-    NumberCase{"-$1", -1},
-    NumberCase{"0x100000000", std::nullopt},
-    NumberCase{"12abc", std::nullopt},
-    NumberCase{"", std::nullopt},
-    NumberCase{"0x", std::nullopt},
-    NumberCase{"$", std::nullopt},
-    NumberCase{"-", std::nullopt},
-    NumberCase{"+", std::nullopt},
-    NumberCase{"--1", std::nullopt},
-    NumberCase{"0xG", std::nullopt},
-    NumberCase{"1.5", std::nullopt},
-    NumberCase{"1 2", std::nullopt},
-    NumberCase{"１２", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberGrammar,
+    ::testing::Values(NumberCase{"0x10", 16}, NumberCase{"0X10", 16}, NumberCase{"$1F", 31}, NumberCase{"$1f", 31},
+                      NumberCase{"x1F", 31}, NumberCase{"X1f", 31}, NumberCase{"-5", -5}, NumberCase{"+7", 7},
+                      NumberCase{"0", 0}, NumberCase{"007", 7}, NumberCase{"2147483647", 2147483647},
+                      NumberCase{"-2147483648", std::numeric_limits<qint32>::min()},
+                      NumberCase{"2147483648", std::nullopt}, NumberCase{"-2147483649", std::nullopt},
+                      NumberCase{"99999999999999999999", std::nullopt}, NumberCase{"0xFFFFFFFF", -1},
+                      NumberCase{"$FFFFFFFF", -1}, NumberCase{"0x80000000", std::numeric_limits<qint32>::min()},
+                      NumberCase{"-0x10", -16}, NumberCase{"-$1", -1}, NumberCase{"0x100000000", std::nullopt},
+                      NumberCase{"12abc", std::nullopt}, NumberCase{"", std::nullopt}, NumberCase{"0x", std::nullopt},
+                      NumberCase{"$", std::nullopt}, NumberCase{"-", std::nullopt}, NumberCase{"+", std::nullopt},
+                      NumberCase{"--1", std::nullopt}, NumberCase{"0xG", std::nullopt}, NumberCase{"1.5", std::nullopt},
+                      NumberCase{"1 2", std::nullopt}, NumberCase{"１２", std::nullopt}));
 
 TEST(KeyValueFile, ReadsValuesWithTheirDefaults)
 {
-    const KeyValueFile store = KeyValueFile::fromBytes(QStringLiteral("x.ini"),
+    const KeyValueFile store = KeyValueFile::fromBytes(
+        QStringLiteral("x.ini"),
         "[Data]\r\nText=  padded value\t \r\nEmpty=\r\nBare\r\nTwo=2\r\nYes=yes\r\nZero=0\r\n");
     const QString data = QStringLiteral("data");
 
@@ -84,7 +69,8 @@ TEST(KeyValueFile, ReadsValuesWithTheirDefaults)
     EXPECT_EQ(store.ReadText(data, QStringLiteral("Empty"), QStringLiteral("d")), QString());
     EXPECT_EQ(store.ReadText(data, QStringLiteral("Bare"), QStringLiteral("d")), QStringLiteral("d"));
     EXPECT_EQ(store.ReadText(data, QStringLiteral("Missing"), QStringLiteral("d")), QStringLiteral("d"));
-    EXPECT_EQ(store.ReadText(QStringLiteral("Nowhere"), QStringLiteral("Text"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Nowhere"), QStringLiteral("Text"), QStringLiteral("d")),
+              QStringLiteral("d"));
 
     EXPECT_TRUE(store.ReadFlag(data, QStringLiteral("Two"), false));
     EXPECT_FALSE(store.ReadFlag(data, QStringLiteral("Zero"), true));
@@ -96,8 +82,8 @@ TEST(KeyValueFile, ReadsValuesWithTheirDefaults)
 TEST(KeyValueFile, TrimsOnlyControlCharactersAndSpaces)
 {
     // U+3000 (ideographic space) is not trimmed; tabs, spaces and U+001F are.
-    const KeyValueFile store = KeyValueFile::fromBytes(QStringLiteral("x.ini"),
-        QStringLiteral("[S]\r\n\x1f K \t=\t\u3000値\u3000 \x1f\r\n").toUtf8());
+    const KeyValueFile store = KeyValueFile::fromBytes(
+        QStringLiteral("x.ini"), QStringLiteral("[S]\r\n\x1f K \t=\t\u3000値\u3000 \x1f\r\n").toUtf8());
     EXPECT_EQ(store.ReadText(S, K, QString()), QStringLiteral("\u3000値\u3000"));
 }
 
@@ -106,27 +92,28 @@ TEST(KeyValueFile, RoundTripsAFileByteForByte)
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("project.trnprj"));
     writeBytes(path,
-        "\xEF\xBB\xBF"
-        "orphan=before any header\r\n"
-        "; a comment\n"
-        "[data1]\r"
-        "  basepath = C:\\mods\\duck  \r\n"
-        "formula=a=b\n"
-        "bare key\r\n"
-        "\r\n"
-        "BasePath=second occurrence\r\n"
-        "[Other]\n"
-        "x=1\n"
-        "[DATA1]\r\n"
-        "dropped=yes\r\n"
-        "[ Spaced ]\r\n"
-        "empty=");
+               "\xEF\xBB\xBF"
+               "orphan=before any header\r\n"
+               "; a comment\n"
+               "[data1]\r"
+               "  basepath = C:\\mods\\duck  \r\n"
+               "formula=a=b\n"
+               "bare key\r\n"
+               "\r\n"
+               "BasePath=second occurrence\r\n"
+               "[Other]\n"
+               "x=1\n"
+               "[DATA1]\r\n"
+               "dropped=yes\r\n"
+               "[ Spaced ]\r\n"
+               "empty=");
 
     KeyValueFile store(path);
     EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("BasePath"), QString()),
               QStringLiteral("C:\\mods\\duck"));
     EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("Formula"), QString()), QStringLiteral("a=b"));
-    EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("Dropped"), QStringLiteral("-")), QStringLiteral("-"));
+    EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("Dropped"), QStringLiteral("-")),
+              QStringLiteral("-"));
     EXPECT_EQ(store.ReadText(QStringLiteral("Spaced"), QStringLiteral("Empty"), QStringLiteral("-")), QString());
 
     store.WriteText(QStringLiteral("Data1"), QStringLiteral("BASEPATH"), QStringLiteral("/home/m/duck"));
@@ -136,23 +123,23 @@ TEST(KeyValueFile, RoundTripsAFileByteForByte)
     store.WriteBack();
 
     EXPECT_EQ(readBytes(path),
-        QByteArray("\xEF\xBB\xBF"
-                   "[data1]\r\n"
-                   "basepath=/home/m/duck\r\n"
-                   "formula=a=b\r\n"
-                   "bare key=now valued\r\n"
-                   "BasePath=second occurrence\r\n"
-                   "\r\n"
-                   "[Other]\r\n"
-                   "x=1\r\n"
-                   "Count=-12\r\n"
-                   "\r\n"
-                   "[Spaced]\r\n"
-                   "empty=\r\n"
-                   "\r\n"
-                   "[Option]\r\n"
-                   "OverWrite=1\r\n"
-                   "\r\n"));
+              QByteArray("\xEF\xBB\xBF"
+                         "[data1]\r\n"
+                         "basepath=/home/m/duck\r\n"
+                         "formula=a=b\r\n"
+                         "bare key=now valued\r\n"
+                         "BasePath=second occurrence\r\n"
+                         "\r\n"
+                         "[Other]\r\n"
+                         "x=1\r\n"
+                         "Count=-12\r\n"
+                         "\r\n"
+                         "[Spaced]\r\n"
+                         "empty=\r\n"
+                         "\r\n"
+                         "[Option]\r\n"
+                         "OverWrite=1\r\n"
+                         "\r\n"));
 }
 
 TEST(KeyValueFile, FilesWithAndWithoutByteOrderMarkReadTheSame)
@@ -182,12 +169,12 @@ TEST(KeyValueFile, MissingFileOrFolderGivesAnEmptyStoreAndWriteBackCreatesTheFil
 TEST(KeyValueFile, InvalidUtf8FailsWithTheEncodingError)
 {
     const QByteArray invalid[] = {
-        "[S]\r\nK=\xFF\r\n",          // a byte that never occurs
+        "[S]\r\nK=\xFF\r\n",             // a byte that never occurs
         "[S]\r\nK=\x93\xfa\x96\x7b\r\n", // Shift-JIS text
-        "[S]\r\nK=\xC0\xAF\r\n",       // overlong form
-        "[S]\r\nK=\xED\xA0\x80\r\n",   // a surrogate
+        "[S]\r\nK=\xC0\xAF\r\n",         // overlong form
+        "[S]\r\nK=\xED\xA0\x80\r\n",     // a surrogate
         "[S]\r\nK=\xF4\x90\x80\x80\r\n", // beyond U+10FFFF
-        "[S]\r\nK=\xE3\x81",           // cut short at the end
+        "[S]\r\nK=\xE3\x81",             // cut short at the end
     };
     TempFolder folder;
     for (const QByteArray& bytes : invalid) {
@@ -269,18 +256,18 @@ TEST(KeyValueFile, NamesMatchWithoutRegardToCaseBeyondAscii)
     const Pair pairs[] = {
         {u"ÄÖÜ", u"äöü", true},
         {u"ΣΊΣΥΦΟΣ", u"σίσυφος", true},
-        {u"ς", u"Σ", true},               // final sigma folds to sigma
-        {u"\u212A", u"k", true},          // Kelvin sign
+        {u"ς", u"Σ", true},                   // final sigma folds to sigma
+        {u"\u212A", u"k", true},              // Kelvin sign
         {u"\U00010400", u"\U00010428", true}, // Deseret, beyond the BMP
         {u"a", u"ä", false},
         {u"Line1", u"Line10", false},
-        {u"ss", u"ß", false},             // simple folding only
+        {u"ss", u"ß", false}, // simple folding only
     };
     for (const Pair& p : pairs) {
         const QString stored = QString::fromUtf16(p.stored);
         const QString asked = QString::fromUtf16(p.asked);
-        KeyValueFile store = KeyValueFile::fromBytes(QStringLiteral("x.ini"),
-            QStringLiteral("[%1]\r\n%1=v\r\n").arg(stored).toUtf8());
+        KeyValueFile store
+            = KeyValueFile::fromBytes(QStringLiteral("x.ini"), QStringLiteral("[%1]\r\n%1=v\r\n").arg(stored).toUtf8());
         EXPECT_EQ(store.ReadText(asked, asked, QStringLiteral("-")), p.same ? QStringLiteral("v") : QStringLiteral("-"))
             << stored.toStdString() << " / " << asked.toStdString();
         store.WriteText(asked, asked, QStringLiteral("w"));
@@ -305,8 +292,8 @@ TEST(KeyValueFile, ReadsEveryLineOfALargeFileWithMixedBreaks)
     const QString big = QStringLiteral("big");
     for (int i = 0; i < 3000; ++i) {
         const QString key = QStringLiteral("Key Number %1").arg(i);
-        const QString expected = i % 7 == 0 ? QStringLiteral("-")
-                                            : QStringLiteral("value ") + QString(i % 40, u'=') + QString::number(i);
+        const QString expected
+            = i % 7 == 0 ? QStringLiteral("-") : QStringLiteral("value ") + QString(i % 40, u'=') + QString::number(i);
         ASSERT_EQ(store.ReadText(big, key, QStringLiteral("-")), expected) << i;
     }
     for (int i = 0; i < 500; ++i)

@@ -1,6 +1,6 @@
-#include "definition/TrinketeerError.h"
-#include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
+#include "base/TrinketeerError.h"
+#include "storage/KeyValueFile.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -89,32 +89,33 @@ TEST(ProjectFile, SavesANewRevision2FileAndReadsItBack)
 
     saveProject(path, def);
 
-    EXPECT_EQ(readBytes(path), keyValueBytes({
-        "[ProjectFormat]",
-        "Revision=2",
-        "",
-        "[Data1]",
-        "BasePath=/home/m/mods/duck",
-        "Category=my_type",
-        "AccName=duck_seat_long",
-        "",
-        "[Data2]",
-        "MenuName=アヒルの座席",
-        "MenuPrice=1250",
-        "MenuUnlock=7",
-        "MenuIcon=duck_icon",
-        "MenuAftermarket=0",
-        "MenuModel=/model/duck/duck.pmd",
-        "UKEnabled=1",
-        "MenuUKModel=/model/duck/duck_uk.pmd",
-        "IncludeFile=/def/duck.sui",
-        "",
-        "[Data3]",
-        "Count=2",
-        "Line00=\tdata: \"x=1\"  ",
-        "Line01=",
-        "",
-    }));
+    EXPECT_EQ(readBytes(path),
+              keyValueBytes({
+                  "[ProjectFormat]",
+                  "Revision=2",
+                  "",
+                  "[Data1]",
+                  "BasePath=/home/m/mods/duck",
+                  "Category=my_type",
+                  "AccName=duck_seat_long",
+                  "",
+                  "[Data2]",
+                  "MenuName=アヒルの座席",
+                  "MenuPrice=1250",
+                  "MenuUnlock=7",
+                  "MenuIcon=duck_icon",
+                  "MenuAftermarket=0",
+                  "MenuModel=/model/duck/duck.pmd",
+                  "UKEnabled=1",
+                  "MenuUKModel=/model/duck/duck_uk.pmd",
+                  "IncludeFile=/def/duck.sui",
+                  "",
+                  "[Data3]",
+                  "Count=2",
+                  "Line00=\tdata: \"x=1\"  ",
+                  "Line01=",
+                  "",
+              }));
 
     const Loaded loaded = loadInto(path);
     AccessoryDefinition expected = def;
@@ -128,21 +129,22 @@ TEST(ProjectFile, SavingIntoARevision1FileTurnsItIntoRevision2InPlace)
 {
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("old.trnprj"));
-    writeBytes(path, keyValueBytes({
-        "[ProjectFormat]",
-        "Revision=1",
-        "",
-        "[Data1]",
-        "BasePath=C:\\mods\\old",
-        "Category=toyhang",
-        "AccName=old_name",
-        "",
-        "[Data2]",
-        "LineCount=2",
-        "Line00=name: \"Old\"",
-        "Line01=price: 500",
-        "",
-    }));
+    writeBytes(path,
+               keyValueBytes({
+                   "[ProjectFormat]",
+                   "Revision=1",
+                   "",
+                   "[Data1]",
+                   "BasePath=C:\\mods\\old",
+                   "Category=toyhang",
+                   "AccName=old_name",
+                   "",
+                   "[Data2]",
+                   "LineCount=2",
+                   "Line00=name: \"Old\"",
+                   "Line01=price: 500",
+                   "",
+               }));
     AccessoryDefinition def;
     def.RootFolder = QStringLiteral("/mods/new");
     def.AccName = QStringLiteral("new_name");
@@ -152,34 +154,35 @@ TEST(ProjectFile, SavingIntoARevision1FileTurnsItIntoRevision2InPlace)
 
     saveProject(path, def);
 
-    EXPECT_EQ(readBytes(path), keyValueBytes({
-        "[ProjectFormat]",
-        "Revision=2",
-        "",
-        "[Data1]",
-        "BasePath=/mods/new",
-        "Category=toyhang",
-        "AccName=new_name",
-        "",
-        "[Data2]",
-        "LineCount=2",
-        "Line00=name: \"Old\"",
-        "Line01=price: 500",
-        "MenuName=New",
-        "MenuPrice=90",
-        "MenuUnlock=0",
-        "MenuIcon=",
-        "MenuAftermarket=1",
-        "MenuModel=",
-        "UKEnabled=0",
-        "MenuUKModel=",
-        "IncludeFile=",
-        "",
-        "[Data3]",
-        "Count=1",
-        "Line00=extra",
-        "",
-    }));
+    EXPECT_EQ(readBytes(path),
+              keyValueBytes({
+                  "[ProjectFormat]",
+                  "Revision=2",
+                  "",
+                  "[Data1]",
+                  "BasePath=/mods/new",
+                  "Category=toyhang",
+                  "AccName=new_name",
+                  "",
+                  "[Data2]",
+                  "LineCount=2",
+                  "Line00=name: \"Old\"",
+                  "Line01=price: 500",
+                  "MenuName=New",
+                  "MenuPrice=90",
+                  "MenuUnlock=0",
+                  "MenuIcon=",
+                  "MenuAftermarket=1",
+                  "MenuModel=",
+                  "UKEnabled=0",
+                  "MenuUKModel=",
+                  "IncludeFile=",
+                  "",
+                  "[Data3]",
+                  "Count=1",
+                  "Line00=extra",
+                  "",
+              }));
 
     const Loaded loaded = loadInto(path);
     EXPECT_EQ(loaded.revision, 2);
@@ -192,41 +195,42 @@ TEST(ProjectFile, FewerLinesOverMoreLeaveTheOldKeysBeyondCount)
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("p.trnprj"));
     AccessoryDefinition def;
-    def.ExtendSetting = {QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("a2"),
-                         QStringLiteral("a3"), QStringLiteral("a4")};
+    def.ExtendSetting = {QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"),
+                         QStringLiteral("a4")};
     saveProject(path, def);
     def.ExtendSetting = {QStringLiteral("b0"), QStringLiteral("b1"), QStringLiteral("b2")};
     saveProject(path, def);
 
-    EXPECT_EQ(readBytes(path), keyValueBytes({
-        "[ProjectFormat]",
-        "Revision=2",
-        "",
-        "[Data1]",
-        "BasePath=",
-        "Category=toyhang",
-        "AccName=",
-        "",
-        "[Data2]",
-        "MenuName=",
-        "MenuPrice=0",
-        "MenuUnlock=0",
-        "MenuIcon=",
-        "MenuAftermarket=1",
-        "MenuModel=",
-        "UKEnabled=0",
-        "MenuUKModel=",
-        "IncludeFile=",
-        "",
-        "[Data3]",
-        "Count=3",
-        "Line00=b0",
-        "Line01=b1",
-        "Line02=b2",
-        "Line03=a3",
-        "Line04=a4",
-        "",
-    }));
+    EXPECT_EQ(readBytes(path),
+              keyValueBytes({
+                  "[ProjectFormat]",
+                  "Revision=2",
+                  "",
+                  "[Data1]",
+                  "BasePath=",
+                  "Category=toyhang",
+                  "AccName=",
+                  "",
+                  "[Data2]",
+                  "MenuName=",
+                  "MenuPrice=0",
+                  "MenuUnlock=0",
+                  "MenuIcon=",
+                  "MenuAftermarket=1",
+                  "MenuModel=",
+                  "UKEnabled=0",
+                  "MenuUKModel=",
+                  "IncludeFile=",
+                  "",
+                  "[Data3]",
+                  "Count=3",
+                  "Line00=b0",
+                  "Line01=b1",
+                  "Line02=b2",
+                  "Line03=a3",
+                  "Line04=a4",
+                  "",
+              }));
     EXPECT_EQ(loadInto(path).def.ExtendSetting, def.ExtendSetting);
 }
 
@@ -267,7 +271,10 @@ struct Revision2Case {
     std::function<void(AccessoryDefinition&)> change; // from revision2Defaults()
 };
 
-void PrintTo(const Revision2Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Revision2Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Revision2Values : public ::testing::TestWithParam<Revision2Case> {};
 
@@ -289,35 +296,68 @@ TEST_P(Revision2Values, ReadWithTheirDefaults)
     EXPECT_EQ(loaded.warnings, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Revision2Values, ::testing::Values(
-    Revision2Case{"flag 2 is true", {"[Data2]", "MenuAftermarket=2", "UKEnabled=2"}, 0,
-        [](AccessoryDefinition& d) { d.MenuAftermarket = true; d.UKEnabled = true; }},
-    Revision2Case{"flag yes is the default", {"[Data2]", "MenuAftermarket=yes", "UKEnabled=yes"}, 0,
-        [](AccessoryDefinition&) {}},
-    Revision2Case{"flag 0 unchecks", {"[Data2]", "MenuAftermarket=0"}, 0,
-        [](AccessoryDefinition& d) { d.MenuAftermarket = false; }},
-    Revision2Case{"hex price", {"[Data2]", "MenuPrice=0x10", "MenuUnlock=$1F"}, 0,
-        [](AccessoryDefinition& d) { d.MenuPrice = 16; d.MenuUnlock = 31; }},
-    Revision2Case{"price with trailing letters", {"[Data2]", "MenuPrice=12abc", "MenuUnlock=5x"}, 0,
-        [](AccessoryDefinition&) {}},
-    Revision2Case{"spinner limits", {"[Data2]", "MenuPrice=250000", "MenuUnlock=51"}, 0,
-        [](AccessoryDefinition& d) { d.MenuPrice = MenuPriceMax; d.MenuUnlock = MenuUnlockMax; }},
-    Revision2Case{"negative numbers", {"[Data2]", "MenuPrice=-10", "MenuUnlock=-1"}, 0,
-        [](AccessoryDefinition&) {}},
-    Revision2Case{"revision 3 and lower-case names", {"[projectformat]", "revision=3", "[data1]", "basepath=/r",
-                                                      "category=not listed"}, 3,
-        [](AccessoryDefinition& d) { d.RootFolder = QStringLiteral("/r"); d.AccType = QStringLiteral("not listed"); }},
-    Revision2Case{"revision abc", {"[ProjectFormat]", "Revision=abc", "[Data2]", "MenuName=n"}, 0,
-        [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("n"); }},
-    Revision2Case{"count 0 reads no lines", {"[Data3]", "Count=0", "Line00=x"}, 0,
-        [](AccessoryDefinition&) {}},
-    Revision2Case{"negative count reads no lines", {"[Data3]", "Count=-3", "Line00=x"}, 0,
-        [](AccessoryDefinition&) {}},
-    Revision2Case{"missing line keys read empty", {"[Data3]", "Count=3", "Line01=b", "Line1=not the key"}, 0,
-        [](AccessoryDefinition& d) { d.ExtendSetting = {QString(), QStringLiteral("b"), QString()}; }},
-    Revision2Case{"revision-1 keys are ignored", {"[ProjectFormat]", "Revision=2", "[Data2]", "LineCount=1",
-                                                  "Line00=name: \"Old\""}, 2,
-        [](AccessoryDefinition&) {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Revision2Values,
+    ::testing::Values(
+        Revision2Case{"flag 2 is true",
+                      {"[Data2]", "MenuAftermarket=2", "UKEnabled=2"},
+                      0,
+                      [](AccessoryDefinition& d) {
+                          d.MenuAftermarket = true;
+                          d.UKEnabled = true;
+                      }},
+        Revision2Case{"flag yes is the default",
+                      {"[Data2]", "MenuAftermarket=yes", "UKEnabled=yes"},
+                      0,
+                      [](AccessoryDefinition&) {}},
+        Revision2Case{"flag 0 unchecks",
+                      {"[Data2]", "MenuAftermarket=0"},
+                      0,
+                      [](AccessoryDefinition& d) { d.MenuAftermarket = false; }},
+        Revision2Case{"hex price",
+                      {"[Data2]", "MenuPrice=0x10", "MenuUnlock=$1F"},
+                      0,
+                      [](AccessoryDefinition& d) {
+                          d.MenuPrice = 16;
+                          d.MenuUnlock = 31;
+                      }},
+        Revision2Case{"price with trailing letters",
+                      {"[Data2]", "MenuPrice=12abc", "MenuUnlock=5x"},
+                      0,
+                      [](AccessoryDefinition&) {}},
+        Revision2Case{"spinner limits",
+                      {"[Data2]", "MenuPrice=250000", "MenuUnlock=51"},
+                      0,
+                      [](AccessoryDefinition& d) {
+                          d.MenuPrice = MenuPriceMax;
+                          d.MenuUnlock = MenuUnlockMax;
+                      }},
+        Revision2Case{
+            "negative numbers", {"[Data2]", "MenuPrice=-10", "MenuUnlock=-1"}, 0, [](AccessoryDefinition&) {}},
+        Revision2Case{"revision 3 and lower-case names",
+                      {"[projectformat]", "revision=3", "[data1]", "basepath=/r", "category=not listed"},
+                      3,
+                      [](AccessoryDefinition& d) {
+                          d.RootFolder = QStringLiteral("/r");
+                          d.AccType = QStringLiteral("not listed");
+                      }},
+        Revision2Case{"revision abc",
+                      {"[ProjectFormat]", "Revision=abc", "[Data2]", "MenuName=n"},
+                      0,
+                      [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("n"); }},
+        Revision2Case{"count 0 reads no lines", {"[Data3]", "Count=0", "Line00=x"}, 0, [](AccessoryDefinition&) {}},
+        Revision2Case{
+            "negative count reads no lines", {"[Data3]", "Count=-3", "Line00=x"}, 0, [](AccessoryDefinition&) {}},
+        Revision2Case{"missing line keys read empty",
+                      {"[Data3]", "Count=3", "Line01=b", "Line1=not the key"},
+                      0,
+                      [](AccessoryDefinition& d) {
+                          d.ExtendSetting = {QString(), QStringLiteral("b"), QString()};
+                      }},
+        Revision2Case{"revision-1 keys are ignored",
+                      {"[ProjectFormat]", "Revision=2", "[Data2]", "LineCount=1", "Line00=name: \"Old\""},
+                      2,
+                      [](AccessoryDefinition&) {}}));
 
 TEST(ProjectFile, AHugeCountIsBounded)
 {
@@ -329,19 +369,23 @@ TEST(ProjectFile, AHugeCountIsBounded)
     EXPECT_EQ(lines.front(), QStringLiteral("first"));
     EXPECT_EQ(lines.back(), QString());
 
-    writeBytes(path, keyValueBytes({"[ProjectFormat]", "Revision=1", "[Data2]", "LineCount=2147483647",
-                                    "Line00=name: \"Old\""}));
+    writeBytes(
+        path,
+        keyValueBytes({"[ProjectFormat]", "Revision=1", "[Data2]", "LineCount=2147483647", "Line00=name: \"Old\""}));
     EXPECT_EQ(loadInto(path).def.MenuName, QStringLiteral("Old"));
 }
 
 struct Revision1Case {
     const char* name;
-    std::vector<const char*> lines; // Line00, Line01, ...
+    std::vector<const char*> lines;                   // Line00, Line01, ...
     std::function<void(AccessoryDefinition&)> change; // from editedDefinition() with Data1 read
-    int lineCount = -1;             // LineCount; -1 for the number of lines
+    int lineCount = -1;                               // LineCount; -1 for the number of lines
 };
 
-void PrintTo(const Revision1Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Revision1Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Revision1Lines : public ::testing::TestWithParam<Revision1Case> {};
 
@@ -374,54 +418,74 @@ TEST_P(Revision1Lines, SetTheFieldsTheirPrefixesName)
     EXPECT_EQ(loaded.def, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Revision1Lines, ::testing::Values(
-    Revision1Case{"no lines", {}, [](AccessoryDefinition&) {}},
-    Revision1Case{"name without quotes", {"name: \"Duck \"big\" seat\""},
-        [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("Duck big seat"); }},
-    Revision1Case{"price", {"price: 1200"}, [](AccessoryDefinition& d) { d.MenuPrice = 1200; }},
-    Revision1Case{"price in hex", {"price: $1F"}, [](AccessoryDefinition& d) { d.MenuPrice = 31; }},
-    Revision1Case{"price above the spinner", {"price: 250000"},
-        [](AccessoryDefinition& d) { d.MenuPrice = MenuPriceMax; }},
-    Revision1Case{"price below the spinner", {"price: -20"}, [](AccessoryDefinition& d) { d.MenuPrice = 0; }},
-    Revision1Case{"unlock", {"unlock: 12"}, [](AccessoryDefinition& d) { d.MenuUnlock = 12; }},
-    Revision1Case{"unlock above the spinner", {"unlock: 99"},
-        [](AccessoryDefinition& d) { d.MenuUnlock = MenuUnlockMax; }},
-    Revision1Case{"icon", {"icon: \"duck_icon\""}, [](AccessoryDefinition& d) { d.MenuIcon = QStringLiteral("duck_icon"); }},
-    Revision1Case{"part_type aftermarket", {"part_type: aftermarket"},
-        [](AccessoryDefinition& d) { d.MenuAftermarket = true; }},
-    Revision1Case{"part_type without aftermarket unchecks", {"part_type: aftermarket", "part_type: factory"},
-        [](AccessoryDefinition& d) { d.MenuAftermarket = false; }},
-    Revision1Case{"interior_model", {"interior_model: \"/model/duck.pmd\""},
-        [](AccessoryDefinition& d) { d.MenuModel = QStringLiteral("/model/duck.pmd"); }},
-    Revision1Case{"interior_model_uk", {"interior_model_uk: \"/model/duck_uk.pmd\""},
-        [](AccessoryDefinition& d) { d.UKEnabled = true; d.MenuUKModel = QStringLiteral("/model/duck_uk.pmd"); }},
-    Revision1Case{"interior_model_uk with an empty rest", {"interior_model_uk: "}, [](AccessoryDefinition&) {}},
-    Revision1Case{"interior_model_uk with only quotes", {"interior_model_uk: \"\""},
-        [](AccessoryDefinition& d) { d.UKEnabled = true; d.MenuUKModel.clear(); }},
-    Revision1Case{"text before the prefix stays", {"my name: \"Duck\""},
-        [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("my Duck"); }},
-    Revision1Case{"prefixes are case-sensitive", {"Name: \"X\"", "PRICE: 5", "Icon: i"}, [](AccessoryDefinition&) {}},
-    Revision1Case{"a removed prefix is gone for the later tests", {"name: \"icon: star\""},
-        [](AccessoryDefinition& d) {
-            d.MenuName = QStringLiteral("icon: star");
-            d.MenuIcon = QStringLiteral("star");
-        }},
-    Revision1Case{"lines beyond LineCount are ignored", {"name: \"First\"", "icon: \"second\""},
-        [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("First"); }, 1},
-    Revision1Case{"a whole old body", {
-            "accessory_addon_data : duck.toyhang", "{", "name: \"Duck\"", "price: 1500", "unlock: 4",
-            "icon: \"duck\"", "part_type: aftermarket", "interior_model: \"/model/duck.pmd\"",
-            "interior_model_uk: \"/model/duck_uk.pmd\"", "}"},
-        [](AccessoryDefinition& d) {
-            d.MenuName = QStringLiteral("Duck");
-            d.MenuPrice = 1500;
-            d.MenuUnlock = 4;
-            d.MenuIcon = QStringLiteral("duck");
-            d.MenuAftermarket = true;
-            d.MenuModel = QStringLiteral("/model/duck.pmd");
-            d.UKEnabled = true;
-            d.MenuUKModel = QStringLiteral("/model/duck_uk.pmd");
-        }}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Revision1Lines,
+    ::testing::Values(
+        Revision1Case{"no lines", {}, [](AccessoryDefinition&) {}},
+        Revision1Case{"name without quotes",
+                      {"name: \"Duck \"big\" seat\""},
+                      [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("Duck big seat"); }},
+        Revision1Case{"price", {"price: 1200"}, [](AccessoryDefinition& d) { d.MenuPrice = 1200; }},
+        Revision1Case{"price in hex", {"price: $1F"}, [](AccessoryDefinition& d) { d.MenuPrice = 31; }},
+        Revision1Case{
+            "price above the spinner", {"price: 250000"}, [](AccessoryDefinition& d) { d.MenuPrice = MenuPriceMax; }},
+        Revision1Case{"price below the spinner", {"price: -20"}, [](AccessoryDefinition& d) { d.MenuPrice = 0; }},
+        Revision1Case{"unlock", {"unlock: 12"}, [](AccessoryDefinition& d) { d.MenuUnlock = 12; }},
+        Revision1Case{
+            "unlock above the spinner", {"unlock: 99"}, [](AccessoryDefinition& d) { d.MenuUnlock = MenuUnlockMax; }},
+        Revision1Case{
+            "icon", {"icon: \"duck_icon\""}, [](AccessoryDefinition& d) { d.MenuIcon = QStringLiteral("duck_icon"); }},
+        Revision1Case{"part_type aftermarket",
+                      {"part_type: aftermarket"},
+                      [](AccessoryDefinition& d) { d.MenuAftermarket = true; }},
+        Revision1Case{"part_type without aftermarket unchecks",
+                      {"part_type: aftermarket", "part_type: factory"},
+                      [](AccessoryDefinition& d) { d.MenuAftermarket = false; }},
+        Revision1Case{"interior_model",
+                      {"interior_model: \"/model/duck.pmd\""},
+                      [](AccessoryDefinition& d) { d.MenuModel = QStringLiteral("/model/duck.pmd"); }},
+        Revision1Case{"interior_model_uk",
+                      {"interior_model_uk: \"/model/duck_uk.pmd\""},
+                      [](AccessoryDefinition& d) {
+                          d.UKEnabled = true;
+                          d.MenuUKModel = QStringLiteral("/model/duck_uk.pmd");
+                      }},
+        Revision1Case{"interior_model_uk with an empty rest", {"interior_model_uk: "}, [](AccessoryDefinition&) {}},
+        Revision1Case{"interior_model_uk with only quotes",
+                      {"interior_model_uk: \"\""},
+                      [](AccessoryDefinition& d) {
+                          d.UKEnabled = true;
+                          d.MenuUKModel.clear();
+                      }},
+        Revision1Case{"text before the prefix stays",
+                      {"my name: \"Duck\""},
+                      [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("my Duck"); }},
+        Revision1Case{
+            "prefixes are case-sensitive", {"Name: \"X\"", "PRICE: 5", "Icon: i"}, [](AccessoryDefinition&) {}},
+        Revision1Case{"a removed prefix is gone for the later tests",
+                      {"name: \"icon: star\""},
+                      [](AccessoryDefinition& d) {
+                          d.MenuName = QStringLiteral("icon: star");
+                          d.MenuIcon = QStringLiteral("star");
+                      }},
+        Revision1Case{"lines beyond LineCount are ignored",
+                      {"name: \"First\"", "icon: \"second\""},
+                      [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("First"); },
+                      1},
+        Revision1Case{"a whole old body",
+                      {"accessory_addon_data : duck.toyhang", "{", "name: \"Duck\"", "price: 1500", "unlock: 4",
+                       "icon: \"duck\"", "part_type: aftermarket", "interior_model: \"/model/duck.pmd\"",
+                       "interior_model_uk: \"/model/duck_uk.pmd\"", "}"},
+                      [](AccessoryDefinition& d) {
+                          d.MenuName = QStringLiteral("Duck");
+                          d.MenuPrice = 1500;
+                          d.MenuUnlock = 4;
+                          d.MenuIcon = QStringLiteral("duck");
+                          d.MenuAftermarket = true;
+                          d.MenuModel = QStringLiteral("/model/duck.pmd");
+                          d.UKEnabled = true;
+                          d.MenuUKModel = QStringLiteral("/model/duck_uk.pmd");
+                      }}));
 
 TEST(ProjectFile, ABadRevision1NumberStopsAtItsLineAndKeepsEarlierFields)
 {
@@ -462,8 +526,9 @@ TEST(ProjectFile, TheOldProjectWarningComesBeforeAnyFieldChanges)
     EXPECT_TRUE(unchangedWhenWarned);
     EXPECT_EQ(def.MenuName, QStringLiteral("Duck"));
 
-    EXPECT_EQ(oldProjectWarningText(),
-              QStringLiteral("古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。"));
+    EXPECT_EQ(
+        oldProjectWarningText(),
+        QStringLiteral("古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。"));
 }
 
 TEST(ProjectFile, InvalidUtf8ChangesNoFieldAndIsNotOverwritten)

@@ -1,6 +1,6 @@
-#include "definition/TrinketeerError.h"
-#include "storage/KeyValueFile.h"
 #include "storage/SettingsFile.h"
+#include "base/TrinketeerError.h"
+#include "storage/KeyValueFile.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -41,19 +41,20 @@ TEST(SettingsFile, ANewFileHoldsWindowDataOptionAndReadsBack)
     TempFolder folder;
     writeSettings(folder.path() + u'/', someSettings());
 
-    EXPECT_EQ(readBytes(folder.file(QStringLiteral("Trinketeer.ini"))), keyValueBytes({
-        "[Window]",
-        "Left=-1200",
-        "Top=345",
-        "",
-        "[Data]",
-        "TruckDate=Wed, 21 Oct 2026 07:28:00 GMT",
-        "",
-        "[Option]",
-        "OverWrite=1",
-        "LastProject=/home/m/プロジェクト/duck.trnprj",
-        "",
-    }));
+    EXPECT_EQ(readBytes(folder.file(QStringLiteral("Trinketeer.ini"))),
+              keyValueBytes({
+                  "[Window]",
+                  "Left=-1200",
+                  "Top=345",
+                  "",
+                  "[Data]",
+                  "TruckDate=Wed, 21 Oct 2026 07:28:00 GMT",
+                  "",
+                  "[Option]",
+                  "OverWrite=1",
+                  "LastProject=/home/m/プロジェクト/duck.trnprj",
+                  "",
+              }));
     EXPECT_EQ(readSettings(folder.path()), someSettings());
 
     writeSettings(folder.path(), Settings());
@@ -76,34 +77,36 @@ TEST(SettingsFile, WritingKeepsWhatElseTheFileHolds)
 {
     TempFolder folder;
     const QString path = settingsFilePath(folder.path());
-    writeBytes(path, keyValueBytes({
-        "[Option]",
-        "Theme=dark",
-        "overwrite=0",
-        "",
-        "[Mine]",
-        "Note=keep me",
-        "",
-    }));
+    writeBytes(path,
+               keyValueBytes({
+                   "[Option]",
+                   "Theme=dark",
+                   "overwrite=0",
+                   "",
+                   "[Mine]",
+                   "Note=keep me",
+                   "",
+               }));
     writeSettings(folder.path(), someSettings());
 
-    EXPECT_EQ(readBytes(path), keyValueBytes({
-        "[Option]",
-        "Theme=dark",
-        "overwrite=1",
-        "LastProject=/home/m/プロジェクト/duck.trnprj",
-        "",
-        "[Mine]",
-        "Note=keep me",
-        "",
-        "[Window]",
-        "Left=-1200",
-        "Top=345",
-        "",
-        "[Data]",
-        "TruckDate=Wed, 21 Oct 2026 07:28:00 GMT",
-        "",
-    }));
+    EXPECT_EQ(readBytes(path),
+              keyValueBytes({
+                  "[Option]",
+                  "Theme=dark",
+                  "overwrite=1",
+                  "LastProject=/home/m/プロジェクト/duck.trnprj",
+                  "",
+                  "[Mine]",
+                  "Note=keep me",
+                  "",
+                  "[Window]",
+                  "Left=-1200",
+                  "Top=345",
+                  "",
+                  "[Data]",
+                  "TruckDate=Wed, 21 Oct 2026 07:28:00 GMT",
+                  "",
+              }));
 }
 
 TEST(SettingsFile, AFileThatIsNotUtf8IsReportedAndLeftUntouched)

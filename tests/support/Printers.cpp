@@ -9,9 +9,9 @@ void PrintTo(const AccessoryDefinition& d, std::ostream* os)
 {
     *os << "{RootFolder=" << d.RootFolder.toStdString() << " AccType=" << d.AccType.toStdString()
         << " AccName=" << d.AccName.toStdString() << " MenuName=" << d.MenuName.toStdString()
-        << " MenuPrice=" << d.MenuPrice << " MenuUnlock=" << d.MenuUnlock
-        << " MenuIcon=" << d.MenuIcon.toStdString() << " MenuAftermarket=" << d.MenuAftermarket
-        << " MenuModel=" << d.MenuModel.toStdString() << " UKEnabled=" << d.UKEnabled
-        << " MenuUKModel=" << d.MenuUKModel.toStdString() << " IncludeFile=" << d.IncludeFile.toStdString()
-        << " ExtendSetting=[" << d.ExtendSetting.join(u'|').toStdString() << "]}";
+        << " MenuPrice=" << d.MenuPrice << " MenuUnlock=" << d.MenuUnlock << " MenuIcon=" << d.MenuIcon.toStdString()
+        << " MenuAftermarket=" << d.MenuAftermarket << " MenuModel=" << d.MenuModel.toStdString()
+        << " UKEnabled=" << d.UKEnabled << " MenuUKModel=" << d.MenuUKModel.toStdString()
+        << " IncludeFile=" << d.IncludeFile.toStdString() << " ExtendSetting=["
+        << d.ExtendSetting.join(u'|').toStdString() << "]}";
 }

@@ -12,10 +12,9 @@ void runOpenssl(const QString& folder, const QStringList& arguments)
     QProcess process;
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral("openssl"), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        throw std::runtime_error("openssl " + arguments.join(QLatin1Char(' ')).toStdString() + " failed: "
-                                 + process.errorString().toStdString() + "\n"
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        throw std::runtime_error("openssl " + arguments.join(QLatin1Char(' ')).toStdString()
+                                 + " failed: " + process.errorString().toStdString() + "\n"
                                  + process.readAllStandardError().toStdString());
     }
 }
@@ -23,19 +22,24 @@ void runOpenssl(const QString& folder, const QStringList& arguments)
 // EC keys: quick to make, and every TLS 1.2+ peer accepts them.
 QStringList newKey(const QString& keyFile)
 {
-    return {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-            QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-            QStringLiteral("-keyout"), keyFile};
+    return {QStringLiteral("-newkey"),
+            QStringLiteral("ec"),
+            QStringLiteral("-pkeyopt"),
+            QStringLiteral("ec_paramgen_curve:prime256v1"),
+            QStringLiteral("-nodes"),
+            QStringLiteral("-keyout"),
+            keyFile};
 }
 
 QString makeCa(const QString& folder, const QString& name)
 {
-    runOpenssl(folder, QStringList{QStringLiteral("req"), QStringLiteral("-x509")}
-        + newKey(name + QStringLiteral(".key"))
-        + QStringList{QStringLiteral("-out"), name + QStringLiteral(".crt"), QStringLiteral("-days"),
-                      QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Trinketeer test ") + name,
-                      QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                      QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")});
+    runOpenssl(folder,
+               QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + newKey(name + QStringLiteral(".key"))
+                   + QStringList{QStringLiteral("-out"), name + QStringLiteral(".crt"), QStringLiteral("-days"),
+                                 QStringLiteral("2"), QStringLiteral("-subj"),
+                                 QStringLiteral("/CN=Trinketeer test ") + name, QStringLiteral("-addext"),
+                                 QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                                 QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")});
     return name;
 }
 
@@ -46,20 +50,24 @@ CertificateAndKey makeServer(const QString& folder, const QString& name, const Q
     QFile file(folder + QLatin1Char('/') + extensions);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
-    file.write(("subjectAltName=" + subjectAltName + "\n"
-                "basicConstraints=CA:FALSE\n"
-                "keyUsage=critical,digitalSignature\n"
-                "extendedKeyUsage=serverAuth\n").toUtf8());
+    file.write(("subjectAltName=" + subjectAltName
+                + "\n"
+                  "basicConstraints=CA:FALSE\n"
+                  "keyUsage=critical,digitalSignature\n"
+                  "extendedKeyUsage=serverAuth\n")
+                   .toUtf8());
     file.close();
 
-    runOpenssl(folder, QStringList{QStringLiteral("req")} + newKey(name + QStringLiteral(".key"))
-        + QStringList{QStringLiteral("-out"), name + QStringLiteral(".csr"), QStringLiteral("-subj"),
-                      QStringLiteral("/CN=") + name});
-    runOpenssl(folder, {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                        name + QStringLiteral(".csr"), QStringLiteral("-CA"), ca + QStringLiteral(".crt"),
-                        QStringLiteral("-CAkey"), ca + QStringLiteral(".key"), QStringLiteral("-CAcreateserial"),
-                        QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), extensions,
-                        QStringLiteral("-out"), name + QStringLiteral(".crt")});
+    runOpenssl(folder,
+               QStringList{QStringLiteral("req")} + newKey(name + QStringLiteral(".key"))
+                   + QStringList{QStringLiteral("-out"), name + QStringLiteral(".csr"), QStringLiteral("-subj"),
+                                 QStringLiteral("/CN=") + name});
+    runOpenssl(folder,
+               {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), name + QStringLiteral(".csr"),
+                QStringLiteral("-CA"), ca + QStringLiteral(".crt"), QStringLiteral("-CAkey"),
+                ca + QStringLiteral(".key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-days"),
+                QStringLiteral("2"), QStringLiteral("-extfile"), extensions, QStringLiteral("-out"),
+                name + QStringLiteral(".crt")});
     return {folder + QLatin1Char('/') + name + QStringLiteral(".crt"),
             folder + QLatin1Char('/') + name + QStringLiteral(".key")};
 }

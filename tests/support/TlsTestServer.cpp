@@ -71,9 +71,8 @@ public:
             throw std::runtime_error("the test server cannot load " + certificate_.toStdString());
         // A client that went away must not hold up stop() for long.
         server_.set_keep_alive_timeout(1);
-        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            handle(request, response);
-        });
+        server_.Get(
+            ".*", [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); });
         port_ = server_.bind_to_any_port(LocalAddress);
         if (port_ <= 0)
             throw std::runtime_error("the test server cannot bind to a port");
@@ -145,15 +144,15 @@ private:
         const std::string body = reply.body.toStdString();
         const bool stall = reply.ending == TestReply::Ending::Stall;
         response.set_content_provider(body.size() + 1, "text/plain",
-            [this, body, stall](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset == 0 && !body.empty())
-                    sink.write(body.data(), body.size());
-                if (stall) {
-                    std::unique_lock lock(mutex_);
-                    stopped_.wait(lock, [this] { return stopping_; });
-                }
-                return false;
-            });
+                                      [this, body, stall](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (offset == 0 && !body.empty())
+                                              sink.write(body.data(), body.size());
+                                          if (stall) {
+                                              std::unique_lock lock(mutex_);
+                                              stopped_.wait(lock, [this] { return stopping_; });
+                                          }
+                                          return false;
+                                      });
     }
 
     QByteArray certificate_;
@@ -177,9 +176,15 @@ TlsTestServer::TlsTestServer(Identity identity)
 
 TlsTestServer::~TlsTestServer() = default;
 
-void TlsTestServer::answerGet(const QString& path, TestReply reply) { impl_->setReply("GET", path, std::move(reply)); }
+void TlsTestServer::answerGet(const QString& path, TestReply reply)
+{
+    impl_->setReply("GET", path, std::move(reply));
+}
 
-void TlsTestServer::answerHead(const QString& path, TestReply reply) { impl_->setReply("HEAD", path, std::move(reply)); }
+void TlsTestServer::answerHead(const QString& path, TestReply reply)
+{
+    impl_->setReply("HEAD", path, std::move(reply));
+}
 
 void TlsTestServer::answer(const QString& path, const TestReply& reply)
 {
@@ -187,15 +192,30 @@ void TlsTestServer::answer(const QString& path, const TestReply& reply)
     answerHead(path, reply);
 }
 
-int TlsTestServer::port() const { return impl_->port(); }
+int TlsTestServer::port() const
+{
+    return impl_->port();
+}
 
-QString TlsTestServer::host() const { return QStringLiteral("%1:%2").arg(QLatin1String(LocalAddress)).arg(port()); }
+QString TlsTestServer::host() const
+{
+    return QStringLiteral("%1:%2").arg(QLatin1String(LocalAddress)).arg(port());
+}
 
-QString TlsTestServer::url(const QString& path) const { return QStringLiteral("https://") + host() + path; }
+QString TlsTestServer::url(const QString& path) const
+{
+    return QStringLiteral("https://") + host() + path;
+}
 
-QString TlsTestServer::caFile() { return TestCertificates::instance().caFile; }
+QString TlsTestServer::caFile()
+{
+    return TestCertificates::instance().caFile;
+}
 
-QList<ReceivedRequest> TlsTestServer::requests() const { return impl_->requests(); }
+QList<ReceivedRequest> TlsTestServer::requests() const
+{
+    return impl_->requests();
+}
 
 SilentTcpListener::SilentTcpListener()
 {
@@ -209,8 +229,7 @@ SilentTcpListener::SilentTcpListener()
     socklen_t length = sizeof address;
     // The kernel completes each connection from the backlog; nothing here
     // ever reads or writes on it.
-    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::listen(socket_, 16) != 0
+    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(socket_, 16) != 0
         || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         ::close(socket_);
         throw std::runtime_error("cannot listen on 127.0.0.1");
@@ -218,7 +237,10 @@ SilentTcpListener::SilentTcpListener()
     port_ = ntohs(address.sin_port);
 }
 
-SilentTcpListener::~SilentTcpListener() { ::close(socket_); }
+SilentTcpListener::~SilentTcpListener()
+{
+    ::close(socket_);
+}
 
 QString SilentTcpListener::url(const QString& path) const
 {

@@ -1,6 +1,6 @@
-#include "definition/TrinketeerError.h"
-#include "support/TlsTestServer.h"
 #include "trucks/HttpClient.h"
+#include "base/TrinketeerError.h"
+#include "support/TlsTestServer.h"
 
 #include <QString>
 
@@ -12,7 +12,10 @@
 namespace {
 
 // Generous: on 127.0.0.1 only a fault reaches these.
-HttpOptions trustingTestCa() { return HttpOptions{TlsTestServer::caFile(), 10, 10}; }
+HttpOptions trustingTestCa()
+{
+    return HttpOptions{TlsTestServer::caFile(), 10, 10};
+}
 
 // The error that the request raises; fails the test when it succeeds.
 QString failureOf(const std::function<void()>& request)
@@ -43,7 +46,9 @@ void chainRedirects(TlsTestServer& server, int count)
 class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const char* value)
-        : name_(name), had_(std::getenv(name) != nullptr), old_(had_ ? std::getenv(name) : "")
+        : name_(name)
+        , had_(std::getenv(name) != nullptr)
+        , old_(had_ ? std::getenv(name) : "")
     {
         ::setenv(name, value, 1);
     }
@@ -120,8 +125,9 @@ TEST(HttpClient, GetFailsOnThe16thRedirect)
 TEST(HttpClient, RedirectsToPlainHttpAreNotFollowed)
 {
     TlsTestServer server;
-    server.answer(QStringLiteral("/list"), TestReply::redirect(server.url(QStringLiteral("/plain")).replace(
-                                               QStringLiteral("https:"), QStringLiteral("http:"))));
+    server.answer(QStringLiteral("/list"),
+                  TestReply::redirect(
+                      server.url(QStringLiteral("/plain")).replace(QStringLiteral("https:"), QStringLiteral("http:"))));
     HttpClient client(trustingTestCa());
     const QString url = server.url(QStringLiteral("/list"));
 
@@ -160,8 +166,9 @@ TEST(HttpClient, HeadersAreLookedUpByNameWithoutCaseFirstOneTrimmed)
 {
     TlsTestServer server;
     server.answer(QStringLiteral("/list"),
-                  TestReply::ok("", {{"last-MODIFIED", "  \tMon, 07 Apr 2025 08:00:00 GMT \t"},
-                                     {"Last-Modified", "Tue, 08 Apr 2025 08:00:00 GMT"}}));
+                  TestReply::ok("",
+                                {{"last-MODIFIED", "  \tMon, 07 Apr 2025 08:00:00 GMT \t"},
+                                 {"Last-Modified", "Tue, 08 Apr 2025 08:00:00 GMT"}}));
     HttpClient client(trustingTestCa());
 
     const HttpResponse response = client.head(server.url(QStringLiteral("/list")));
@@ -175,8 +182,9 @@ TEST(HttpClient, TheSystemRootsDoNotTrustTheTestCa)
     server.answer(QStringLiteral("/list"), TestReply::ok("x"));
     HttpClient client(HttpOptions{QString(), 10, 10});
 
-    EXPECT_TRUE(failureOf([&] { client.get(server.url(QStringLiteral("/list"))); })
-                    .contains(QStringLiteral("SSL certificate problem")));
+    EXPECT_TRUE(failureOf([&] {
+                    client.get(server.url(QStringLiteral("/list")));
+                }).contains(QStringLiteral("SSL certificate problem")));
 }
 
 // Each time-out is the only short one, so the failure's text shows which
@@ -204,6 +212,7 @@ TEST(HttpClient, ATransferThatStallsFailsOnTheStallTimeout)
     HttpClient client(HttpOptions{TlsTestServer::caFile(), 30, 1});
     const QString url = server.url(QStringLiteral("/list"));
 
-    EXPECT_EQ(failureOf([&] { client.get(url); }),
-              failureText(url, QStringLiteral("Operation too slow. Less than 1 bytes/sec transferred the last 1 seconds")));
+    EXPECT_EQ(
+        failureOf([&] { client.get(url); }),
+        failureText(url, QStringLiteral("Operation too slow. Less than 1 bytes/sec transferred the last 1 seconds")));
 }

@@ -1,8 +1,8 @@
-#include "definition/TrinketeerError.h"
+#include "trucks/TruckDataUpdate.h"
+#include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
 #include "support/TlsTestServer.h"
 #include "trucks/HttpClient.h"
-#include "trucks/TruckDataUpdate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,10 @@ const QByteArray NewList = QByteArray("daf.xf\r\nscania.r\n\xff\xfe", 21) + QByt
 const QByteArray Date1 = "Tue, 01 Apr 2025 10:00:00 GMT";
 const QByteArray Date2 = "Wed, 02 Apr 2025 10:00:00 GMT";
 
-TestReply dated(const QByteArray& date) { return TestReply::ok("", {{"Last-Modified", date}}); }
+TestReply dated(const QByteArray& date)
+{
+    return TestReply::ok("", {{"Last-Modified", date}});
+}
 
 TestReply withStatus(int status)
 {
@@ -78,7 +81,10 @@ struct UpdateCase {
     TlsTestServer::Identity identity = TlsTestServer::Identity::Localhost;
 };
 
-void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UpdateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ServerBehaviour : public ::testing::TestWithParam<UpdateCase> {};
 
@@ -97,8 +103,8 @@ TEST_P(ServerBehaviour, DecidesTheFileTheDateAndTheNotice)
 
     const Outcome outcome = runUpdate(client, url, programFolder.path(), c.truckDate);
 
-    for (const auto& [failure, expected] : {std::pair{outcome.downloadFailure, c.downloadFailure},
-                                            std::pair{outcome.dateFailure, c.dateFailure}}) {
+    for (const auto& [failure, expected] :
+         {std::pair{outcome.downloadFailure, c.downloadFailure}, std::pair{outcome.dateFailure, c.dateFailure}}) {
         if (*expected == '\0') {
             EXPECT_EQ(failure, QString());
         } else {
@@ -110,44 +116,46 @@ TEST_P(ServerBehaviour, DecidesTheFileTheDateAndTheNotice)
     EXPECT_EQ(outcome.fetched, c.fetched);
     EXPECT_EQ(outcome.notice, c.notice);
     EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("Trucks.txt")}) << "a temporary file was left behind";
+              QStringList{QStringLiteral("Trucks.txt")})
+        << "a temporary file was left behind";
     if (c.identity != TlsTestServer::Identity::Localhost) {
         EXPECT_TRUE(server.requests().isEmpty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ServerBehaviour, ::testing::Values(
-    UpdateCase{"FirstStartWithADate", TestReply::ok(NewList), dated(Date1), QString(),
-               "", NewList, "", Date1, true},
-    UpdateCase{"TheSameDateAgain", TestReply::ok(NewList), dated(Date1), Date1,
-               "", NewList, "", Date1, false},
-    UpdateCase{"NoLastModified", TestReply::ok(NewList), TestReply::ok(""), Date1,
-               "", NewList, "", QString(), false},
-    UpdateCase{"ADateThatMovesBackwards", TestReply::ok(NewList), dated(Date1), Date2,
-               "", NewList, "", Date1, true},
-    UpdateCase{"TheSameDateWrittenDifferently", TestReply::ok(NewList), dated(Date1.toLower()), Date1,
-               "", NewList, "", Date1.toLower(), true},
-    UpdateCase{"GetAnsweredByARedirect", TestReply::redirect(MirrorPath, 301), dated(Date1), QString(),
-               "", NewList, "", Date1, true},
-    UpdateCase{"GetRedirectedInALoop", TestReply::redirect(TrucksPath), dated(Date1), Date1,
-               "Maximum (15) redirects followed", OldList, "", Date1, false},
-    UpdateCase{"HeadAnsweredByARedirect", TestReply::ok(NewList), TestReply::redirect(MirrorPath), QString(),
-               "", NewList, "HTTP/1.1 302 Found", QString(), false},
-    UpdateCase{"NotFoundOnGet", withStatus(404), dated(Date1), QString(),
-               "HTTP/1.1 404 Not Found", OldList, "", Date1, true},
-    UpdateCase{"ServerErrorOnBoth", withStatus(500), withStatus(500), QString(),
-               "HTTP/1.1 500 Internal Server Error", OldList, "HTTP/1.1 500 Internal Server Error", QString(), false},
-    UpdateCase{"AnEmptyBody", TestReply::ok(""), dated(Date1), Date1,
-               "", QByteArray(), "", Date1, false},
-    UpdateCase{"ABodyCutShort", cutShort(NewList), dated(Date1), Date1,
-               "transfer closed with 1 bytes remaining to read", OldList, "", Date1, false},
-    UpdateCase{"ACertificateForAnotherHost", TestReply::ok(NewList), dated(Date1), QString(),
-               "no alternative certificate subject name matches target host name '127.0.0.1'", OldList,
-               "no alternative certificate subject name matches target host name '127.0.0.1'", QString(), false,
-               TlsTestServer::Identity::OtherHost},
-    UpdateCase{"ACertificateFromAnUnknownCa", TestReply::ok(NewList), dated(Date1), QString(),
-               "unable to get local issuer certificate", OldList, "unable to get local issuer certificate",
-               QString(), false, TlsTestServer::Identity::UnknownCa}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServerBehaviour,
+    ::testing::Values(
+        UpdateCase{"FirstStartWithADate", TestReply::ok(NewList), dated(Date1), QString(), "", NewList, "", Date1,
+                   true},
+        UpdateCase{"TheSameDateAgain", TestReply::ok(NewList), dated(Date1), Date1, "", NewList, "", Date1, false},
+        UpdateCase{"NoLastModified", TestReply::ok(NewList), TestReply::ok(""), Date1, "", NewList, "", QString(),
+                   false},
+        UpdateCase{"ADateThatMovesBackwards", TestReply::ok(NewList), dated(Date1), Date2, "", NewList, "", Date1,
+                   true},
+        UpdateCase{"TheSameDateWrittenDifferently", TestReply::ok(NewList), dated(Date1.toLower()), Date1, "", NewList,
+                   "", Date1.toLower(), true},
+        UpdateCase{"GetAnsweredByARedirect", TestReply::redirect(MirrorPath, 301), dated(Date1), QString(), "", NewList,
+                   "", Date1, true},
+        UpdateCase{"GetRedirectedInALoop", TestReply::redirect(TrucksPath), dated(Date1), Date1,
+                   "Maximum (15) redirects followed", OldList, "", Date1, false},
+        UpdateCase{"HeadAnsweredByARedirect", TestReply::ok(NewList), TestReply::redirect(MirrorPath), QString(), "",
+                   NewList, "HTTP/1.1 302 Found", QString(), false},
+        UpdateCase{"NotFoundOnGet", withStatus(404), dated(Date1), QString(), "HTTP/1.1 404 Not Found", OldList, "",
+                   Date1, true},
+        UpdateCase{"ServerErrorOnBoth", withStatus(500), withStatus(500), QString(),
+                   "HTTP/1.1 500 Internal Server Error", OldList, "HTTP/1.1 500 Internal Server Error", QString(),
+                   false},
+        UpdateCase{"AnEmptyBody", TestReply::ok(""), dated(Date1), Date1, "", QByteArray(), "", Date1, false},
+        UpdateCase{"ABodyCutShort", cutShort(NewList), dated(Date1), Date1,
+                   "transfer closed with 1 bytes remaining to read", OldList, "", Date1, false},
+        UpdateCase{"ACertificateForAnotherHost", TestReply::ok(NewList), dated(Date1), QString(),
+                   "no alternative certificate subject name matches target host name '127.0.0.1'", OldList,
+                   "no alternative certificate subject name matches target host name '127.0.0.1'", QString(), false,
+                   TlsTestServer::Identity::OtherHost},
+        UpdateCase{"ACertificateFromAnUnknownCa", TestReply::ok(NewList), dated(Date1), QString(),
+                   "unable to get local issuer certificate", OldList, "unable to get local issuer certificate",
+                   QString(), false, TlsTestServer::Identity::UnknownCa}));
 
 TEST(TruckDataUpdate, TheDownloadLandsInTheProgramFolderWhateverTheCurrentFolder)
 {
@@ -188,5 +196,6 @@ TEST(TruckDataUpdate, AFailedWriteIsReportedWithTheFileName)
 TEST(TruckDataUpdate, NoHostMeansNoUrl)
 {
     EXPECT_EQ(truckListUrl(QString()), QString());
-    EXPECT_EQ(truckListUrl(QStringLiteral("lists.example.org")), QStringLiteral("https://lists.example.org/mymods/Trucks.txt"));
+    EXPECT_EQ(truckListUrl(QStringLiteral("lists.example.org")),
+              QStringLiteral("https://lists.example.org/mymods/Trucks.txt"));
 }

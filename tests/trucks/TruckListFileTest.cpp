@@ -1,6 +1,6 @@
-#include "definition/TrinketeerError.h"
-#include "support/TestFiles.h"
 #include "trucks/TruckListFile.h"
+#include "base/TrinketeerError.h"
+#include "support/TestFiles.h"
 #include "trucks/TruckListSplitter.h"
 
 #include <QDir>
@@ -11,7 +11,10 @@
 namespace {
 
 // Fills up to `length` bytes with 'x' so that what follows starts at that offset.
-QByteArray padTo(qsizetype length) { return QByteArray(length, 'x'); }
+QByteArray padTo(qsizetype length)
+{
+    return QByteArray(length, 'x');
+}
 
 } // namespace
 
@@ -21,7 +24,10 @@ struct SplitCase {
     QStringList entries;
 };
 
-void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
 
 class TruckListLines : public ::testing::TestWithParam<SplitCase> {};
 
@@ -37,39 +43,46 @@ TEST_P(TruckListLines, FromBytesAndFromAFile)
 }
 
 // The tests run under a UTF-8 locale, so the system encoding is UTF-8.
-INSTANTIATE_TEST_SUITE_P(Table, TruckListLines, ::testing::Values(
-    SplitCase{"empty file", "", {}},
-    SplitCase{"CR LF", "daf.xf\r\nman.tgx\r\n", {"daf.xf", "man.tgx"}},
-    SplitCase{"LF", "daf.xf\nman.tgx\n", {"daf.xf", "man.tgx"}},
-    SplitCase{"CR", "daf.xf\rman.tgx\r", {"daf.xf", "man.tgx"}},
-    SplitCase{"mixed breaks", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-    SplitCase{"a CR CR b", "a\r\rb", {"a", "", "b"}},
-    SplitCase{"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
-    SplitCase{"a single break", "\r\n", {""}},
-    SplitCase{"one line without a break", "a", {"a"}},
-    SplitCase{"empty lines between breaks", "a\n\n\nb\n", {"a", "", "", "b"}},
-    SplitCase{"blanks and tabs stay", " daf.xf \t\r\n", {" daf.xf \t"}},
-    SplitCase{"duplicates stay", "a\na\n", {"a", "a"}},
-    SplitCase{"byte-order mark skipped", "\xEF\xBB\xBF" "a\r\nb", {"a", "b"}},
-    SplitCase{"byte-order mark alone", "\xEF\xBB\xBF", {}},
-    SplitCase{"byte-order mark only at the start", "a\n\xEF\xBB\xBF" "b", {"a", QStringLiteral("\uFEFFb")}},
-    SplitCase{"UTF-8 text", "スカニア\r\n", {QStringLiteral("スカニア")}},
-    SplitCase{"invalid bytes replaced", "a\xFF" "b\n\xE3\x82\nc",
-              {QStringLiteral("a\uFFFDb"), QString::fromUtf8("\xE3\x82"), "c"}},
-    SplitCase{"CR LF split across the buffer", padTo(1023) + "\r\nb", {QString(padTo(1023)), "b"}},
-    SplitCase{"CR at the buffer end, CR next", padTo(1023) + "\r\rb", {QString(padTo(1023)), "", "b"}},
-    SplitCase{"CR as the last byte of a full buffer", padTo(1023) + "\r", {QString(padTo(1023))}},
-    SplitCase{"LF opening the second buffer", padTo(1024) + "\nb", {QString(padTo(1024)), "b"}},
-    SplitCase{"character split across the buffer", padTo(1022) + "あ\n", {QString(padTo(1022)) + QStringLiteral("あ")}},
-    SplitCase{"a line longer than the buffer", padTo(3000) + "\r\nb", {QString(padTo(3000)), "b"}}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TruckListLines,
+    ::testing::Values(
+        SplitCase{"empty file", "", {}}, SplitCase{"CR LF", "daf.xf\r\nman.tgx\r\n", {"daf.xf", "man.tgx"}},
+        SplitCase{"LF", "daf.xf\nman.tgx\n", {"daf.xf", "man.tgx"}},
+        SplitCase{"CR", "daf.xf\rman.tgx\r", {"daf.xf", "man.tgx"}},
+        SplitCase{"mixed breaks", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        SplitCase{"a CR CR b", "a\r\rb", {"a", "", "b"}}, SplitCase{"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
+        SplitCase{"a single break", "\r\n", {""}}, SplitCase{"one line without a break", "a", {"a"}},
+        SplitCase{"empty lines between breaks", "a\n\n\nb\n", {"a", "", "", "b"}},
+        SplitCase{"blanks and tabs stay", " daf.xf \t\r\n", {" daf.xf \t"}},
+        SplitCase{"duplicates stay", "a\na\n", {"a", "a"}},
+        SplitCase{"byte-order mark skipped",
+                  "\xEF\xBB\xBF"
+                  "a\r\nb",
+                  {"a", "b"}},
+        SplitCase{"byte-order mark alone", "\xEF\xBB\xBF", {}},
+        SplitCase{"byte-order mark only at the start",
+                  "a\n\xEF\xBB\xBF"
+                  "b",
+                  {"a", QStringLiteral("\uFEFFb")}},
+        SplitCase{"UTF-8 text", "スカニア\r\n", {QStringLiteral("スカニア")}},
+        SplitCase{"invalid bytes replaced",
+                  "a\xFF"
+                  "b\n\xE3\x82\nc",
+                  {QStringLiteral("a\uFFFDb"), QString::fromUtf8("\xE3\x82"), "c"}},
+        SplitCase{"CR LF split across the buffer", padTo(1023) + "\r\nb", {QString(padTo(1023)), "b"}},
+        SplitCase{"CR at the buffer end, CR next", padTo(1023) + "\r\rb", {QString(padTo(1023)), "", "b"}},
+        SplitCase{"CR as the last byte of a full buffer", padTo(1023) + "\r", {QString(padTo(1023))}},
+        SplitCase{"LF opening the second buffer", padTo(1024) + "\nb", {QString(padTo(1024)), "b"}},
+        SplitCase{
+            "character split across the buffer", padTo(1022) + "あ\n", {QString(padTo(1022)) + QStringLiteral("あ")}},
+        SplitCase{"a line longer than the buffer", padTo(3000) + "\r\nb", {QString(padTo(3000)), "b"}}));
 
-TEST(LoadTruckList, MissingFilesAreCreatedEmpty)
+TEST(TruckListLoading, MissingFilesAreCreatedEmpty)
 {
     TempFolder temp;
     QStringList list;
-    LoadTruckList(temp.path() + u'/', QStringLiteral("Trucks.txt"), list);
-    LoadTruckList(temp.path() + u'/', QStringLiteral("UserTrucks.txt"), list);
+    loadTruckList(temp.path() + u'/', QStringLiteral("Trucks.txt"), list);
+    loadTruckList(temp.path() + u'/', QStringLiteral("UserTrucks.txt"), list);
 
     EXPECT_TRUE(list.isEmpty());
     for (const char* name : {"Trucks.txt", "UserTrucks.txt"}) {
@@ -79,26 +92,26 @@ TEST(LoadTruckList, MissingFilesAreCreatedEmpty)
     }
 }
 
-TEST(LoadTruckList, BothFilesAppendInOrderWithDuplicates)
+TEST(TruckListLoading, BothFilesAppendInOrderWithDuplicates)
 {
     TempFolder temp;
     writeBytes(temp.file(QStringLiteral("Trucks.txt")), "x\r\ny\r\n");
     writeBytes(temp.file(QStringLiteral("UserTrucks.txt")), "y\nz");
     QStringList list{QStringLiteral("already")};
 
-    LoadTruckList(temp.path(), QStringLiteral("Trucks.txt"), list);
-    LoadTruckList(temp.path(), QStringLiteral("UserTrucks.txt"), list);
+    loadTruckList(temp.path(), QStringLiteral("Trucks.txt"), list);
+    loadTruckList(temp.path(), QStringLiteral("UserTrucks.txt"), list);
 
     EXPECT_EQ(list, (QStringList{"already", "x", "y", "y", "z"}));
 }
 
-TEST(LoadTruckList, AFolderInTheWayIsIgnored)
+TEST(TruckListLoading, AFolderInTheWayIsIgnored)
 {
     TempFolder temp;
     ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("UserTrucks.txt")));
     QStringList list{QStringLiteral("x")};
 
-    LoadTruckList(temp.path(), QStringLiteral("UserTrucks.txt"), list);
+    loadTruckList(temp.path(), QStringLiteral("UserTrucks.txt"), list);
 
     EXPECT_EQ(list, QStringList{QStringLiteral("x")});
     EXPECT_TRUE(QFileInfo(temp.file(QStringLiteral("UserTrucks.txt"))).isDir());
@@ -121,11 +134,13 @@ TEST(ReadTruckList, UnreadablePathNamesPathAndReason)
 
 TEST(ShippedTruckList, HoldsTheKnownTrucksInOrder)
 {
-    const QStringList expected = QStringLiteral(
-        "daf.2021 daf.xd daf.xf daf.xf_euro6 iveco.hiway iveco.stralis iveco.sway man.tgx man.tgx_2020 "
-        "man.tgx_euro6 mercedes.actros mercedes.actros2014 renault.etech_t renault.magnum renault.premium "
-        "renault.t scania.r scania.r_2016 scania.s_2016 scania.s_2024e scania.streamline volvo.fh16 "
-        "volvo.fh16_2012 volvo.fh_2021 volvo.fh_2024").split(u' ');
+    const QStringList expected
+        = QStringLiteral(
+              "daf.2021 daf.xd daf.xf daf.xf_euro6 iveco.hiway iveco.stralis iveco.sway man.tgx man.tgx_2020 "
+              "man.tgx_euro6 mercedes.actros mercedes.actros2014 renault.etech_t renault.magnum renault.premium "
+              "renault.t scania.r scania.r_2016 scania.s_2016 scania.s_2024e scania.streamline volvo.fh16 "
+              "volvo.fh16_2012 volvo.fh_2021 volvo.fh_2024")
+              .split(u' ');
     const QString path = QStringLiteral(TRINKETEER_SOURCE_FOLDER "/data/Trucks.txt");
     EXPECT_EQ(readTruckList(path), expected);
     EXPECT_EQ(readBytes(path).count("\r\n"), expected.size()) << "CR LF after every line";

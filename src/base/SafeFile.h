@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+// The system's text for an errno value, in the system's language.
+QString systemErrorText(int error);
+
 // "ファイル "<path>" を開けません。<reason>"
 QString fileOpenErrorText(const QString& path, const QString& reason);
 // "ファイル "<path>" を作成できません。<reason>"

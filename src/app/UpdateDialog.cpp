@@ -1,4 +1,4 @@
-#include "trucks/UpdateDialog.h"
+#include "app/UpdateDialog.h"
 
 #include "app/MessageBox.h"
 #include "app/WindowFont.h"
@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 
-TUpdateDialog::TUpdateDialog(QWidget* owner, std::function<void()> download)
-    : QDialog(owner), ui(std::make_unique<Ui::TUpdateDialog>()), download_(std::move(download))
+UpdateDialog::UpdateDialog(QWidget* owner, std::function<void()> download)
+    : QDialog(owner)
+    , ui(std::make_unique<Ui::UpdateDialog>())
+    , download_(std::move(download))
 {
     ui->setupUi(this);
     setFont(windowFont(20));
@@ -23,12 +25,12 @@ TUpdateDialog::TUpdateDialog(QWidget* owner, std::function<void()> download)
 
     ui->ActivityIndicator1->start();
     ui->Label1->setText(downloadingText());
-    MessageBox::reportErrors(owner, [this] { FormCreate(); });
+    MessageBox::reportErrors(owner, [this] { runDownload(); });
 }
 
-TUpdateDialog::~TUpdateDialog() = default;
+UpdateDialog::~UpdateDialog() = default;
 
-void TUpdateDialog::FormCreate()
+void UpdateDialog::runDownload()
 {
     QCoreApplication::processEvents();
     download_();
@@ -37,12 +39,12 @@ void TUpdateDialog::FormCreate()
     QCoreApplication::processEvents();
 }
 
-QString TUpdateDialog::statusText() const
+QString UpdateDialog::statusText() const
 {
     return ui->Label1->text();
 }
 
-bool TUpdateDialog::isBusy() const
+bool UpdateDialog::isBusy() const
 {
     return ui->ActivityIndicator1->isAnimating();
 }

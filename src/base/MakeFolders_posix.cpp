@@ -1,19 +1,15 @@
-#include "storage/MakeFolders.h"
+// Making folders with POSIX calls, so that a failure names the very folder
+// and the system's reason.
+#include "base/MakeFolders.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
-
-QString folderCreateErrorText(const QString& path, const QString& reason)
-{
-    return QStringLiteral("フォルダ \"%1\" を作成できません。%2").arg(QDir::toNativeSeparators(path), reason);
-}
 
 namespace {
 
@@ -25,7 +21,7 @@ bool isFolder(const QByteArray& path)
 
 [[noreturn]] void failFolder(const QString& folder, int error)
 {
-    throw TrinketeerError(folderCreateErrorText(folder, QString::fromLocal8Bit(std::strerror(error))));
+    throw TrinketeerError(folderCreateErrorText(folder, systemErrorText(error)));
 }
 
 // Walked one level at a time from the top (QDir::mkpath keeps the reason to

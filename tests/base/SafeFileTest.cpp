@@ -1,6 +1,6 @@
-#include "definition/TrinketeerError.h"
-#include "storage/MakeFolders.h"
-#include "storage/SafeFile.h"
+#include "base/SafeFile.h"
+#include "base/MakeFolders.h"
+#include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -30,7 +30,10 @@ mode_t currentUmask()
     return mask;
 }
 
-QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::System); }
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::System);
+}
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "trucks/ActivityIndicator.h"
+#include "app/ActivityIndicator.h"
 
 #include <QPainter>
 

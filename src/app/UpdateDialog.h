@@ -8,24 +8,24 @@
 #include <memory>
 
 namespace Ui {
-class TUpdateDialog;
+class UpdateDialog;
 }
 
-class TUpdateDialog : public QDialog {
+class UpdateDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Runs download as the last step of creation; a failure is shown in the
     // general error report and creation completes normally.
-    TUpdateDialog(QWidget* owner, std::function<void()> download);
-    ~TUpdateDialog() override;
+    UpdateDialog(QWidget* owner, std::function<void()> download);
+    ~UpdateDialog() override;
 
     QString statusText() const;
     bool isBusy() const;
 
 private:
-    void FormCreate();
+    void runDownload();
 
-    std::unique_ptr<Ui::TUpdateDialog> ui;
+    std::unique_ptr<Ui::UpdateDialog> ui;
     std::function<void()> download_;
 };

@@ -9,7 +9,10 @@
 class TrinketeerError : public std::exception {
 public:
     explicit TrinketeerError(QString message)
-        : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+        : message_(std::move(message))
+        , utf8_(message_.toUtf8())
+    {
+    }
 
     const QString& message() const noexcept { return message_; }
     const char* what() const noexcept override { return utf8_.constData(); }

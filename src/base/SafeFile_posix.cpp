@@ -1,21 +1,18 @@
-#include "storage/SafeFile.h"
+// Replacing a file with POSIX calls: open with O_EXCL, write, fsync, rename.
+#include "base/SafeFile.h"
 
-#include "definition/TrinketeerError.h"
+#include "base/TrinketeerError.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // A new file beside the target, under a name no other file has; removed
 // again unless the rename took it over.
@@ -60,43 +57,10 @@ private:
 
 } // namespace
 
-QString fileOpenErrorText(const QString& path, const QString& reason)
-{
-    return QStringLiteral("ファイル \"%1\" を開けません。%2").arg(QDir::toNativeSeparators(path), reason);
-}
-
-QString fileCreateErrorText(const QString& path, const QString& reason)
-{
-    return QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(QDir::toNativeSeparators(path), reason);
-}
-
-QByteArray readWholeFile(const QString& path)
-{
-    const QString full = QFileInfo(path).absoluteFilePath();
-    if (QFileInfo(full).isDir())
-        throw TrinketeerError(fileOpenErrorText(full, systemReason(EISDIR)));
-    QFile file(full);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TrinketeerError(fileOpenErrorText(full, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw TrinketeerError(fileOpenErrorText(full, file.errorString()));
-    return bytes;
-}
-
-void checkReplaceable(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw TrinketeerError(fileCreateErrorText(info.absoluteFilePath(), systemReason(EISDIR)));
-    if (info.exists() && !info.isWritable())
-        throw TrinketeerError(fileCreateErrorText(info.absoluteFilePath(), systemReason(EACCES)));
-}
-
 void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
-    auto fail = [&](int error) { throw TrinketeerError(fileCreateErrorText(full, systemReason(error))); };
+    auto fail = [&](int error) { throw TrinketeerError(fileCreateErrorText(full, systemErrorText(error))); };
 
     // One look at the target instead of several: a run writes thousands of
     // files, and on a fast disk these calls cost as much as the writing.

@@ -1,0 +1,224 @@
+// The main window's construction, its start-up and shut-down steps, and the
+// commands that are not about projects or pickers.
+#include "app/MainWindow.h"
+
+#include "app/AboutBox.h"
+#include "app/MaxLengthValidator.h"
+#include "app/MessageBox.h"
+#include "app/UpdateDialog.h"
+#include "app/WindowFont.h"
+#include "definition/DefinitionWriter.h"
+#include "storage/SettingsFile.h"
+#include "trucks/HttpClient.h"
+#include "trucks/TruckDataUpdate.h"
+#include "trucks/TruckListFile.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int AccNameMaxLength = 11;
+constexpr int ClientWidth = 648;
+constexpr int ClientHeight = 537;
+constexpr int StatusBarHeight = 19;
+constexpr int LabelGap = 4;
+
+} // namespace
+
+MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui::MainWindow>())
+    , environment_(environment)
+    , projectDialog_(this, {{QStringLiteral("trnprjファイル"), QStringLiteral("*.trnprj")}})
+    , modelDialog_(this,
+                   {{QStringLiteral("pmdファイル"), QStringLiteral("*.pmd")},
+                    {QStringLiteral("全てのファイル"), QStringLiteral("*.*")}})
+    , includeDialog_(this,
+                     {{QStringLiteral("sii / sui ファイル"), QStringLiteral("*.sii;*.sui")},
+                      {QStringLiteral("全てのファイル"), QStringLiteral("*.*")}})
+    , iconDialog_(this, {{QStringLiteral("アイコンのmatファイル"), QStringLiteral("*.mat")}})
+    , saveProjectDialog_(this, {{QStringLiteral("trnprjファイル"), QStringLiteral("*.trnprj")}})
+{
+    ui->setupUi(this);
+    setFont(windowFont(12));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
+        label->adjustSize();
+    // Where the font is wider than the one designed for, a label moves left
+    // rather than slide under the field beside it.
+    for (auto [label, field] : {std::pair<QLabel*, QWidget*>{ui->Label3, ui->AccName}, {ui->Label9, ui->MenuUKModel}}) {
+        const int overlap = label->geometry().right() + LabelGap - field->x();
+        if (overlap > 0)
+            label->move(label->x() - overlap, label->y());
+    }
+
+    ui->AccType->addItems(accessoryTypes());
+    ui->AccType->lineEdit()->setPlaceholderText(QStringLiteral("defを作るアクセサリーの種類"));
+    ui->AccType->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    accNameValidator_ = new MaxLengthValidator(AccNameMaxLength, ui->AccName);
+    ui->AccName->setValidator(accNameValidator_);
+    ui->MenuPrice->setMaximum(MenuPriceMax);
+    ui->MenuPrice->setSingleStep(MenuPriceStep);
+    ui->MenuUnlock->setMaximum(MenuUnlockMax);
+    ui->MenuPrice->setGroupSeparatorShown(true);
+    ui->MenuUnlock->setGroupSeparatorShown(true);
+
+    currentProjectLabel_ = new QLabel(this);
+    currentProjectLabel_->setObjectName(QStringLiteral("CurrentProjectPath"));
+    currentProjectLabel_->setFixedWidth(550);
+    statusSpareLabel_ = new QLabel(this);
+    statusSpareLabel_->setObjectName(QStringLiteral("StatusPanel2"));
+    statusSpareLabel_->setFixedWidth(50);
+    statusBar()->addWidget(currentProjectLabel_);
+    statusBar()->addWidget(statusSpareLabel_);
+    statusBar()->setFixedHeight(StatusBarHeight);
+
+    ui->ClientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
+    setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
+
+    auto bind = [this](auto* sender, auto signal, void (MainWindow::*handler)()) {
+        connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    bind(ui->JobStart, &QPushButton::clicked, &MainWindow::writeDefinitions);
+    bind(ui->Button1, &QPushButton::clicked, &MainWindow::chooseBaseFolder);
+    bind(ui->Button2, &QPushButton::clicked, &MainWindow::chooseModel);
+    bind(ui->Button3, &QPushButton::clicked, &MainWindow::chooseUkModel);
+    bind(ui->Button4, &QPushButton::clicked, &MainWindow::chooseIncludeFile);
+    bind(ui->Button6, &QPushButton::clicked, &MainWindow::chooseIcon);
+    bind(ui->UKEnabled, &QCheckBox::toggled, &MainWindow::updateUkModelEnabled);
+    bind(ui->N1, &QAction::triggered, &MainWindow::newProject);
+    bind(ui->N2, &QAction::triggered, &MainWindow::openProject);
+    bind(ui->S1, &QAction::triggered, &MainWindow::saveProject);
+    bind(ui->N4, &QAction::triggered, &MainWindow::saveProjectAs);
+    bind(ui->X1, &QAction::triggered, &MainWindow::quit);
+    bind(ui->N6, &QAction::triggered, &MainWindow::showAbout);
+
+    ui->JobStart->setFocus();
+
+    // Start-up steps that belong to the window's construction, in order.
+    truckDate_.clear();
+    loadSettings();
+    checkTruckDataUpdate();
+    loadTruckList(QStringLiteral("Trucks.txt"));
+    loadTruckList(QStringLiteral("UserTrucks.txt"));
+}
+
+MainWindow::~MainWindow() = default;
+void MainWindow::guarded(const std::function<void()>& command)
+{
+    MessageBox::reportErrors(this, command);
+}
+
+void MainWindow::loadLastProject()
+{
+    loadCurrentProject();
+}
+
+void MainWindow::loadSettings()
+{
+    const Settings settings = readSettings(environment_.programFolder);
+    move(settings.left, settings.top);
+    truckDate_ = settings.truckDate;
+    ui->OverWrite->setChecked(settings.overWrite);
+    setCurrentProjectPath(settings.lastProject);
+}
+
+void MainWindow::checkTruckDataUpdate()
+{
+    const QString& url = environment_.truckListUrl;
+    if (url.isEmpty())
+        return; // a build without a truck-list server works from the list on disk
+    HttpOptions options;
+    options.caFile = environment_.caFile;
+    options.connectTimeoutSeconds = environment_.connectTimeoutSeconds;
+    options.stallTimeoutSeconds = environment_.stallTimeoutSeconds;
+
+    HttpClient dialogClient(options);
+    UpdateDialog dialog(this, [&] { downloadTruckList(dialogClient, url, environment_.programFolder); });
+    // Without the date the notice cannot be decided, but everything the main
+    // job needs is on disk: report the failure and start all the same.
+    HttpClient client(options);
+    QString date;
+    if (!MessageBox::reportErrors(this, [&] { date = fetchTruckDate(client, url); }))
+        return;
+    if (truckDateChanged(truckDate_, date)) {
+        truckDate_ = date;
+        dialog.exec();
+    }
+}
+
+void MainWindow::saveSettings()
+{
+    Settings settings;
+    settings.left = pos().x();
+    settings.top = pos().y();
+    settings.truckDate = truckDate_;
+    settings.overWrite = ui->OverWrite->isChecked();
+    settings.lastProject = currentProjectPath();
+    writeSettings(environment_.programFolder, settings);
+}
+
+void MainWindow::loadTruckList(const QString& name)
+{
+    ::loadTruckList(environment_.programFolder, name, truckList_);
+}
+
+void MainWindow::writeDefinitions()
+{
+    WriterCallbacks callbacks;
+    callbacks.refuse = [this](const QString& message) {
+        MessageBox::show(this, message, MessageBox::Icon::Critical, MessageBox::Buttons::Ok);
+    };
+    callbacks.askOverwrite = [this](const QString& question) {
+        switch (MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNoCancel)) {
+        case MessageBox::Answer::Yes:
+            return OverwriteAnswer::Yes;
+        case MessageBox::Answer::No:
+            return OverwriteAnswer::No;
+        default:
+            return OverwriteAnswer::Cancel;
+        }
+    };
+    callbacks.beep = [] { QApplication::beep(); };
+    callbacks.complete = [this](const QString& message) {
+        MessageBox::show(this, message, MessageBox::Icon::None, MessageBox::Buttons::Ok);
+    };
+    WriterOptions options;
+    options.askBeforeOverwrite = ui->OverWrite->isChecked();
+    ::writeDefinitions(definition(), truckList_, options, callbacks);
+}
+
+void MainWindow::updateUkModelEnabled()
+{
+    const bool enabled = ui->UKEnabled->isChecked();
+    ui->Label9->setEnabled(enabled);
+    ui->MenuUKModel->setEnabled(enabled);
+    ui->Button3->setEnabled(enabled);
+}
+
+void MainWindow::showAbout()
+{
+    AboutBox about(this);
+    about.exec();
+}
+
+void MainWindow::quit()
+{
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A settings file that cannot be written is reported, and the program
+    // still ends: a window that cannot be closed would be worse.
+    guarded([this] { saveSettings(); });
+    event->accept();
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The main window: every input of the accessory, the execute button, the
+// project menu and the status bar with the project in use. Its members are
+// spread over files by concern: MainWindow.cpp (construction, start-up,
+// settings, writing), MainWindowFields.cpp (controls <-> definition),
+// MainWindowProjects.cpp (the File menu) and MainWindowPickers.cpp.
+
+#include "app/FileDialog.h"
+#include "app/StartupEnvironment.h"
+#include "definition/AccessoryDefinition.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class MainWindow;
+}
+class QLabel;
+class MaxLengthValidator;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the window in its design state and runs the start-up steps that
+    // belong to its construction. Throws TrinketeerError when one fails.
+    explicit MainWindow(const StartupEnvironment& environment, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Reads the controls at the moment a command runs; sets them back.
+    AccessoryDefinition definition() const;
+    void setDefinition(const AccessoryDefinition& definition);
+
+    QString currentProjectPath() const;
+    void setCurrentProjectPath(const QString& path);
+    const QStringList& truckList() const { return truckList_; }
+    const QString& truckDate() const { return truckDate_; }
+
+    // Runs a command; an error is shown in the general error report and the
+    // window stays usable.
+    void guarded(const std::function<void()>& command);
+
+    // The last step of start-up, once the window exists.
+    void loadLastProject();
+
+    // The commands, each bound to its button or menu item through guarded().
+    void writeDefinitions();
+    void newProject();
+    void openProject();
+    void saveProject();
+    void saveProjectAs();
+    void quit();
+    void showAbout();
+    void chooseBaseFolder();
+    void chooseModel();
+    void chooseUkModel();
+    void chooseIncludeFile();
+    void chooseIcon();
+    void updateUkModelEnabled();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void loadSettings();
+    void checkTruckDataUpdate();
+    void saveSettings();
+    void loadTruckList(const QString& name);
+    void loadCurrentProject();
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    StartupEnvironment environment_;
+    MaxLengthValidator* accNameValidator_;
+    QLabel* currentProjectLabel_;
+    QLabel* statusSpareLabel_;
+    QStringList truckList_;
+    QString truckDate_;
+    bool oldProjectWarningShown_ = false;
+
+    // Load's dialog also picks the base folder, so both share its folder.
+    FileDialog projectDialog_;
+    FileDialog modelDialog_; // the model and the UK model
+    FileDialog includeDialog_;
+    FileDialog iconDialog_;
+    FileDialog saveProjectDialog_;
+};

@@ -1,0 +1,75 @@
+// The project commands of the File menu: new, open, save and save as.
+#include "app/MainWindow.h"
+
+#include "app/MessageBox.h"
+#include "storage/ProjectFile.h"
+#include "ui_MainWindow.h"
+
+#include <QFileInfo>
+
+void MainWindow::newProject()
+{
+    setDefinition(AccessoryDefinition{});
+    setCurrentProjectPath(QString());
+}
+
+void MainWindow::loadCurrentProject()
+{
+    const QString path = currentProjectPath();
+    if (path.isEmpty())
+        return;
+    const AccessoryDefinition before = definition();
+    AccessoryDefinition loaded = before;
+    auto warnOnce = [this] {
+        if (oldProjectWarningShown_)
+            return;
+        MessageBox::show(this, oldProjectWarningText(), MessageBox::Icon::Warning, MessageBox::Buttons::Ok);
+        oldProjectWarningShown_ = true;
+    };
+    int revision = 0;
+    try {
+        revision = loadProject(path, loaded, warnOnce);
+    } catch (...) {
+        // What was read before the error stays in the fields.
+        if (loaded != before)
+            setDefinition(loaded);
+        throw;
+    }
+    if (loaded != before)
+        setDefinition(loaded);
+    if (revision == 1)
+        projectDialog_.setDirectory(ui->RootFolder->text());
+}
+
+void MainWindow::openProject()
+{
+    projectDialog_.setTitle(QStringLiteral("読み込むプロジェクトファイルを選択してください"));
+    projectDialog_.setFileNameLabel(QStringLiteral("ファイル名:"));
+    projectDialog_.setOkLabel(QStringLiteral("ロード"));
+    projectDialog_.setMode(FileDialog::Mode::OpenFile);
+    const QStringList chosen = projectDialog_.exec();
+    if (chosen.isEmpty())
+        return;
+    setCurrentProjectPath(QFileInfo(chosen.first()).absoluteFilePath());
+    loadCurrentProject();
+}
+
+void MainWindow::saveProject()
+{
+    ::saveProject(currentProjectPath(), definition());
+}
+
+void MainWindow::saveProjectAs()
+{
+    saveProjectDialog_.setTitle(QStringLiteral("書き込むプロジェクトファイルを指定してください"));
+    saveProjectDialog_.setFileNameLabel(QStringLiteral("ファイル名:"));
+    saveProjectDialog_.setOkLabel(QStringLiteral("セーブ"));
+    saveProjectDialog_.clearFileName();
+    saveProjectDialog_.setDefaultSuffix(QStringLiteral("trnprj"));
+    saveProjectDialog_.setMode(FileDialog::Mode::SaveFile);
+    const QStringList chosen = saveProjectDialog_.exec();
+    if (chosen.isEmpty())
+        return;
+    setCurrentProjectPath(QFileInfo(chosen.first()).absoluteFilePath());
+    saveProject();
+}

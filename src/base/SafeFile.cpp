@@ -1,0 +1,48 @@
+#include "base/SafeFile.h"
+
+#include "base/TrinketeerError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+QString systemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString fileOpenErrorText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("ファイル \"%1\" を開けません。%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString fileCreateErrorText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QByteArray readWholeFile(const QString& path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (QFileInfo(full).isDir())
+        throw TrinketeerError(fileOpenErrorText(full, systemErrorText(EISDIR)));
+    QFile file(full);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TrinketeerError(fileOpenErrorText(full, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw TrinketeerError(fileOpenErrorText(full, file.errorString()));
+    return bytes;
+}
+
+void checkReplaceable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw TrinketeerError(fileCreateErrorText(info.absoluteFilePath(), systemErrorText(EISDIR)));
+    if (info.exists() && !info.isWritable())
+        throw TrinketeerError(fileCreateErrorText(info.absoluteFilePath(), systemErrorText(EACCES)));
+}
