@@ -1,3 +1,4 @@
+#include "app/MessageBox.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -5,5 +6,10 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    return runTrinketeer(StartupEnvironment::forThisProgram());
+    setProgramIdentity();
+    // A user folder that cannot be made ready is a failed start like any other.
+    StartupEnvironment environment;
+    if (!MessageBox::reportErrors(nullptr, [&] { environment = StartupEnvironment::forThisProgram(); }))
+        return 1;
+    return runTrinketeer(environment);
 }

@@ -18,6 +18,11 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
         process.setStandardOutputFile(launch.stdoutFile);
     if (!launch.workingDirectory.isEmpty())
         process.setWorkingDirectory(launch.workingDirectory);
+    if (!launch.configHome.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), launch.configHome);
+        process.setProcessEnvironment(environment);
+    }
     process.start();
     // No time limit: a hanging program is for CTest's own timeout to end.
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)

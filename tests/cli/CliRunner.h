@@ -17,6 +17,7 @@ struct CliLaunch {
     QString program;          // a copy of the program; the built one when empty
     QString stdoutFile;       // receives standard output instead of a pipe
     QString workingDirectory; // the test's own when empty
+    QString configHome;       // XDG_CONFIG_HOME, the parent of the user's folder
 };
 
 // Runs the program with these arguments and waits for it to end.
