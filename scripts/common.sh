@@ -5,7 +5,7 @@ TRINKETEER_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
-  openssl xvfb xauth fonts-noto-cjk clang
+  openssl xvfb xauth fonts-noto-cjk clang clang-format
   libclang-rt-14-dev # libFuzzer and the sanitizer run-times; clang only recommends it
   dpkg-dev file desktop-file-utils appstream # the Debian package and its checks
 )

@@ -1,0 +1,88 @@
+#pragma once
+// The fixtures the trinketeer-cli tests share: the values of the two fixture
+// projects, a workspace around one, and the expected output lines.
+
+#include "CliRunner.h"
+
+#include "definition/AccessoryDefinition.h"
+#include "definition/DefinitionPaths.h"
+#include "support/TestFiles.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+inline const QByteArray ThreeTrucks = "daf.xf\r\nman.tgx\r\nvolvo.fh16\r\n";
+inline const QStringList ThreeTruckIds{QStringLiteral("daf.xf"), QStringLiteral("man.tgx"),
+                                       QStringLiteral("volvo.fh16")};
+inline const QByteArray OldBytes = "old definition\r\n";
+
+// What the revision-2 fixture holds.
+inline AccessoryDefinition revision2Values(const QString& base)
+{
+    AccessoryDefinition def;
+    def.RootFolder = base;
+    def.AccType = QStringLiteral("flag_l");
+    def.AccName = QStringLiteral("duck");
+    def.MenuName = QStringLiteral("アヒル 100% \"big\"");
+    def.MenuPrice = 1250;
+    def.MenuUnlock = 7;
+    def.MenuIcon = QStringLiteral("duck_icon");
+    def.MenuAftermarket = false;
+    def.MenuModel = QStringLiteral("/model/duck/duck.pmd");
+    def.UKEnabled = true;
+    def.MenuUKModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    def.ExtendSetting = {QStringLiteral("data_ux: 1"), QString()};
+    def.IncludeFile = QStringLiteral("duck_extra.sui");
+    return def;
+}
+
+// What the revision-1 fixture holds; the fields it has no line for keep the
+// window's defaults.
+inline AccessoryDefinition revision1Values(const QString& base)
+{
+    AccessoryDefinition def;
+    def.RootFolder = base;
+    def.AccType = QStringLiteral("toyhang");
+    def.AccName = QStringLiteral("old_acc");
+    def.MenuName = QStringLiteral("Old flag");
+    def.MenuPrice = 800;
+    def.MenuUnlock = 3;
+    def.MenuIcon = QStringLiteral("flag_icon");
+    def.MenuAftermarket = false;
+    def.MenuModel = QStringLiteral("/model/flag/flag.pmd");
+    return def;
+}
+
+// A temporary folder with a project from a fixture and a truck list file.
+struct Workspace {
+    TempFolder temp;
+    QString base = temp.file(QStringLiteral("base"));
+    QString project = temp.file(QStringLiteral("duck.trnprj"));
+    QString trucks = temp.file(QStringLiteral("trucks.txt"));
+
+    explicit Workspace(const QString& fixture = QStringLiteral("revision2.trnprj"),
+                       const QByteArray& truckList = ThreeTrucks)
+    {
+        writeProject(fixture, base, project);
+        writeBytes(trucks, truckList);
+    }
+
+    AccessoryDefinition values() const { return revision2Values(base); }
+    QString fileOf(const QString& truck) const { return definitionFilePath(values(), truck); }
+};
+
+inline QByteArray lines(std::initializer_list<QString> texts)
+{
+    QByteArray bytes;
+    for (const QString& text : texts)
+        bytes += text.toUtf8() + '\n';
+    return bytes;
+}
+
+inline QString wrote(const QString& path)
+{
+    return QStringLiteral("wrote ") + path;
+}

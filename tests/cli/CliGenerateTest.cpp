@@ -1,0 +1,297 @@
+#include "CliFixtures.h"
+#include "CliRunner.h"
+
+#include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
+#include "definition/DefinitionPaths.h"
+#include "definition/DefinitionWriter.h"
+#include "definition/SiiText.h"
+#include "storage/KeyValueFile.h"
+#include "storage/ProjectFile.h"
+#include "support/TestFiles.h"
+#include "support/WriterTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+// --- generate: the writer's tree ---------------------------------------------------
+
+struct ProjectCase {
+    const char* label;
+    const char* fixture;
+    AccessoryDefinition (*values)(const QString& base);
+    bool oldProject;
+};
+
+void PrintTo(const ProjectCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class GenerateProjects : public ::testing::TestWithParam<ProjectCase> {};
+
+TEST_P(GenerateProjects, WriteTheTreeTheWriterWritesForTheSameValues)
+{
+    const ProjectCase& c = GetParam();
+    Workspace ws(QString::fromUtf8(c.fixture));
+    const AccessoryDefinition def = c.values(ws.base);
+
+    const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out,
+              lines({wrote(definitionFilePath(def, ThreeTruckIds[0])), wrote(definitionFilePath(def, ThreeTruckIds[1])),
+                     wrote(definitionFilePath(def, ThreeTruckIds[2])), QStringLiteral("3 written, 0 kept")}));
+    EXPECT_EQ(result.err, c.oldProject ? messageLine(oldProjectWarningText()) : QByteArray());
+    const QMap<QString, QByteArray> fromCli = snapshot(ws.base);
+
+    QDir(ws.base).removeRecursively();
+    ASSERT_EQ(writeDefinitions(def, ThreeTruckIds, {}, {}), RunOutcome::Completed);
+    const QMap<QString, QByteArray> fromWriter = snapshot(ws.base);
+    QStringList files;
+    for (const QString& truck : ThreeTruckIds)
+        files.append(QDir(ws.base).relativeFilePath(definitionFilePath(def, truck)));
+    EXPECT_EQ(fromWriter.keys(), treeOf(files));
+    EXPECT_EQ(fromCli, fromWriter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GenerateProjects,
+                         ::testing::Values(ProjectCase{"revision 2", "revision2.trnprj", revision2Values, false},
+                                           ProjectCase{"revision 1 warns once", "revision1.trnprj", revision1Values,
+                                                       true}));
+
+// --- generate: existing files and the dry run ----------------------------------------
+
+struct ExistingCase {
+    const char* label;
+    QStringList options;
+    bool replaced;      // the existing daf.xf file gets the new bytes
+    bool createsOthers; // man.tgx and volvo.fh16 get their files
+    const char* firstLine;
+    const char* otherLines;
+    const char* summary;
+};
+
+void PrintTo(const ExistingCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class GenerateOverExisting : public ::testing::TestWithParam<ExistingCase> {};
+
+TEST_P(GenerateOverExisting, ReplaceKeepOrOnlyReport)
+{
+    const ExistingCase& c = GetParam();
+    Workspace ws;
+    const QString existing = ws.fileOf(ThreeTruckIds[0]);
+    writeBytes(existing, OldBytes);
+    const QMap<QString, QByteArray> before = snapshot(ws.temp.path());
+
+    const CliResult result = runCli(QStringList{QStringLiteral("generate")} + c.options
+                                    + QStringList{QStringLiteral("--trucks"), ws.trucks, ws.project});
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QByteArray());
+    const QString other = QString::fromUtf8(c.otherLines);
+    EXPECT_EQ(result.out,
+              lines({QString::fromUtf8(c.firstLine) + existing, other + ws.fileOf(ThreeTruckIds[1]),
+                     other + ws.fileOf(ThreeTruckIds[2]), QString::fromUtf8(c.summary)}));
+    EXPECT_EQ(readBytes(existing), c.replaced ? siiText(ws.values(), ThreeTruckIds[0]) : OldBytes);
+    if (c.createsOthers) {
+        EXPECT_EQ(readBytes(ws.fileOf(ThreeTruckIds[2])), siiText(ws.values(), ThreeTruckIds[2]));
+    } else {
+        // Not a folder more, not a file more.
+        EXPECT_EQ(snapshot(ws.temp.path()), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GenerateOverExisting,
+    ::testing::Values(
+        ExistingCase{"replaced without a question", {}, true, true, "wrote ", "wrote ", "3 written, 0 kept"},
+        ExistingCase{"--keep-existing",
+                     {QStringLiteral("--keep-existing")},
+                     false,
+                     true,
+                     "kept ",
+                     "wrote ",
+                     "2 written, 1 kept"},
+        ExistingCase{"--dry-run",
+                     {QStringLiteral("--dry-run")},
+                     false,
+                     false,
+                     "would write ",
+                     "would write ",
+                     "0 written, 0 kept"},
+        ExistingCase{"--dry-run --keep-existing",
+                     {QStringLiteral("--dry-run"), QStringLiteral("--keep-existing")},
+                     false,
+                     false,
+                     "kept ",
+                     "would write ",
+                     "0 written, 1 kept"}));
+
+// --- refusals and errors --------------------------------------------------------------
+
+struct RefusalCase {
+    const char* label;
+    const char* command;
+    const char* project; // lines after the BOM; @BASE@ is the base folder
+    QString (*message)();
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, ExitWithTheWritersTextAndCreateNothing)
+{
+    const RefusalCase& c = GetParam();
+    TempFolder temp;
+    const QString project = temp.file(QStringLiteral("p.trnprj"));
+    const QString trucks = temp.file(QStringLiteral("trucks.txt"));
+    writeBytes(project,
+               QByteArray("\xEF\xBB\xBF") + QByteArray(c.project).replace("@BASE@", temp.file("base").toUtf8()));
+    writeBytes(trucks, ThreeTrucks);
+    const QMap<QString, QByteArray> before = snapshot(temp.path());
+
+    const CliResult result = runCli({QString::fromUtf8(c.command), QStringLiteral("--trucks"), trucks, project});
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, QByteArray());
+    EXPECT_EQ(result.err, messageLine(c.message()));
+    EXPECT_EQ(snapshot(temp.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refusals,
+                         ::testing::Values(RefusalCase{"generate, empty base folder", "generate",
+                                                       "[Data1]\r\nBasePath=\r\nAccName=duck\r\n", noBaseFolderMessage},
+                                           RefusalCase{"generate, no project values at all", "generate",
+                                                       "[ProjectFormat]\r\nRevision=2\r\n", noBaseFolderMessage},
+                                           RefusalCase{"generate, empty internal name", "generate",
+                                                       "[Data1]\r\nBasePath=@BASE@\r\n", noAccNameMessage},
+                                           RefusalCase{"preview, empty base folder", "preview",
+                                                       "[Data1]\r\nAccName=duck\r\n", noBaseFolderMessage},
+                                           RefusalCase{"preview, empty internal name", "preview",
+                                                       "[Data1]\r\nBasePath=@BASE@\r\n", noAccNameMessage}));
+
+TEST(Generate, TruckDotDotStopsTheRunAndNothingLeavesTheBaseFolder)
+{
+    Workspace ws(QStringLiteral("revision2.trnprj"), "daf.xf\r\n..\r\nman.tgx\r\n");
+    QString refusal;
+    try {
+        checkDefinitionPath(ws.values(), QStringLiteral(".."));
+    } catch (const TrinketeerError& error) {
+        refusal = error.message();
+    }
+    ASSERT_TRUE(refusal.contains(QStringLiteral("\"..\"")));
+
+    const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project});
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, lines({wrote(ws.fileOf(QStringLiteral("daf.xf")))})); // no summary: it did not complete
+    EXPECT_EQ(result.err, messageLine(refusal));
+    // The first truck's file, the project and the list: nothing else anywhere.
+    const QString folder = QStringLiteral("base/def/vehicle/truck/daf.xf/accessory/flag_l/");
+    EXPECT_EQ(
+        treeBelow(ws.temp.path()),
+        treeOf({folder + QStringLiteral("duck.sii"), QStringLiteral("duck.trnprj"), QStringLiteral("trucks.txt")}));
+}
+
+struct InputErrorCase {
+    const char* label;
+    const char* command;
+    std::function<void(const QString& project, const QString& trucks)> prepare;
+    QString (*message)(const QString& project, const QString& trucks);
+    bool oldProject;
+};
+
+void PrintTo(const InputErrorCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class InputErrors : public ::testing::TestWithParam<InputErrorCase> {};
+
+TEST_P(InputErrors, ExitWithTheCauseAndThePath)
+{
+    const InputErrorCase& c = GetParam();
+    TempFolder temp;
+    const QString project = temp.file(QStringLiteral("p.trnprj"));
+    const QString trucks = temp.file(QStringLiteral("trucks.txt"));
+    c.prepare(project, trucks);
+    const QMap<QString, QByteArray> before = snapshot(temp.path());
+
+    const CliResult result = runCli({QString::fromUtf8(c.command), QStringLiteral("--trucks"), trucks, project});
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, QByteArray());
+    const QByteArray expected = (c.oldProject ? messageLine(oldProjectWarningText()) : QByteArray())
+        + messageLine(c.message(project, trucks)).chopped(1);
+    // An open error ends in the system's reason, which depends on the locale.
+    EXPECT_TRUE(result.err.startsWith(expected)) << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith('\n'));
+    EXPECT_EQ(snapshot(temp.path()), before);
+}
+
+void validProject(const QString& project, const QString& base)
+{
+    writeProject(QStringLiteral("revision2.trnprj"), base, project);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputErrors,
+    ::testing::Values(
+        InputErrorCase{"missing project", "generate",
+                       [](const QString&, const QString& trucks) { writeBytes(trucks, ThreeTrucks); },
+                       [](const QString& project, const QString&) { return fileOpenErrorText(project, QString()); },
+                       false},
+        InputErrorCase{"project that is a folder", "generate",
+                       [](const QString& project, const QString& trucks) {
+                           QDir().mkpath(project);
+                           writeBytes(trucks, ThreeTrucks);
+                       },
+                       [](const QString& project, const QString&) { return fileOpenErrorText(project, QString()); },
+                       false},
+        InputErrorCase{"project that is not UTF-8", "generate",
+                       [](const QString& project, const QString& trucks) {
+                           writeBytes(project, "[Data1]\r\nBasePath=/tmp/x\xff\r\nAccName=duck\r\n");
+                           writeBytes(trucks, ThreeTrucks);
+                       },
+                       [](const QString& project, const QString&) {
+                           return project + QStringLiteral(": ") + KeyValueFile::encodingErrorText();
+                       },
+                       false},
+        InputErrorCase{"revision-1 price that is no number", "generate",
+                       [](const QString& project, const QString& trucks) {
+                           writeBytes(project,
+                                      keyValueBytes({"[ProjectFormat]", "Revision=1", "[Data1]", "BasePath=/tmp/x",
+                                                     "AccName=duck", "[Data2]", "LineCount=1", "Line00=price: 12x"}));
+                           writeBytes(trucks, ThreeTrucks);
+                       },
+                       [](const QString& project, const QString&) {
+                           return project + QStringLiteral(": ") + conversionErrorText("12x");
+                       },
+                       true},
+        InputErrorCase{"missing truck list", "generate",
+                       [](const QString& project, const QString& trucks) {
+                           validProject(project, QFileInfo(trucks).absolutePath() + "/base");
+                       },
+                       [](const QString&, const QString& trucks) { return fileOpenErrorText(trucks, QString()); },
+                       false},
+        InputErrorCase{"preview of an empty list", "preview",
+                       [](const QString& project, const QString& trucks) {
+                           validProject(project, QFileInfo(trucks).absolutePath() + "/base");
+                           writeBytes(trucks, QByteArray());
+                       },
+                       [](const QString&, const QString&) {
+                           return QStringLiteral("the truck list is empty; name the truck with --truck ID");
+                       },
+                       false}));
+
+// --- preview ---------------------------------------------------------------------------
