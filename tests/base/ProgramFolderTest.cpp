@@ -2,6 +2,7 @@
 #include "base/MakeFolders.h"
 #include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
+#include "support/WithoutRoot.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -60,9 +59,8 @@ void PrintTo(const FolderCase& c, std::ostream* os)
 
 class ProgramFolderChoice : public ::testing::TestWithParam<FolderCase> {};
 
-// The choice and the preparation run in a child that gives up root, since
-// root may write into any folder (CI runs as root); the child writes what it
-// saw to a file that the test then reads.
+// The choice and the preparation run in a child that gives up root; it writes
+// what it saw to a file that the test then reads.
 TEST_P(ProgramFolderChoice, FollowsTheFolderAndSeedsTheUsersList)
 {
     const FolderCase& c = GetParam();
@@ -81,27 +79,18 @@ TEST_P(ProgramFolderChoice, FollowsTheFolderAndSeedsTheUsersList)
     const QStringList besideBefore = QDir(layout.locations.executableFolder).entryList(QDir::AllEntries | QDir::Hidden);
     const QString report = root.file(QStringLiteral("report.txt"));
 
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
+    const int status = runWithoutRoot([&] {
+        QStringList lines = defaultTruckListFiles(layout.locations);
         try {
-            QStringList lines = defaultTruckListFiles(layout.locations);
             lines.prepend(prepareProgramFolder(layout.locations));
-            QFile out(report);
-            if (!out.open(QIODevice::WriteOnly) || out.write(lines.join(u'\n').toUtf8()) < 0)
-                ::_exit(4);
         } catch (const TrinketeerError&) {
-            ::_exit(5);
+            return 5;
         }
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+        QFile out(report);
+        return out.open(QIODevice::WriteOnly) && out.write(lines.join(u'\n').toUtf8()) >= 0 ? 0 : 4;
+    });
     setMode(layout.locations.executableFolder, 0755);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "3: could not give up root, 4: no report, 5: threw";
+    ASSERT_EQ(status, 0) << "3: could not give up root, 4: no report, 5: threw";
 
     QStringList lines = QString::fromUtf8(readBytes(report)).split(u'\n');
     EXPECT_EQ(layout.relative(lines.takeFirst()), QString::fromUtf8(c.chosen));

@@ -5,20 +5,12 @@
 set -euo pipefail
 build=$1
 id=$2
-source "$(dirname "$0")/expected_files.sh"
+source "$(dirname "$0")/package_checks.sh"
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 cpack --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 || {
   cat "$tmp/cpack.log" >&2
   echo "FAILED: cpack" >&2
   exit 1
-}
-
-status=0
-fail() {
-  echo "FAILED: $*" >&2
-  status=1
 }
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")

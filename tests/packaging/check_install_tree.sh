@@ -6,18 +6,10 @@
 set -euo pipefail
 build=$1
 id=$2
-source "$(dirname "$0")/expected_files.sh"
+source "$(dirname "$0")/package_checks.sh"
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 usr=$tmp/usr
 cmake --install "$build" --prefix "$usr" >/dev/null
-
-status=0
-fail() {
-  echo "FAILED: $*" >&2
-  status=1
-}
 
 if ! diff -u <(expected_files "$id") <(cd "$usr" && find . -type f -printf '%P\n' | LC_ALL=C sort); then
   fail "the installed files differ from the expected list (- expected, + installed)"
@@ -39,5 +31,20 @@ for lang in '' '\[ja\]'; do
   grep -q "^Name$lang=." "$desktop" || fail "no Name$lang in the desktop entry"
   grep -q "^Comment$lang=." "$desktop" || fail "no Comment$lang in the desktop entry"
 done
+
+# trinketeer-cli from PATH, as a user who never started the window: the
+# shipped list, found beside the installed tree, and nothing created.
+printf 'scania.r\r\n' >"$tmp/Trucks.txt" # a list beside the caller is not the program's
+sed "s|@BASE@|$tmp/mod|" "$(dirname "$0")/../cli/fixtures/revision2.trnprj" >"$tmp/duck.trnprj"
+if ! out=$(cd "$tmp" && PATH="$usr/bin:$PATH" XDG_CONFIG_HOME="$tmp/config" \
+  trinketeer-cli generate --dry-run duck.trnprj 2>"$tmp/cli.err"); then
+  cat "$tmp/cli.err" >&2
+  fail "trinketeer-cli from PATH failed"
+fi
+shipped=$(grep -c '' "$usr/share/trinketeer/Trucks.txt")
+listed=$(grep -c '^would write ' <<<"$out" || true)
+[[ $listed == "$shipped" ]] || fail "trinketeer-cli from PATH listed $listed files, not one for each of the $shipped shipped trucks"
+grep -q '/truck/daf.xf/' <<<"$out" || fail "trinketeer-cli from PATH did not use the shipped list"
+[[ ! -e $tmp/config && ! -e $tmp/mod ]] || fail "trinketeer-cli --dry-run created files"
 
 exit "$status"

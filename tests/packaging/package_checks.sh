@@ -1,5 +1,17 @@
-# Sourced by the package tests: expected_files ID prints, sorted, every file
-# that an installation under /usr holds, relative to /usr.
+# Sourced by the package tests: a temporary folder in $tmp that goes at exit,
+# fail MESSAGE to note a failure in $status, and the expected file list.
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+status=0
+fail() {
+  echo "FAILED: $*" >&2
+  status=1
+}
+
+# expected_files ID prints, sorted, every file that an installation under /usr
+# holds, relative to /usr.
 expected_files() {
   local id=$1 size
   {
