@@ -18,11 +18,13 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
         process.setStandardOutputFile(launch.stdoutFile);
     if (!launch.workingDirectory.isEmpty())
         process.setWorkingDirectory(launch.workingDirectory);
-    if (!launch.configHome.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), launch.lang);
+    if (!launch.configHome.isEmpty())
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), launch.configHome);
-        process.setProcessEnvironment(environment);
-    }
+    process.setProcessEnvironment(environment);
     process.start();
     // No time limit: a hanging program is for CTest's own timeout to end.
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
