@@ -162,6 +162,10 @@ TEST(InstalledCopy, ReadsTheUsersListsElseTheShippedOne)
               lines({wrote(ws.fileOf(QStringLiteral("daf.xf"))), wrote(ws.fileOf(QStringLiteral("man.tgx"))),
                      QStringLiteral("2 written, 0 kept")}));
     EXPECT_FALSE(QFileInfo::exists(launch.configHome));
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the rest is Linux-only: it names the user's folder through XDG_CONFIG_HOME, which Windows "
+                    "does not read (its user folder is under AppData)";
+#endif
 
     writeBytes(userFolder + QStringLiteral("/Trucks.txt"), "scania.r\r\n");
     writeBytes(userFolder + QStringLiteral("/UserTrucks.txt"), "my.truck\n");
