@@ -19,8 +19,10 @@ rm -rf "$stage" "$zip_file"
 mkdir -p "$stage"
 
 cp "$TRINKETEER_WINDOWS_BUILD/trinketeer.exe" "$TRINKETEER_WINDOWS_BUILD/trinketeer-cli.exe" "$stage/"
-$TRINKETEER_MINGW-strip --strip-unneeded "$stage"/*.exe
 windows_copy_runtime "$stage" "$stage/trinketeer.exe" "$stage/trinketeer-cli.exe"
+# Debian's DLLs carry their symbols (libstdc++ alone is 23 MB); a release
+# needs none.
+$TRINKETEER_MINGW-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 cp data/Trucks.txt "$stage/Trucks.txt"
 sed "s/@VERSION@/$version/" scripts/windows/README.txt.in | sed 's/$/\r/' >"$stage/README.txt"
 
