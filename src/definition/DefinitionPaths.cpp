@@ -41,6 +41,11 @@ QString definitionFilePath(const AccessoryDefinition& def, const QString& truck)
     return definitionFolder(def, truck) + u'/' + withSlashes(def.AccName) + QStringLiteral(".sii");
 }
 
+QString iconMaterialFolder(const QString& baseFolder)
+{
+    return baseFolder + QStringLiteral("/material/ui/accessory");
+}
+
 void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck)
 {
     // The whole file path is checked, the name included, so that an entry is
