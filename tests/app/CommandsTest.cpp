@@ -3,12 +3,14 @@
 
 #include "app/AboutBox.h"
 #include "app/GamePath.h"
+#include "support/WriterTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,8 +34,9 @@ protected:
         writeBytes(program.file(QStringLiteral("Trucks.txt")), "daf.xf\r\nscania.r\r\n");
         writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "volvo.fh16\n");
         open();
-        child<QLineEdit>("RootFolder")->setText(mod.path());
-        child<QLineEdit>("AccName")->setText(QStringLiteral("duck"));
+        // A project the checks before a run find nothing in, so that a run
+        // asks nothing of its own.
+        form->setDefinition(checkedDefinition(mod.path()));
     }
 
     QString target(const char* truck) const
@@ -79,7 +82,7 @@ TEST_F(ExecuteTest, RefusesWithoutBaseFolderOrInternalName)
         EXPECT_EQ(shown[0].text, c.message);
         EXPECT_EQ(shown[0].icon, Icon::Critical);
     }
-    EXPECT_TRUE(QDir(mod.path()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(mod.file(QStringLiteral("def/vehicle"))));
 }
 
 TEST_F(ExecuteTest, AsksBeforeOverwritingAndStopsAtCancel)
@@ -104,12 +107,13 @@ TEST_F(ExecuteTest, AsksBeforeOverwritingAndStopsAtCancel)
 TEST_F(ExecuteTest, AnErrorStopsTheRunInTheErrorReportAndTheWindowStaysUsable)
 {
     child<QComboBox>("AccType")->setEditText(QStringLiteral("toy|hang"));
+    MessageBox::setNextAnswer(Answer::Yes); // to the checks, which find the type
     child<QPushButton>("JobStart")->click();
     QList<MessageBox::Shown> shown = MessageBox::takeShown();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, QStringLiteral("パスに無効な文字が含まれています"));
-    EXPECT_EQ(shown[0].icon, Icon::Critical);
-    EXPECT_TRUE(QDir(mod.path()).isEmpty());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].text, QStringLiteral("パスに無効な文字が含まれています"));
+    EXPECT_EQ(shown[1].icon, Icon::Critical);
+    EXPECT_FALSE(QFileInfo::exists(mod.file(QStringLiteral("def/vehicle"))));
 
     child<QComboBox>("AccType")->setEditText(QStringLiteral("toyhang"));
     child<QPushButton>("JobStart")->click();

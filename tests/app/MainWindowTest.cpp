@@ -187,6 +187,7 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts)
         {"S1", "プロジェクト上書き更新(&S)", "Ctrl+S"},
         {"N4", "プロジェクト名前を付けて保存(&A)", "Ctrl+W"},
         {"X1", "終了(&X)", "Ctrl+Alt+Q"},
+        {"PreviewAction", "プレビュー(&P)", "Ctrl+P"},
         {"N6", "バージョン情報(&A)", ""},
     };
     for (const auto& item : items) {

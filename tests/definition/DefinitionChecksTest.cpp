@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {},
                   {token("AccType", "アクセ種類", "toy hang"), token("AccName", "内部アクセサリ名", "Duck-1")}},
-        CheckCase{"thirteen characters, Japanese, an empty type",
+        CheckCase{"thirteen characters in the name, an empty type",
                   [](AccessoryDefinition& d) {
                       d.AccName = QStringLiteral("duckduckduckd");
                       d.AccType = QString();
