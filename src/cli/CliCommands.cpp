@@ -3,6 +3,7 @@
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 #include "cli/Console.h"
+#include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
@@ -54,6 +55,11 @@ QStringList readTrucks(const CliRequest& request, const QString& programFolder)
     return trucks;
 }
 
+QString warningLine(const Finding& finding)
+{
+    return QStringLiteral("warning: ") + finding.text;
+}
+
 } // namespace
 
 int runGenerate(const CliRequest& request, const QString& programFolder)
@@ -87,12 +93,21 @@ int runGenerate(const CliRequest& request, const QString& programFolder)
         }
     };
 
+    callbacks.writeDespite = [&](const QList<Finding>& findings) {
+        for (const Finding& finding : findings)
+            printMessage(warningLine(finding));
+        return !request.strict;
+    };
+
     switch (writeDefinitions(def, trucks, options, callbacks)) {
     case RunOutcome::Completed:
         printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
         return ExitCompleted;
     case RunOutcome::Refused:
         printMessage(refusal);
+        return ExitFailed;
+    case RunOutcome::Declined:
+        printMessage(QStringLiteral("nothing written: --strict, and the checks found something"));
         return ExitFailed;
     case RunOutcome::Cancelled:
         // Nothing asks the overwrite question here; should a run still end
@@ -101,6 +116,20 @@ int runGenerate(const CliRequest& request, const QString& programFolder)
         return ExitFailed;
     }
     return ExitFailed;
+}
+
+int runCheck(const CliRequest& request, const QString& programFolder)
+{
+    const AccessoryDefinition def = readProject(request.project);
+    const QStringList trucks = readTrucks(request, programFolder);
+    const QList<Finding> findings = checkDefinition(def, trucks);
+    for (const Finding& finding : findings)
+        printLine(warningLine(finding));
+    // What generate would refuse is no warning but the end of the run.
+    const QString refusal = refusalText(def);
+    if (!refusal.isEmpty())
+        printMessage(refusal);
+    return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
 }
 
 int runPreview(const CliRequest& request, const QString& programFolder)

@@ -1,5 +1,5 @@
 #pragma once
-// The two commands of trinketeer-cli. Each returns the exit status; a failure
+// The commands of trinketeer-cli. Each returns the exit status; a failure
 // that stops it is thrown as TrinketeerError for main() to report.
 
 #include "cli/CommandLine.h"
@@ -10,4 +10,5 @@ enum ExitStatus { ExitCompleted = 0, ExitFailed = 1, ExitUsage = 2 };
 
 // programFolder holds the default truck lists (Trucks.txt, UserTrucks.txt).
 int runGenerate(const CliRequest& request, const QString& programFolder);
+int runCheck(const CliRequest& request, const QString& programFolder);
 int runPreview(const CliRequest& request, const QString& programFolder);

@@ -8,7 +8,7 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Preview };
+enum class CliCommand { Help, Version, Generate, Check, Preview };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -16,6 +16,7 @@ struct CliRequest {
     std::optional<QString> truck; // --truck (preview)
     bool keepExisting = false;    // --keep-existing (generate)
     bool dryRun = false;          // --dry-run (generate)
+    bool strict = false;          // --strict (generate)
     QString project;
 };
 

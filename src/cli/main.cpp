@@ -23,6 +23,8 @@ int run(const CliRequest& request)
         return ExitCompleted;
     case CliCommand::Generate:
         return runGenerate(request, programFolder);
+    case CliCommand::Check:
+        return runCheck(request, programFolder);
     case CliCommand::Preview:
         return runPreview(request, programFolder);
     }

@@ -196,6 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"--keep-existing is for generate",
                   {QStringLiteral("preview"), QStringLiteral("--keep-existing"), QStringLiteral("PROJECT")},
                   "unknown option '--keep-existing' for preview"},
+        UsageCase{"--strict is for generate",
+                  {QStringLiteral("check"), QStringLiteral("--strict"), QStringLiteral("PROJECT")},
+                  "unknown option '--strict' for check"},
+        UsageCase{
+            "--truck is not for check",
+            {QStringLiteral("check"), QStringLiteral("--truck"), QStringLiteral("daf.xf"), QStringLiteral("PROJECT")},
+            "unknown option '--truck' for check"},
+        UsageCase{"check without a project", {QStringLiteral("check")}, "no project file given"},
         UsageCase{"a switch with a value",
                   {QStringLiteral("generate"), QStringLiteral("--dry-run=no"), QStringLiteral("PROJECT")},
                   "option '--dry-run' takes no value"}));
