@@ -28,58 +28,21 @@ TestState& testState()
     return state;
 }
 
-QMessageBox::Icon boxIcon(Icon icon)
+// In test mode: keeps what a box showed and gives the next queued answer.
+Answer answerFromQueue(Shown shown)
 {
-    return icon == Icon::Critical ? QMessageBox::Critical
-        : icon == Icon::Warning   ? QMessageBox::Warning
-                                  : QMessageBox::NoIcon;
-}
-
-// A Yes/No question with a list below its text, too long for a message box:
-// wide enough for paragraphs, scrolling when there are many. No is the
-// default, and closing the box answers No.
-Answer askWithDetail(QWidget* parent, const QString& caption, const QString& text, Icon icon, const QString& detail)
-{
-    QDialog box(parent);
-    Ui::DetailedQuestion ui;
-    ui.setupUi(&box);
-    box.setWindowTitle(caption);
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    if (icon != Icon::None) {
-        const QStyle::StandardPixmap kind
-            = icon == Icon::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
-        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-        ui.QuestionIcon->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(size, size));
-    }
-    ui.QuestionText->setText(text);
-    ui.QuestionDetail->setPlainText(detail);
-    const QFontMetrics metrics(ui.QuestionDetail->font());
-    ui.QuestionDetail->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
-    ui.QuestionButtons->button(QDialogButtonBox::No)->setDefault(true);
-    ui.QuestionButtons->button(QDialogButtonBox::No)->setFocus();
-    QObject::connect(ui.QuestionButtons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(ui.QuestionButtons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-    return box.exec() == QDialog::Accepted ? Answer::Yes : Answer::No;
-}
-
-} // namespace
-
-Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail)
-{
-    const QString caption = QCoreApplication::applicationName();
     TestState& test = testState();
-    if (test.enabled) {
-        test.shown.append(Shown{caption, text, icon, buttons, detail});
-        return test.answers.isEmpty() ? Answer::Ok : test.answers.takeFirst();
-    }
+    test.shown.append(std::move(shown));
+    return test.answers.isEmpty() ? Answer::Ok : test.answers.takeFirst();
+}
 
-    if (!detail.isEmpty() && buttons == Buttons::YesNo)
-        return askWithDetail(parent, caption, text, icon, detail);
-
-    QMessageBox box(parent);
-    box.setWindowTitle(caption);
+void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
+{
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setText(text);
-    box.setIcon(boxIcon(icon));
+    box.setIcon(icon == Icon::Critical      ? QMessageBox::Critical
+                    : icon == Icon::Warning ? QMessageBox::Warning
+                                            : QMessageBox::NoIcon);
     if (buttons == Buttons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
@@ -91,7 +54,61 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, co
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+}
+
+// A Yes/No question with a list below its text, too long for a message box:
+// wide enough for paragraphs, scrolling when there are many. No is the
+// default, and closing the box answers No.
+Answer askWithDetail(QWidget* parent, const QString& text, Icon icon, const QString& detail)
+{
+    QDialog box(parent);
+    Ui::DetailedQuestion ui;
+    ui.setupUi(&box);
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (icon != Icon::None) {
+        const QStyle::StandardPixmap kind
+            = icon == Icon::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        ui.QuestionIcon->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(size, size));
+    }
+    ui.QuestionText->setText(text);
+    ui.QuestionDetail->setPlainText(detail);
+    const QFontMetrics metrics(ui.QuestionDetail->font());
+    ui.QuestionDetail->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
+    QPushButton* yes = ui.QuestionButtons->button(QDialogButtonBox::Yes);
+    QPushButton* no = ui.QuestionButtons->button(QDialogButtonBox::No);
+    no->setDefault(true);
+    no->setFocus();
+    if (testState().enabled)
+        return answerFromQueue(Shown{box.windowTitle(), text, icon, Buttons::YesNo, {yes->text(), no->text()}, detail});
+
+    QObject::connect(ui.QuestionButtons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(ui.QuestionButtons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    return box.exec() == QDialog::Accepted ? Answer::Yes : Answer::No;
+}
+
+} // namespace
+
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail)
+{
+    if (!detail.isEmpty() && buttons == Buttons::YesNo)
+        return askWithDetail(parent, text, icon, detail);
+
+    // Built in test mode too, so a test reads the buttons' texts from the
+    // real box (Qt's own translation gives them).
+    QMessageBox box(parent);
+    setUp(box, text, icon, buttons);
     box.setDetailedText(detail);
+    if (testState().enabled) {
+        QStringList buttonTexts;
+        for (QMessageBox::StandardButton which :
+             {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+            if (const QAbstractButton* button = box.button(which))
+                buttonTexts.append(button->text());
+        return answerFromQueue(Shown{box.windowTitle(), text, icon, buttons, buttonTexts, detail});
+    }
+
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,7 @@ struct Shown {
     QString text;
     Icon icon;
     Buttons buttons;
+    QStringList buttonTexts; // the real box's, in the order Yes, No, Cancel, OK
     QString detail;
 };
 

@@ -67,8 +67,7 @@ TEST_F(ChecksTest, OneBoxListsTheFindingsAndOnlyYesWrites)
 
         const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         ASSERT_EQ(shown.size(), answer == Answer::Yes ? 2 : 1);
-        EXPECT_EQ(shown[0].text,
-                  QStringLiteral("書き出す前の確認で 2 件の問題が見つかりました。\nこのまま書き出しますか？"));
+        EXPECT_EQ(shown[0].text, QStringLiteral("書き出す前の確認で見つかった問題: 2 件\nこのまま書き出しますか？"));
         EXPECT_EQ(shown[0].icon, MessageBox::Icon::Warning);
         EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::YesNo);
         EXPECT_EQ(shown[0].detail,
