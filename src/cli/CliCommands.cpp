@@ -10,7 +10,6 @@
 #include "storage/ProjectFile.h"
 #include "trucks/TruckListFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -37,7 +36,7 @@ AccessoryDefinition readProject(const QString& path)
     return def;
 }
 
-QStringList readTrucks(const CliRequest& request, const QString& programFolder)
+QStringList readTrucks(const CliRequest& request, const QStringList& defaultTruckLists)
 {
     QStringList trucks;
     for (const QString& file : request.truckFiles)
@@ -46,9 +45,8 @@ QStringList readTrucks(const CliRequest& request, const QString& programFolder)
         return trucks;
 
     // The window's lists, read as the window reads them; a missing one is
-    // empty, and nothing is created beside the program.
-    for (const QString& name : {QStringLiteral("Trucks.txt"), QStringLiteral("UserTrucks.txt")}) {
-        const QString path = QDir(programFolder).filePath(name);
+    // empty, and nothing is created for it.
+    for (const QString& path : defaultTruckLists) {
         if (QFileInfo(path).isFile())
             trucks.append(readTruckList(path));
     }
@@ -62,10 +60,10 @@ QString warningLine(const Finding& finding)
 
 } // namespace
 
-int runGenerate(const CliRequest& request, const QString& programFolder)
+int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
 {
     const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, programFolder);
+    const QStringList trucks = readTrucks(request, defaultTruckLists);
 
     WriterOptions options;
     options.keepExisting = request.keepExisting;
@@ -118,10 +116,10 @@ int runGenerate(const CliRequest& request, const QString& programFolder)
     return ExitFailed;
 }
 
-int runCheck(const CliRequest& request, const QString& programFolder)
+int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
 {
     const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, programFolder);
+    const QStringList trucks = readTrucks(request, defaultTruckLists);
     const QList<Finding> findings = checkDefinition(def, trucks);
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
@@ -132,10 +130,10 @@ int runCheck(const CliRequest& request, const QString& programFolder)
     return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
 }
 
-int runPreview(const CliRequest& request, const QString& programFolder)
+int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
 {
     const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, programFolder);
+    const QStringList trucks = readTrucks(request, defaultTruckLists);
 
     // The preview shows the file that generate would write, so it refuses
     // what generate refuses.
