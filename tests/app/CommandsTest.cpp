@@ -3,6 +3,7 @@
 
 #include "app/AboutBox.h"
 #include "app/GamePath.h"
+#include "storage/KeyValueFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -57,6 +60,30 @@ TEST_F(ExecuteTest, WritesOneFileForEveryTruckAndReportsCompletion)
     EXPECT_EQ(shown[0].icon, Icon::None);
     EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::Ok);
     EXPECT_EQ(shown[0].caption, QCoreApplication::applicationName());
+}
+
+TEST_F(ExecuteTest, ShiftEnterInTheExtraSettingsGivesTwoLinesInTheFileAndTheProject)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* extra = child<QPlainTextEdit>("ExtendSetting");
+    extra->setFocus();
+    QTest::keyClicks(extra, QStringLiteral("one"));
+    QTest::keyClick(extra, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(extra, QStringLiteral("two"));
+
+    child<QPushButton>("JobStart")->click();
+    EXPECT_TRUE(readBytes(target("daf.xf")).contains("\r\n\t\tone\r\n\t\ttwo\r\n\t}\r\n"))
+        << readBytes(target("daf.xf")).toStdString();
+
+    const QString project = mod.file(QStringLiteral("duck.trnprj"));
+    FileDialog::setNextResult({project});
+    form->saveProjectAs();
+    const KeyValueFile saved(project);
+    const QString data3 = QStringLiteral("Data3");
+    EXPECT_EQ(saved.ReadNumber(data3, QStringLiteral("Count"), 0), 2);
+    EXPECT_EQ(saved.ReadText(data3, QStringLiteral("Line00"), QString()), QStringLiteral("one"));
+    EXPECT_EQ(saved.ReadText(data3, QStringLiteral("Line01"), QString()), QStringLiteral("two"));
 }
 
 TEST_F(ExecuteTest, RefusesWithoutBaseFolderOrInternalName)
