@@ -6,6 +6,7 @@ source scripts/common.sh
 
 trinketeer_install_packages
 scripts/check-format.sh
+scripts/check-layers.sh
 trinketeer_build build
 
 # The fuzz targets run first (about 20 seconds each), so that CTest's summary

@@ -1,7 +1,6 @@
 #include "CliFixtures.h"
 #include "CliRunner.h"
 
-#include "../definition/WriterTestSupport.h"
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
@@ -10,6 +9,7 @@
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
 #include "support/TestFiles.h"
+#include "support/WriterTestSupport.h"
 
 #include <QDir>
 #include <QFile>

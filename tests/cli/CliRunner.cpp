@@ -1,7 +1,7 @@
 #include "CliRunner.h"
 
-#include "../definition/WriterTestSupport.h"
 #include "support/TestFiles.h"
+#include "support/WriterTestSupport.h"
 
 #include <QDir>
 #include <QFile>

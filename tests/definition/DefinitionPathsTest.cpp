@@ -1,4 +1,4 @@
-#include "WriterTestSupport.h"
+#include "support/WriterTestSupport.h"
 
 #include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"

@@ -1,4 +1,4 @@
-#include "WriterTestSupport.h"
+#include "support/WriterTestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
