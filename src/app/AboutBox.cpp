@@ -4,6 +4,7 @@
 #include "ui_AboutBox.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QUrl>
 
 AboutBox::AboutBox(QWidget* owner)
@@ -33,4 +34,11 @@ void AboutBox::openLink(const QString& link)
 {
     // Whether the browser opened is not reported; the box stays open.
     QDesktopServices::openUrl(QUrl(link));
+}
+
+void AboutBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }

@@ -18,6 +18,9 @@ public:
 
     void openLink(const QString& link);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::AboutBox> ui;
 };

@@ -1,5 +1,6 @@
 #include "app/FileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -31,7 +32,7 @@ QStringList FileDialog::nameFilters() const
     for (const FileType& type : fileTypes_) {
         QString masks = type.second;
         masks.replace(u';', u' ');
-        filters.append(QStringLiteral("%1 (%2)").arg(type.first, masks));
+        filters.append(QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("FileDialog", type.first), masks));
     }
     return filters;
 }

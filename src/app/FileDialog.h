@@ -15,8 +15,10 @@ class QWidget;
 class FileDialog {
 public:
     enum class Mode { OpenFile, Folders, SaveFile };
-    // Display name and masks, e.g. {"sii / sui ファイル", "*.sii;*.sui"}.
-    using FileType = QPair<QString, QString>;
+    // Display name and masks, e.g. {"sii / sui ファイル", "*.sii;*.sui"}. The
+    // name is a source text of the "FileDialog" context (QT_TRANSLATE_NOOP),
+    // translated each time the dialog is shown, so it follows the language.
+    using FileType = QPair<const char*, QString>;
 
     FileDialog(QWidget* parent, QList<FileType> fileTypes);
 

@@ -14,6 +14,7 @@
 #include "trucks/TruckListFile.h"
 #include "ui_MainWindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCompleter>
@@ -35,33 +36,24 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::MainWindow>())
     , environment_(environment)
-    , projectDialog_(this, {{QStringLiteral("trnprjファイル"), QStringLiteral("*.trnprj")}})
+    , projectDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "trnprjファイル"), QStringLiteral("*.trnprj")}})
     , modelDialog_(this,
-                   {{QStringLiteral("pmdファイル"), QStringLiteral("*.pmd")},
-                    {QStringLiteral("全てのファイル"), QStringLiteral("*.*")}})
+                   {{QT_TRANSLATE_NOOP("FileDialog", "pmdファイル"), QStringLiteral("*.pmd")},
+                    {QT_TRANSLATE_NOOP("FileDialog", "全てのファイル"), QStringLiteral("*.*")}})
     , includeDialog_(this,
-                     {{QStringLiteral("sii / sui ファイル"), QStringLiteral("*.sii;*.sui")},
-                      {QStringLiteral("全てのファイル"), QStringLiteral("*.*")}})
-    , iconDialog_(this, {{QStringLiteral("アイコンのmatファイル"), QStringLiteral("*.mat")}})
-    , saveProjectDialog_(this, {{QStringLiteral("trnprjファイル"), QStringLiteral("*.trnprj")}})
+                     {{QT_TRANSLATE_NOOP("FileDialog", "sii / sui ファイル"), QStringLiteral("*.sii;*.sui")},
+                      {QT_TRANSLATE_NOOP("FileDialog", "全てのファイル"), QStringLiteral("*.*")}})
+    , iconDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "アイコンのmatファイル"), QStringLiteral("*.mat")}})
+    , saveProjectDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "trnprjファイル"), QStringLiteral("*.trnprj")}})
 {
     ui->setupUi(this);
     setFont(windowFont(12));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
-        label->adjustSize();
-    // Where the font is wider than the one designed for, a label moves left
-    // rather than slide under the field beside it.
-    for (auto [label, field] : {std::pair<QLabel*, QWidget*>{ui->Label3, ui->AccName}, {ui->Label9, ui->MenuUKModel}}) {
-        const int overlap = label->geometry().right() + LabelGap - field->x();
-        if (overlap > 0)
-            label->move(label->x() - overlap, label->y());
-    }
+    labelsBesideFields_ = {{ui->Label3, ui->AccName, ui->Label3->x()}, {ui->Label9, ui->MenuUKModel, ui->Label9->x()}};
 
     ui->AccType->addItems(accessoryTypes());
-    ui->AccType->lineEdit()->setPlaceholderText(QStringLiteral("defを作るアクセサリーの種類"));
     ui->AccType->completer()->setCompletionMode(QCompleter::InlineCompletion);
     accNameValidator_ = new MaxLengthValidator(AccNameMaxLength, ui->AccName);
     ui->AccName->setValidator(accNameValidator_);
@@ -100,6 +92,13 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->N4, &QAction::triggered, &MainWindow::saveProjectAs);
     bind(ui->X1, &QAction::triggered, &MainWindow::quit);
     bind(ui->N6, &QAction::triggered, &MainWindow::showAbout);
+    auto* languages = new QActionGroup(this);
+    for (auto [action, language] :
+         {std::pair{ui->JapaneseLanguage, Language::Japanese}, std::pair{ui->EnglishLanguage, Language::English}}) {
+        languages->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { switchLanguage(language); });
+    }
+    retranslate();
 
     ui->JobStart->setFocus();
 
@@ -129,6 +128,7 @@ void MainWindow::loadSettings()
     truckDate_ = settings.truckDate;
     ui->OverWrite->setChecked(settings.overWrite);
     setCurrentProjectPath(settings.lastProject);
+    chosenLanguage_ = settings.language;
 }
 
 void MainWindow::checkTruckDataUpdate()
@@ -163,6 +163,7 @@ void MainWindow::saveSettings()
     settings.truckDate = truckDate_;
     settings.overWrite = ui->OverWrite->isChecked();
     settings.lastProject = currentProjectPath();
+    settings.language = chosenLanguage_;
     writeSettings(environment_.programFolder, settings);
 }
 
@@ -221,4 +222,43 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // still ends: a window that cannot be closed would be worse.
     guarded([this] { saveSettings(); });
     event->accept();
+}
+
+void MainWindow::switchLanguage(Language language)
+{
+    chosenLanguage_ = language;
+    useLanguage(language); // every window hears of it through changeEvent()
+    retranslate();         // the menu's tick, even when the language stays
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslate()
+{
+    ui->AccType->lineEdit()->setPlaceholderText(tr("defを作るアクセサリーの種類"));
+    const bool english = currentLanguage() == Language::English;
+    ui->EnglishLanguage->setChecked(english);
+    ui->JapaneseLanguage->setChecked(!english);
+    fitLabels();
+}
+
+void MainWindow::fitLabels()
+{
+    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
+        label->adjustSize();
+    // Where a text is wider than the one designed for (another font, another
+    // language), a label moves left rather than slide under its field.
+    for (const auto& [label, field, designedX] : labelsBesideFields_) {
+        label->move(designedX, label->y());
+        const int overlap = label->geometry().right() + LabelGap - field->x();
+        if (overlap > 0)
+            label->move(label->x() - overlap, label->y());
+    }
 }

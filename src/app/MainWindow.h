@@ -7,6 +7,7 @@
 
 #include "app/FileDialog.h"
 #include "app/StartupEnvironment.h"
+#include "base/Language.h"
 #include "definition/AccessoryDefinition.h"
 
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class MainWindow;
@@ -60,9 +62,13 @@ public:
     void chooseIncludeFile();
     void chooseIcon();
     void updateUkModelEnabled();
+    // Help > 言語 / Language: switches every window at once; the choice is
+    // kept in the settings at close.
+    void switchLanguage(Language language);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void loadSettings();
@@ -70,6 +76,10 @@ private:
     void saveSettings();
     void loadTruckList(const QString& name);
     void loadCurrentProject();
+    // The texts that the .ui does not hold, and the label sizes that follow
+    // from the texts; run at construction and at every change of language.
+    void retranslate();
+    void fitLabels();
 
     std::unique_ptr<Ui::MainWindow> ui;
     StartupEnvironment environment_;
@@ -78,6 +88,13 @@ private:
     QLabel* statusSpareLabel_;
     QStringList truckList_;
     QString truckDate_;
+    std::optional<Language> chosenLanguage_; // none: the system's decides
+    struct LabelBesideField {
+        QLabel* label;
+        QWidget* field;
+        int designedX;
+    };
+    QList<LabelBesideField> labelsBesideFields_;
     bool oldProjectWarningShown_ = false;
 
     // Load's dialog also picks the base folder, so both share its folder.

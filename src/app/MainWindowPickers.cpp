@@ -12,8 +12,8 @@ namespace {
 QString chooseOneFile(FileDialog& dialog, const QString& title)
 {
     dialog.setTitle(title);
-    dialog.setFileNameLabel(QStringLiteral("ファイル名:"));
-    dialog.setOkLabel(QStringLiteral("ファイルの選択"));
+    dialog.setFileNameLabel(MainWindow::tr("ファイル名:"));
+    dialog.setOkLabel(MainWindow::tr("ファイルの選択"));
     dialog.setMode(FileDialog::Mode::OpenFile);
     const QStringList chosen = dialog.exec();
     return chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).absoluteFilePath();
@@ -23,9 +23,9 @@ QString chooseOneFile(FileDialog& dialog, const QString& title)
 
 void MainWindow::chooseBaseFolder()
 {
-    projectDialog_.setTitle(QStringLiteral("フォルダを選択してください"));
-    projectDialog_.setFileNameLabel(QStringLiteral("フォルダ名:"));
-    projectDialog_.setOkLabel(QStringLiteral("フォルダの選択"));
+    projectDialog_.setTitle(tr("フォルダを選択してください"));
+    projectDialog_.setFileNameLabel(tr("フォルダ名:"));
+    projectDialog_.setOkLabel(tr("フォルダの選択"));
     projectDialog_.setMode(FileDialog::Mode::Folders);
     const QStringList chosen = projectDialog_.exec();
     if (!chosen.isEmpty())
@@ -34,21 +34,21 @@ void MainWindow::chooseBaseFolder()
 
 void MainWindow::chooseModel()
 {
-    const QString file = chooseOneFile(modelDialog_, QStringLiteral("ファイルを選択してください"));
+    const QString file = chooseOneFile(modelDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
         ui->MenuModel->setText(ToGamePath(file, ui->RootFolder->text()));
 }
 
 void MainWindow::chooseUkModel()
 {
-    const QString file = chooseOneFile(modelDialog_, QStringLiteral("UKのpmdファイルを選択してください"));
+    const QString file = chooseOneFile(modelDialog_, tr("UKのpmdファイルを選択してください"));
     if (!file.isEmpty())
         ui->MenuUKModel->setText(ToGamePath(file, ui->RootFolder->text()));
 }
 
 void MainWindow::chooseIncludeFile()
 {
-    const QString file = chooseOneFile(includeDialog_, QStringLiteral("ファイルを選択してください"));
+    const QString file = chooseOneFile(includeDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
         ui->IncludeFile->setText(ToGamePath(file, ui->RootFolder->text()));
 }
@@ -58,10 +58,10 @@ void MainWindow::chooseIcon()
     const QString folder = iconFolder(ui->RootFolder->text());
     iconDialog_.setDirectory(folder);
     if (!QFileInfo(folder).isDir()) {
-        MessageBox::showError(this, QStringLiteral("フォルダ 「%1」 が、存在しません。").arg(folder));
+        MessageBox::showError(this, tr("フォルダ 「%1」 が、存在しません。").arg(folder));
         return;
     }
-    const QString file = chooseOneFile(iconDialog_, QStringLiteral("ファイルを選択してください"));
+    const QString file = chooseOneFile(iconDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
         ui->MenuIcon->setText(iconName(file));
 }

@@ -48,9 +48,9 @@ void MainWindow::loadCurrentProject()
 
 void MainWindow::openProject()
 {
-    projectDialog_.setTitle(QStringLiteral("読み込むプロジェクトファイルを選択してください"));
-    projectDialog_.setFileNameLabel(QStringLiteral("ファイル名:"));
-    projectDialog_.setOkLabel(QStringLiteral("ロード"));
+    projectDialog_.setTitle(tr("読み込むプロジェクトファイルを選択してください"));
+    projectDialog_.setFileNameLabel(tr("ファイル名:"));
+    projectDialog_.setOkLabel(tr("ロード"));
     projectDialog_.setMode(FileDialog::Mode::OpenFile);
     const QStringList chosen = projectDialog_.exec();
     if (chosen.isEmpty())
@@ -66,9 +66,9 @@ void MainWindow::saveProject()
 
 void MainWindow::saveProjectAs()
 {
-    saveProjectDialog_.setTitle(QStringLiteral("書き込むプロジェクトファイルを指定してください"));
-    saveProjectDialog_.setFileNameLabel(QStringLiteral("ファイル名:"));
-    saveProjectDialog_.setOkLabel(QStringLiteral("セーブ"));
+    saveProjectDialog_.setTitle(tr("書き込むプロジェクトファイルを指定してください"));
+    saveProjectDialog_.setFileNameLabel(tr("ファイル名:"));
+    saveProjectDialog_.setOkLabel(tr("セーブ"));
     saveProjectDialog_.clearFileName();
     saveProjectDialog_.setDefaultSuffix(QStringLiteral("trnprj"));
     saveProjectDialog_.setMode(FileDialog::Mode::SaveFile);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace MessageBox {
 
@@ -21,19 +22,9 @@ TestState& testState()
     return state;
 }
 
-} // namespace
-
-Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
+void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
 {
-    const QString caption = QCoreApplication::applicationName();
-    TestState& test = testState();
-    if (test.enabled) {
-        test.shown.append(Shown{caption, text, icon, buttons});
-        return test.answers.isEmpty() ? Answer::Ok : test.answers.takeFirst();
-    }
-
-    QMessageBox box(parent);
-    box.setWindowTitle(caption);
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setText(text);
     box.setIcon(icon == Icon::Critical      ? QMessageBox::Critical
                     : icon == Icon::Warning ? QMessageBox::Warning
@@ -45,6 +36,27 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+}
+
+} // namespace
+
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
+{
+    // Built in test mode too, so a test reads the buttons' texts from the
+    // real box (Qt's own translation gives them).
+    QMessageBox box(parent);
+    setUp(box, text, icon, buttons);
+    TestState& test = testState();
+    if (test.enabled) {
+        QStringList buttonTexts;
+        for (QMessageBox::StandardButton which :
+             {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+            if (const QAbstractButton* button = box.button(which))
+                buttonTexts.append(button->text());
+        test.shown.append(Shown{box.windowTitle(), text, icon, buttons, buttonTexts});
+        return test.answers.isEmpty() ? Answer::Ok : test.answers.takeFirst();
+    }
+
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

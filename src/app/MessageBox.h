@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,6 +32,7 @@ struct Shown {
     QString text;
     Icon icon;
     Buttons buttons;
+    QStringList buttonTexts; // the real box's, in the order Yes, No, Cancel, OK
 };
 
 // Test hooks. In test mode no box is shown: each box takes the next queued

@@ -2,8 +2,11 @@
 
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
+#include "base/TrinketeerError.h"
+#include "storage/SettingsFile.h"
 
 #include <QApplication>
+#include <QLocale>
 
 std::unique_ptr<MainWindow> startMainWindow(const StartupEnvironment& environment)
 {
@@ -13,6 +16,16 @@ std::unique_ptr<MainWindow> startMainWindow(const StartupEnvironment& environmen
     // An error while loading the last project is reported; the window opens.
     form->guarded([&] { form->loadLastProject(); });
     return form;
+}
+
+Language startupLanguage(const QString& programFolder)
+{
+    std::optional<Language> chosen;
+    try {
+        chosen = readSettings(programFolder).language;
+    } catch (const TrinketeerError&) {
+    }
+    return chooseLanguage(chosen, QLocale::system().uiLanguages());
 }
 
 int runTrinketeer(const StartupEnvironment& environment)

@@ -6,6 +6,7 @@
 #include "ui_UpdateDialog.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 UpdateDialog::UpdateDialog(QWidget* owner, std::function<void()> download)
     : QDialog(owner)
@@ -24,7 +25,7 @@ UpdateDialog::UpdateDialog(QWidget* owner, std::function<void()> download)
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 
     ui->ActivityIndicator1->start();
-    ui->Label1->setText(downloadingText());
+    showStatus();
     MessageBox::reportErrors(owner, [this] { runDownload(); });
 }
 
@@ -34,7 +35,8 @@ void UpdateDialog::runDownload()
 {
     QCoreApplication::processEvents();
     download_();
-    ui->Label1->setText(downloadedText());
+    downloaded_ = true;
+    showStatus();
     ui->ActivityIndicator1->stop();
     QCoreApplication::processEvents();
 }
@@ -47,4 +49,18 @@ QString UpdateDialog::statusText() const
 bool UpdateDialog::isBusy() const
 {
     return ui->ActivityIndicator1->isAnimating();
+}
+
+void UpdateDialog::showStatus()
+{
+    ui->Label1->setText(downloaded_ ? downloadedText() : downloadingText());
+}
+
+void UpdateDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showStatus();
+    }
+    QDialog::changeEvent(event);
 }

@@ -23,9 +23,14 @@ public:
     QString statusText() const;
     bool isBusy() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void runDownload();
+    void showStatus();
 
     std::unique_ptr<Ui::UpdateDialog> ui;
     std::function<void()> download_;
+    bool downloaded_ = false;
 };

@@ -1,8 +1,10 @@
 #include "base/MakeFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString folderCreateErrorText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("フォルダ \"%1\" を作成できません。%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("MakeFolders", "フォルダ \"%1\" を作成できません。%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }

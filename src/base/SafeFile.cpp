@@ -2,6 +2,7 @@
 
 #include "base/TrinketeerError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +17,14 @@ QString systemErrorText(int error)
 
 QString fileOpenErrorText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ファイル \"%1\" を開けません。%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("SafeFile", "ファイル \"%1\" を開けません。%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString fileCreateErrorText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("SafeFile", "ファイル \"%1\" を作成できません。%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QByteArray readWholeFile(const QString& path)

@@ -50,6 +50,8 @@ QString helpText()
                          "  --keep-existing   leave every existing definition file as it is\n"
                          "  --dry-run         write nothing; print what would be written\n"
                          "  --truck ID        the truck to preview (default: the first of the list)\n"
+                         "  --lang ja|en      the language of the messages, for every command (default:\n"
+                         "                    the system's); the file lines and the summary never change\n"
                          "  --help            print this text\n"
                          "  --version         print the version\n"
                          "\n"
@@ -118,7 +120,12 @@ CliRequest parseCommandLine(const QStringList& arguments)
         }
         if (option.name == QLatin1String("--trucks"))
             request.truckFiles.append(value());
-        else if (option.name == QLatin1String("--truck") && !generate)
+        else if (option.name == QLatin1String("--lang")) {
+            const QString code = value();
+            request.language = languageFromCode(code);
+            if (!request.language)
+                throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
+        } else if (option.name == QLatin1String("--truck") && !generate)
             request.truck = value();
         else if (option.name == QLatin1String("--keep-existing") && generate)
             request.keepExisting = flag();

@@ -2,6 +2,8 @@
 // The arguments of trinketeer-cli, read by hand so that every mistake ends
 // in a UsageError (usage text, exit status 2) and --trucks may repeat.
 
+#include "base/Language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +14,11 @@ enum class CliCommand { Help, Version, Generate, Preview };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
-    QStringList truckFiles;       // each --trucks, in the order given
-    std::optional<QString> truck; // --truck (preview)
-    bool keepExisting = false;    // --keep-existing (generate)
-    bool dryRun = false;          // --dry-run (generate)
+    QStringList truckFiles;           // each --trucks, in the order given
+    std::optional<QString> truck;     // --truck (preview)
+    bool keepExisting = false;        // --keep-existing (generate)
+    bool dryRun = false;              // --dry-run (generate)
+    std::optional<Language> language; // --lang; none: the system's
     QString project;
 };
 

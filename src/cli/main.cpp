@@ -1,5 +1,6 @@
 // trinketeer-cli: the definition writer of a project file, without a window.
 
+#include "base/Language.h"
 #include "base/TrinketeerError.h"
 #include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
@@ -39,7 +40,9 @@ int main(int argc, char** argv)
 
     int status = ExitFailed;
     try {
-        status = run(parseCommandLine(QCoreApplication::arguments().mid(1)));
+        const CliRequest request = parseCommandLine(QCoreApplication::arguments().mid(1));
+        useLanguage(request.language.value_or(systemLanguage()));
+        status = run(request);
     } catch (const UsageError& error) {
         printMessage(error.message());
         std::fputs(usageText().toLocal8Bit().constData(), stderr);

@@ -2,6 +2,7 @@
 
 #include "base/TrinketeerError.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,7 +26,9 @@ void checkStaysInside(const QString& what, const QString& value, const QString& 
     const QString path = withSlashes(placed);
     const bool leaves = path.startsWith(u'/') || path.split(u'/').contains(QStringLiteral(".."));
     if (leaves)
-        throw TrinketeerError(QStringLiteral("%1 \"%2\" はベースパスの外を指すため使えません").arg(what, value));
+        throw TrinketeerError(
+            QCoreApplication::translate("DefinitionPaths", "%1 \"%2\" はベースパスの外を指すため使えません")
+                .arg(what, value));
 }
 
 } // namespace
@@ -47,10 +50,11 @@ void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck)
     // refused before any of its folders exists.
     const QString path = definitionFilePath(def, truck);
     if (std::any_of(path.cbegin(), path.cend(), isInvalidPathCharacter))
-        throw TrinketeerError(QStringLiteral("パスに無効な文字が含まれています"));
+        throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスに無効な文字が含まれています"));
     if (path.contains(u':'))
-        throw TrinketeerError(QStringLiteral("パスの形式がサポートされていません"));
-    checkStaysInside(QStringLiteral("トラック"), truck, truck);
-    checkStaysInside(QStringLiteral("アクセ種類"), def.AccType, def.AccType);
-    checkStaysInside(QStringLiteral("内部アクセサリ名"), def.AccName, def.AccName + QStringLiteral(".sii"));
+        throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスの形式がサポートされていません"));
+    checkStaysInside(QCoreApplication::translate("DefinitionPaths", "トラック"), truck, truck);
+    checkStaysInside(QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.AccType, def.AccType);
+    checkStaysInside(QCoreApplication::translate("DefinitionPaths", "内部アクセサリ名"), def.AccName,
+                     def.AccName + QStringLiteral(".sii"));
 }

@@ -5,6 +5,7 @@
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -47,22 +48,23 @@ Step decide(const QString& path, const WriterOptions& options, const WriterCallb
 
 QString noBaseFolderMessage()
 {
-    return QStringLiteral("ベースパスの設定がありません！\n書き出す場所が不明です！！");
+    return QCoreApplication::translate("DefinitionWriter",
+                                       "ベースパスの設定がありません！\n書き出す場所が不明です！！");
 }
 
 QString noAccNameMessage()
 {
-    return QStringLiteral("内部アクセサリ名の設定ができていません");
+    return QCoreApplication::translate("DefinitionWriter", "内部アクセサリ名の設定ができていません");
 }
 
 QString overwriteQuestion(const QString& path)
 {
-    return path + QStringLiteral("は存在します。\n上書きしますか？");
+    return QCoreApplication::translate("DefinitionWriter", "%1は存在します。\n上書きしますか？").arg(path);
 }
 
 QString completionMessage()
 {
-    return QStringLiteral("defファイルの書き出し完了しました。");
+    return QCoreApplication::translate("DefinitionWriter", "defファイルの書き出し完了しました。");
 }
 
 QString refusalText(const AccessoryDefinition& def)

@@ -3,6 +3,7 @@
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -95,7 +96,8 @@ qsizetype lineEnd(QStringView text, qsizetype from, qsizetype& eq)
 
 QString KeyValueFile::encodingErrorText()
 {
-    return QStringLiteral("Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません");
+    return QCoreApplication::translate(
+        "KeyValueFile", "Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません");
 }
 
 KeyValueFile::KeyValueFile(const QString& path)

@@ -3,6 +3,7 @@
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -134,18 +135,18 @@ void applyRevision1Line(QString line, AccessoryDefinition& def)
 
 QString oldProjectWarningText()
 {
-    return QStringLiteral(
-        "古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。");
+    return QCoreApplication::translate(
+        "ProjectFile", "古いプロジェクトデータなので、一部設定が欠損している場合があります。\n新たに保存して下さい。");
 }
 
 QString invalidProjectText()
 {
-    return QStringLiteral("プロジェクトファイルが無効です。");
+    return QCoreApplication::translate("ProjectFile", "プロジェクトファイルが無効です。");
 }
 
 QString conversionErrorText(const QString& text)
 {
-    return QStringLiteral("'%1' は整数ではありません").arg(text);
+    return QCoreApplication::translate("ProjectFile", "'%1' は整数ではありません").arg(text);
 }
 
 int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning)

@@ -26,6 +26,7 @@ Settings readSettings(const QString& programFolder)
     settings.truckDate = store.ReadText(Data, QStringLiteral("TruckDate"), QString());
     settings.overWrite = store.ReadFlag(Option, QStringLiteral("OverWrite"), false);
     settings.lastProject = store.ReadText(Option, QStringLiteral("LastProject"), QString());
+    settings.language = languageFromCode(store.ReadText(Option, QStringLiteral("Language"), QString()));
     return settings;
 }
 
@@ -37,5 +38,7 @@ void writeSettings(const QString& programFolder, const Settings& settings)
     store.WriteText(Data, QStringLiteral("TruckDate"), settings.truckDate);
     store.WriteFlag(Option, QStringLiteral("OverWrite"), settings.overWrite);
     store.WriteText(Option, QStringLiteral("LastProject"), settings.lastProject);
+    if (settings.language)
+        store.WriteText(Option, QStringLiteral("Language"), languageCode(*settings.language));
     store.WriteBack();
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The settings file Trinketeer.ini in the program's folder: the five values
-// that carry over from one run to the next.
+// The settings file Trinketeer.ini in the program's folder: the values that
+// carry over from one run to the next.
+
+#include "base/Language.h"
 
 #include <QString>
+
+#include <optional>
 
 struct Settings {
     qint32 left = 0;        // Window/Left: the main window's left edge
@@ -10,6 +14,10 @@ struct Settings {
     QString truckDate;      // Data/TruckDate: the last Last-Modified seen
     bool overWrite = false; // Option/OverWrite
     QString lastProject;    // Option/LastProject: CurrentProjectPath
+    // Option/Language, "ja" or "en": the language the user chose in the menu.
+    // None (key missing or another value): the system's language decides, and
+    // the key is not written, so a file stays as it was until a choice is made.
+    std::optional<Language> language;
 
     bool operator==(const Settings&) const = default;
 };
@@ -22,7 +30,7 @@ QString settingsFilePath(const QString& programFolder);
 // is not valid UTF-8.
 Settings readSettings(const QString& programFolder);
 
-// Re-reads the file from disk, sets the five keys and writes it back, so
+// Re-reads the file from disk, sets the keys and writes it back, so
 // everything else in it survives; a new file gets the sections Window, Data,
 // Option in that order. Throws TrinketeerError (the file then stays as it was).
 void writeSettings(const QString& programFolder, const Settings& settings);

@@ -2,6 +2,7 @@
 
 #include "base/TrinketeerError.h"
 
+#include <QCoreApplication>
 #include <curl/curl.h>
 
 #include <memory>
@@ -21,7 +22,7 @@ void initialiseCurlOnce()
 
 QString failureText(const QString& url, const QString& reason)
 {
-    return QStringLiteral("\"%1\" を取得できません。%2").arg(url, reason);
+    return QCoreApplication::translate("HttpClient", "\"%1\" を取得できません。%2").arg(url, reason);
 }
 
 // What the transfer collects while it runs. A new status line starts a new

@@ -3,6 +3,7 @@
 #include "base/SafeFile.h"
 #include "trucks/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString truckListUrl(const QString& host)
@@ -30,10 +31,10 @@ bool truckDateChanged(const QString& current, const QString& fetched)
 
 QString downloadingText()
 {
-    return QStringLiteral("Trucks.txtデータをダウンロードしています。");
+    return QCoreApplication::translate("TruckDataUpdate", "Trucks.txtデータをダウンロードしています。");
 }
 
 QString downloadedText()
 {
-    return QStringLiteral("Trucks.txtデータの更新が完了しました。");
+    return QCoreApplication::translate("TruckDataUpdate", "Trucks.txtデータの更新が完了しました。");
 }

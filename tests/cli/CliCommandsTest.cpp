@@ -198,7 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown option '--keep-existing' for preview"},
         UsageCase{"a switch with a value",
                   {QStringLiteral("generate"), QStringLiteral("--dry-run=no"), QStringLiteral("PROJECT")},
-                  "option '--dry-run' takes no value"}));
+                  "option '--dry-run' takes no value"},
+        UsageCase{
+            "a language that is not offered",
+            {QStringLiteral("generate"), QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("PROJECT")},
+            "option '--lang' takes ja or en, not 'fr'"}));
 
 struct InfoCase {
     const char* label;

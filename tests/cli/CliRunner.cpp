@@ -18,6 +18,11 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
         process.setStandardOutputFile(launch.stdoutFile);
     if (!launch.workingDirectory.isEmpty())
         process.setWorkingDirectory(launch.workingDirectory);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), launch.lang);
+    process.setProcessEnvironment(environment);
     process.start();
     // No time limit: a hanging program is for CTest's own timeout to end.
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)

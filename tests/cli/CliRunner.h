@@ -17,6 +17,10 @@ struct CliLaunch {
     QString program;          // a copy of the program; the built one when empty
     QString stdoutFile;       // receives standard output instead of a pipe
     QString workingDirectory; // the test's own when empty
+    // The child's LANG, with LANGUAGE, LC_ALL and LC_MESSAGES removed so that
+    // LANG alone names the system's language. Japanese unless said, so that
+    // the messages are the source texts the tests compare with.
+    QString lang = QStringLiteral("ja_JP.UTF-8");
 };
 
 // Runs the program with these arguments and waits for it to end.

@@ -11,7 +11,8 @@
 void PrintTo(const Settings& s, std::ostream* os)
 {
     *os << "{left=" << s.left << " top=" << s.top << " truckDate=" << s.truckDate.toStdString()
-        << " overWrite=" << s.overWrite << " lastProject=" << s.lastProject.toStdString() << "}";
+        << " overWrite=" << s.overWrite << " lastProject=" << s.lastProject.toStdString()
+        << " language=" << (s.language ? languageCode(*s.language).toStdString() : "none") << "}";
 }
 
 namespace {
@@ -107,6 +108,43 @@ TEST(SettingsFile, WritingKeepsWhatElseTheFileHolds)
                   "TruckDate=Wed, 21 Oct 2026 07:28:00 GMT",
                   "",
               }));
+}
+
+TEST(SettingsFile, TheLanguageIsReadWhenItIsJaOrEnAndWrittenOnlyOnceChosen)
+{
+    const struct {
+        const char* line;
+        std::optional<Language> language;
+        const char* afterWriting; // the key's text once written back, "-" for none
+    } cases[] = {
+        {"Language=ja", Language::Japanese, "ja"},
+        {"Language=en", Language::English, "en"},
+        {"language= EN ", Language::English, "en"},
+        {"Language=fr", std::nullopt, "fr"},
+        {"Language=", std::nullopt, ""},
+        {"Other=1", std::nullopt, "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder folder;
+        const QString path = settingsFilePath(folder.path());
+        writeBytes(path, keyValueBytes({"[Option]", "OverWrite=1", c.line, ""}));
+        const Settings read = readSettings(folder.path());
+        EXPECT_EQ(read.language, c.language);
+        // No choice adds no key and leaves what stood there.
+        writeSettings(folder.path(), read);
+        EXPECT_EQ(
+            KeyValueFile(path).ReadText(QStringLiteral("Option"), QStringLiteral("Language"), QStringLiteral("-")),
+            QString::fromUtf8(c.afterWriting));
+    }
+
+    TempFolder folder;
+    Settings chosen = someSettings();
+    chosen.language = Language::English;
+    writeSettings(folder.path(), chosen);
+    EXPECT_TRUE(readBytes(settingsFilePath(folder.path()))
+                    .endsWith("LastProject=/home/m/プロジェクト/duck.trnprj\r\nLanguage=en\r\n\r\n"));
+    EXPECT_EQ(readSettings(folder.path()), chosen);
 }
 
 TEST(SettingsFile, AFileThatIsNotUtf8IsReportedAndLeftUntouched)

@@ -1,0 +1,399 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>About Trinketeer</translation>
+    </message>
+</context>
+<context>
+    <name>DefinitionPaths</name>
+    <message>
+        <source>%1 &quot;%2&quot; はベースパスの外を指すため使えません</source>
+        <translation>%1 &quot;%2&quot; points outside the base folder and cannot be used</translation>
+    </message>
+    <message>
+        <source>パスに無効な文字が含まれています</source>
+        <translation>The path contains invalid characters</translation>
+    </message>
+    <message>
+        <source>パスの形式がサポートされていません</source>
+        <translation>The path format is not supported</translation>
+    </message>
+    <message>
+        <source>トラック</source>
+        <translation>Truck</translation>
+    </message>
+    <message>
+        <source>アクセ種類</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>内部アクセサリ名</source>
+        <translation>Internal name</translation>
+    </message>
+</context>
+<context>
+    <name>DefinitionWriter</name>
+    <message>
+        <source>ベースパスの設定がありません！
+書き出す場所が不明です！！</source>
+        <translation>No base folder is set.
+There is nowhere to write the files.</translation>
+    </message>
+    <message>
+        <source>内部アクセサリ名の設定ができていません</source>
+        <translation>No internal name is set.</translation>
+    </message>
+    <message>
+        <source>%1は存在します。
+上書きしますか？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>defファイルの書き出し完了しました。</source>
+        <translation>The definition files have been written.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>trnprjファイル</source>
+        <translation>trnprj files</translation>
+    </message>
+    <message>
+        <source>pmdファイル</source>
+        <translation>pmd files</translation>
+    </message>
+    <message>
+        <source>全てのファイル</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>sii / sui ファイル</source>
+        <translation>sii / sui files</translation>
+    </message>
+    <message>
+        <source>アイコンのmatファイル</source>
+        <translation>Icon mat files</translation>
+    </message>
+</context>
+<context>
+    <name>HttpClient</name>
+    <message>
+        <source>&quot;%1&quot; を取得できません。%2</source>
+        <translation>Cannot download &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueFile</name>
+    <message>
+        <source>Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません</source>
+        <translation>No mapping for the Unicode character exists in the target multi-byte code page</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>ベースパス</source>
+        <translation>Base folder</translation>
+    </message>
+    <message>
+        <source>Root folder to write def.</source>
+        <translation>The root folder of the mod; the def tree is written below it</translation>
+    </message>
+    <message>
+        <source>defを書き込むルートフォルダ</source>
+        <translation>Mod folder to write def into</translation>
+    </message>
+    <message>
+        <source>フォルダ指定 (Folder designation)</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>アクセ種類</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Types of accessories to make def.</source>
+        <translation>The accessory type to write definitions for</translation>
+    </message>
+    <message>
+        <source>内部アクセサリ名</source>
+        <translation>Internal name</translation>
+    </message>
+    <message>
+        <source>Internal name of the item that will not be shared with other items (max. 11 characters)</source>
+        <translation>Internal name, used by no other item (at most 11 characters)</translation>
+    </message>
+    <message>
+        <source>他のアイテムと被らない内部名称 (11文字以内)</source>
+        <translation>Unique internal name (at most 11 characters)</translation>
+    </message>
+    <message>
+        <source>内容編集</source>
+        <translation>Menu item</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>The name of the item to put on the track custom menu</source>
+        <translation>The item name shown in the truck customisation menu</translation>
+    </message>
+    <message>
+        <source>トラックカスタムメニューに出すアイテム名</source>
+        <translation>Item name in the truck customisation menu</translation>
+    </message>
+    <message>
+        <source>price</source>
+        <translation>price</translation>
+    </message>
+    <message>
+        <source>unlock</source>
+        <translation>unlock</translation>
+    </message>
+    <message>
+        <source>アイテム解放レベル (Item Release Level)</source>
+        <translation>Unlock level</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icon</translation>
+    </message>
+    <message>
+        <source>Icon name to be displayed in the track custom menu</source>
+        <translation>The icon shown in the truck customisation menu</translation>
+    </message>
+    <message>
+        <source>トラックカスタムメニューに出すアイコン名</source>
+        <translation>Icon name in the truck customisation menu</translation>
+    </message>
+    <message>
+        <source>matファイル指定 (mat file designation)</source>
+        <translation>Choose a mat file</translation>
+    </message>
+    <message>
+        <source>aftermarket</source>
+        <translation>aftermarket</translation>
+    </message>
+    <message>
+        <source>part_type: aftermarket を追加する</source>
+        <translation>Adds part_type: aftermarket</translation>
+    </message>
+    <message>
+        <source>モデルファイル</source>
+        <translation>Model file</translation>
+    </message>
+    <message>
+        <source>pmd (model) file in /model</source>
+        <translation>pmd (model) file in /model</translation>
+    </message>
+    <message>
+        <source>/model 内の pmd（モデル）ファイル</source>
+        <translation>pmd (model) file in /model</translation>
+    </message>
+    <message>
+        <source>ファイル指定 (File designation)</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>UKモデルも設定する</source>
+        <translation>Also set a UK model</translation>
+    </message>
+    <message>
+        <source>UK models will also be set up.</source>
+        <translation>Sets a second model for the UK trucks</translation>
+    </message>
+    <message>
+        <source>モデルファイル(UK)</source>
+        <translation>Model file (UK)</translation>
+    </message>
+    <message>
+        <source>/model 内の UK pmd（モデル）ファイル</source>
+        <translation>UK pmd (model) file in /model</translation>
+    </message>
+    <message>
+        <source>追加設定</source>
+        <translation>Extra lines</translation>
+    </message>
+    <message>
+        <source>上の設定項目にない追加設定 (Additional settings not listed above)</source>
+        <translation>Additional settings not listed above</translation>
+    </message>
+    <message>
+        <source>include設定</source>
+        <translation>Include file</translation>
+    </message>
+    <message>
+        <source>Specify a file if there is an include file</source>
+        <translation>A file to include, if there is one</translation>
+    </message>
+    <message>
+        <source>include ファイルがある場合のファイル指定</source>
+        <translation>File to include, if any</translation>
+    </message>
+    <message>
+        <source>ファイルの指定 (File Designation)</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>上書きの確認をする</source>
+        <translation>Confirm overwrite</translation>
+    </message>
+    <message>
+        <source>Confirm overwriting</source>
+        <translation>Ask before an existing definition file is replaced</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Write files</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>新規プロジェクト(&amp;N)</source>
+        <translation>&amp;New Project</translation>
+    </message>
+    <message>
+        <source>プロジェクト読み込み(&amp;R)</source>
+        <translation>&amp;Open Project…</translation>
+    </message>
+    <message>
+        <source>プロジェクト上書き更新(&amp;S)</source>
+        <translation>&amp;Save Project</translation>
+    </message>
+    <message>
+        <source>プロジェクト名前を付けて保存(&amp;A)</source>
+        <translation>Save Project &amp;As…</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About Trinketeer</translation>
+    </message>
+    <message>
+        <source>defを作るアクセサリーの種類</source>
+        <translation>Accessory type</translation>
+    </message>
+    <message>
+        <source>ファイル名:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>ファイルの選択</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>フォルダを選択してください</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>フォルダ名:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>フォルダの選択</source>
+        <translation>Select Folder</translation>
+    </message>
+    <message>
+        <source>ファイルを選択してください</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>UKのpmdファイルを選択してください</source>
+        <translation>Choose the UK pmd file</translation>
+    </message>
+    <message>
+        <source>フォルダ 「%1」 が、存在しません。</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>読み込むプロジェクトファイルを選択してください</source>
+        <translation>Choose the project file to open</translation>
+    </message>
+    <message>
+        <source>ロード</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>書き込むプロジェクトファイルを指定してください</source>
+        <translation>Choose where to save the project</translation>
+    </message>
+    <message>
+        <source>セーブ</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>アイテムの価格 (Price of item (EUR) )
+アイテムの価格(EUR)</source>
+        <translation>Item price (EUR)</translation>
+    </message>
+</context>
+<context>
+    <name>MakeFolders</name>
+    <message>
+        <source>フォルダ &quot;%1&quot; を作成できません。%2</source>
+        <translation>Cannot create folder &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>古いプロジェクトデータなので、一部設定が欠損している場合があります。
+新たに保存して下さい。</source>
+        <translation>This project is in an old format, so some settings may be missing.
+Please save it again.</translation>
+    </message>
+    <message>
+        <source>プロジェクトファイルが無効です。</source>
+        <translation>The project file is not valid.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>ファイル &quot;%1&quot; を開けません。%2</source>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; を作成できません。%2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TruckDataUpdate</name>
+    <message>
+        <source>Trucks.txtデータをダウンロードしています。</source>
+        <translation>Downloading the Trucks.txt data.</translation>
+    </message>
+    <message>
+        <source>Trucks.txtデータの更新が完了しました。</source>
+        <translation>The Trucks.txt data has been updated.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>トラックデータのアップデート</source>
+        <translation>Truck data update</translation>
+    </message>
+</context>
+</TS>
