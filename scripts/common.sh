@@ -8,6 +8,7 @@ TRINKETEER_PACKAGES=(
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   openssl xvfb xauth fonts-noto-cjk clang clang-format
   libclang-rt-14-dev # libFuzzer and the sanitizer run-times; clang only recommends it
+  dpkg-dev file desktop-file-utils appstream # the Debian package and its checks
 )
 
 trinketeer_install_packages() {

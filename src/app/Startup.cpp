@@ -8,6 +8,22 @@
 #include <QApplication>
 #include <QLocale>
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/trinketeer-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void setProgramIdentity()
+{
+    QApplication::setWindowIcon(programIcon());
+    // Wayland has no window class: the desktop finds the entry by this name,
+    // the one that packaging/CMakeLists.txt installs it under.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRINKETEER_APP_ID));
+}
+
 std::unique_ptr<MainWindow> startMainWindow(const StartupEnvironment& environment)
 {
     std::unique_ptr<MainWindow> form;

@@ -5,9 +5,19 @@
 #include "app/StartupEnvironment.h"
 #include "base/Language.h"
 
+#include <QIcon>
+
 #include <memory>
 
 class MainWindow;
+
+// The program's icon, in every size that it was drawn for.
+QIcon programIcon();
+
+// What the desktop shows for every window of the program: the program's icon
+// (for the message boxes and file dialogs too) and the desktop entry that it
+// groups the windows under. Call it before the first window is made.
+void setProgramIdentity();
 
 std::unique_ptr<MainWindow> startMainWindow(const StartupEnvironment& environment);
 

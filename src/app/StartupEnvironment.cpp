@@ -1,13 +1,12 @@
 #include "app/StartupEnvironment.h"
 
+#include "base/ProgramFolder.h"
 #include "trucks/TruckDataUpdate.h"
-
-#include <QCoreApplication>
 
 StartupEnvironment StartupEnvironment::forThisProgram()
 {
     StartupEnvironment env;
-    env.programFolder = QCoreApplication::applicationDirPath();
+    env.programFolder = prepareProgramFolder(ProgramLocations::forThisProgram());
     env.truckListUrl = ::truckListUrl(QStringLiteral(TRINKETEER_TRUCK_SERVER));
     return env;
 }

@@ -5,12 +5,15 @@
 #include <QString>
 
 struct StartupEnvironment {
-    QString programFolder; // the settings file and the truck lists live here
+    QString programFolder; // the settings file and the truck lists live here:
+                           // the executable's folder, or the user's folder for
+                           // an installed copy (base/ProgramFolder.h)
     QString truckListUrl;  // empty: no update request at start
     QString caFile;        // empty: the system's trusted roots
     int connectTimeoutSeconds = 15;
     int stallTimeoutSeconds = 30;
 
-    // The executable's folder and the truck-list server the build names.
+    // The program's folder, made ready, and the truck-list server the build
+    // names. Throws TrinketeerError when the user's folder cannot be made ready.
     static StartupEnvironment forThisProgram();
 };

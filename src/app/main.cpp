@@ -1,3 +1,4 @@
+#include "app/MessageBox.h"
 #include "app/Startup.h"
 
 #include <QApplication>
@@ -5,7 +6,14 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    const StartupEnvironment environment = StartupEnvironment::forThisProgram();
+    setProgramIdentity();
+    // The settings that may name another language live in the program's
+    // folder; until that is ready, a failure speaks the system's language.
+    useLanguage(systemLanguage());
+    // A user folder that cannot be made ready is a failed start like any other.
+    StartupEnvironment environment;
+    if (!MessageBox::reportErrors(nullptr, [&] { environment = StartupEnvironment::forThisProgram(); }))
+        return 1;
     // Before the first window, so that every text, the update notice and the
     // error reports of the start included, comes up in it.
     useLanguage(startupLanguage(environment.programFolder));

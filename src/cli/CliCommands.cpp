@@ -9,7 +9,6 @@
 #include "storage/ProjectFile.h"
 #include "trucks/TruckListFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -36,7 +35,7 @@ AccessoryDefinition readProject(const QString& path)
     return def;
 }
 
-QStringList readTrucks(const CliRequest& request, const QString& programFolder)
+QStringList readTrucks(const CliRequest& request, const QStringList& defaultTruckLists)
 {
     QStringList trucks;
     for (const QString& file : request.truckFiles)
@@ -45,9 +44,8 @@ QStringList readTrucks(const CliRequest& request, const QString& programFolder)
         return trucks;
 
     // The window's lists, read as the window reads them; a missing one is
-    // empty, and nothing is created beside the program.
-    for (const QString& name : {QStringLiteral("Trucks.txt"), QStringLiteral("UserTrucks.txt")}) {
-        const QString path = QDir(programFolder).filePath(name);
+    // empty, and nothing is created for it.
+    for (const QString& path : defaultTruckLists) {
         if (QFileInfo(path).isFile())
             trucks.append(readTruckList(path));
     }
@@ -56,10 +54,10 @@ QStringList readTrucks(const CliRequest& request, const QString& programFolder)
 
 } // namespace
 
-int runGenerate(const CliRequest& request, const QString& programFolder)
+int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
 {
     const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, programFolder);
+    const QStringList trucks = readTrucks(request, defaultTruckLists);
 
     WriterOptions options;
     options.keepExisting = request.keepExisting;
@@ -103,10 +101,10 @@ int runGenerate(const CliRequest& request, const QString& programFolder)
     return ExitFailed;
 }
 
-int runPreview(const CliRequest& request, const QString& programFolder)
+int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
 {
     const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, programFolder);
+    const QStringList trucks = readTrucks(request, defaultTruckLists);
 
     // The preview shows the file that generate would write, so it refuses
     // what generate refuses.

@@ -4,10 +4,11 @@
 
 #include "cli/CommandLine.h"
 
-#include <QString>
+#include <QStringList>
 
 enum ExitStatus { ExitCompleted = 0, ExitFailed = 1, ExitUsage = 2 };
 
-// programFolder holds the default truck lists (Trucks.txt, UserTrucks.txt).
-int runGenerate(const CliRequest& request, const QString& programFolder);
-int runPreview(const CliRequest& request, const QString& programFolder);
+// defaultTruckLists: the files read, in order, when the request names none;
+// a missing one reads as empty.
+int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists);
+int runPreview(const CliRequest& request, const QStringList& defaultTruckLists);

@@ -1,6 +1,7 @@
 // trinketeer-cli: the definition writer of a project file, without a window.
 
 #include "base/Language.h"
+#include "base/ProgramFolder.h"
 #include "base/TrinketeerError.h"
 #include "cli/CliCommands.h"
 #include "cli/CommandLine.h"
@@ -14,7 +15,6 @@ namespace {
 
 int run(const CliRequest& request)
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
     switch (request.command) {
     case CliCommand::Help:
         writeOutput(helpText().toLocal8Bit());
@@ -23,9 +23,9 @@ int run(const CliRequest& request)
         printLine(QStringLiteral("trinketeer-cli ") + QCoreApplication::applicationVersion());
         return ExitCompleted;
     case CliCommand::Generate:
-        return runGenerate(request, programFolder);
+        return runGenerate(request, defaultTruckListFiles(ProgramLocations::forThisProgram()));
     case CliCommand::Preview:
-        return runPreview(request, programFolder);
+        return runPreview(request, defaultTruckListFiles(ProgramLocations::forThisProgram()));
     }
     return ExitFailed;
 }

@@ -2,6 +2,7 @@
 #include "base/MakeFolders.h"
 #include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
+#include "support/WithoutRoot.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -84,24 +84,15 @@ TEST(ReplaceFile, AReadOnlyFileIsRefusedNotReplaced)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
 
-    // Root may write any file (CI runs as root), so the attempt is made by a
-    // child that gives up root first.
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
+    const int status = runWithoutRoot([&] {
         try {
             replaceFile(path, "new");
         } catch (const TrinketeerError& e) {
-            ::_exit(e.message().startsWith(fileCreateErrorText(path, QString())) ? 0 : 2);
+            return e.message().startsWith(fileCreateErrorText(path, QString())) ? 0 : 2;
         }
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: replaced, 2: the message lacks the path, 3: could not give up root";
+        return 1;
+    });
+    EXPECT_EQ(status, 0) << "1: replaced, 2: the message lacks the path, 3: could not give up root";
     EXPECT_EQ(readBytes(path), QByteArray("old"));
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("locked.sii")});
 }

@@ -139,6 +139,40 @@ INSTANTIATE_TEST_SUITE_P(
                         {"volvo.fh16\r\n", "man.tgx\r\nscania.r"},
                         {QStringLiteral("volvo.fh16"), QStringLiteral("man.tgx"), QStringLiteral("scania.r")}}));
 
+// An installed copy (bin/ beside share/trinketeer/) reads the lists of the
+// user's folder, where the window keeps them; before the window has made that
+// folder, the shipped list. It creates nothing, there or in the installation.
+TEST(InstalledCopy, ReadsTheUsersListsElseTheShippedOne)
+{
+    Workspace ws;
+    const QString usr = ws.temp.file(QStringLiteral("usr"));
+    const QString program = usr + QStringLiteral("/bin/trinketeer-cli");
+    QDir().mkpath(usr + QStringLiteral("/bin"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TRINKETEER_CLI), program));
+    writeBytes(usr + QStringLiteral("/share/trinketeer/Trucks.txt"), "daf.xf\r\nman.tgx\r\n");
+    const QMap<QString, QByteArray> installed = snapshot(usr);
+    CliLaunch launch;
+    launch.program = program;
+    launch.configHome = ws.temp.file(QStringLiteral("config"));
+    const QString userFolder = launch.configHome + QStringLiteral("/trinketeer");
+
+    CliResult result = runCli({QStringLiteral("generate"), ws.project}, launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out,
+              lines({wrote(ws.fileOf(QStringLiteral("daf.xf"))), wrote(ws.fileOf(QStringLiteral("man.tgx"))),
+                     QStringLiteral("2 written, 0 kept")}));
+    EXPECT_FALSE(QFileInfo::exists(launch.configHome));
+
+    writeBytes(userFolder + QStringLiteral("/Trucks.txt"), "scania.r\r\n");
+    writeBytes(userFolder + QStringLiteral("/UserTrucks.txt"), "my.truck\n");
+    result = runCli({QStringLiteral("generate"), ws.project}, launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out,
+              lines({wrote(ws.fileOf(QStringLiteral("scania.r"))), wrote(ws.fileOf(QStringLiteral("my.truck"))),
+                     QStringLiteral("2 written, 0 kept")}));
+    EXPECT_EQ(snapshot(usr), installed);
+}
+
 // --- usage ------------------------------------------------------------------------------
 
 struct UsageCase {

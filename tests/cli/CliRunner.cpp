@@ -22,6 +22,8 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LANG"), launch.lang);
+    if (!launch.configHome.isEmpty())
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), launch.configHome);
     process.setProcessEnvironment(environment);
     process.start();
     // No time limit: a hanging program is for CTest's own timeout to end.
