@@ -241,10 +241,6 @@ Do you want to replace it?</translation>
         <translation>price</translation>
     </message>
     <message>
-        <source>アイテムの価格 (Price of item (EUR) )</source>
-        <translation>Item price (EUR)</translation>
-    </message>
-    <message>
         <source>unlock</source>
         <translation>unlock</translation>
     </message>
@@ -441,6 +437,11 @@ Do you want to replace it?</translation>
 このまま書き出しますか？</source>
         <translation>Problems the checks before writing found: %1
 Write the files all the same?</translation>
+    </message>
+    <message>
+        <source>アイテムの価格 (Price of item (EUR) )
+アイテムの価格(EUR)</source>
+        <translation>Item price (EUR)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "app/AboutBox.h"
 #include "app/GamePath.h"
+#include "storage/KeyValueFile.h"
 #include "support/WriterTestSupport.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -60,6 +63,32 @@ TEST_F(ExecuteTest, WritesOneFileForEveryTruckAndReportsCompletion)
     EXPECT_EQ(shown[0].icon, Icon::None);
     EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::Ok);
     EXPECT_EQ(shown[0].caption, QCoreApplication::applicationName());
+}
+
+TEST_F(ExecuteTest, ShiftEnterInTheExtraSettingsGivesTwoLinesInTheFileAndTheProject)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* extra = child<QPlainTextEdit>("ExtendSetting");
+    extra->clear();
+    extra->setFocus();
+    // Attributes, so that the checks before the run have nothing to ask.
+    QTest::keyClicks(extra, QStringLiteral("one: 1"));
+    QTest::keyClick(extra, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(extra, QStringLiteral("two: 2"));
+
+    child<QPushButton>("JobStart")->click();
+    EXPECT_TRUE(readBytes(target("daf.xf")).contains("\r\n\t\tone: 1\r\n\t\ttwo: 2\r\n\t}\r\n"))
+        << readBytes(target("daf.xf")).toStdString();
+
+    const QString project = mod.file(QStringLiteral("duck.trnprj"));
+    FileDialog::setNextResult({project});
+    form->saveProjectAs();
+    const KeyValueFile saved(project);
+    const QString data3 = QStringLiteral("Data3");
+    EXPECT_EQ(saved.ReadNumber(data3, QStringLiteral("Count"), 0), 2);
+    EXPECT_EQ(saved.ReadText(data3, QStringLiteral("Line00"), QString()), QStringLiteral("one: 1"));
+    EXPECT_EQ(saved.ReadText(data3, QStringLiteral("Line01"), QString()), QStringLiteral("two: 2"));
 }
 
 TEST_F(ExecuteTest, RefusesWithoutBaseFolderOrInternalName)
