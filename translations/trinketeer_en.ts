@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>DefinitionChecks</name>
+    <message>
+        <source>アクセ種類</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>内部アクセサリ名</source>
+        <translation>Internal name</translation>
+    </message>
+    <message>
+        <source>モデルファイル</source>
+        <translation>Model file</translation>
+    </message>
+    <message>
+        <source>モデルファイル(UK)</source>
+        <translation>Model file (UK)</translation>
+    </message>
+    <message>
+        <source>include設定</source>
+        <translation>Include file</translation>
+    </message>
+    <message>
+        <source>モデルが見つからないと、アクセサリーはゲームの中で見えません。</source>
+        <translation>Without its model the accessory is invisible in the game.</translation>
+    </message>
+    <message>
+        <source>include ファイルが見つからないと、ゲームはこの定義を読み込めません。</source>
+        <translation>Without the include file the game cannot load this definition.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは mod 全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。</source>
+        <translation>%1 &quot;%2&quot; cannot be part of a unit name in the game. Each part of a unit name has at most 12 characters from a–z, 0–9 and _; with an upper-case letter, a hyphen, a blank, a Japanese character and the like, the game cannot load the whole mod. Use at most 12 lower-case letters, digits and _.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」に二重引用符 (&quot;) があります。SII の文字列はそこで終わってしまい、ゲームは定義を読めずに mod の読み込みに失敗します。二重引用符を取り除くか、「」などの別の文字に替えてください。</source>
+        <translation>%1 &quot;%2&quot; holds a double quote (&quot;). The SII string ends there, so the game cannot read the definition and fails to load the mod. Remove the double quote or use another character, such as &apos;.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」に改行やタブなどの制御文字があります。SII の文字列には入れられず、ゲームは定義を読めません。その文字を取り除いてください。</source>
+        <translation>%1 &quot;%2&quot; holds a control character such as a line break or a tab. An SII string cannot hold one, and the game cannot read the definition. Remove the character.</translation>
+    </message>
+    <message>
+        <source>%1 が空です。%2「...」ボタンでファイルを選んでください。</source>
+        <translation>%1 is empty. %2 Choose the file with the &quot;...&quot; button.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」は「/」で始まっていません。ゲームのパスは mod のルートから「/model/…」のように書きます。%3「...」ボタンでファイルを選び直してください。</source>
+        <translation>%1 &quot;%2&quot; does not start with &quot;/&quot;. A game path is written from the mod&apos;s root, like &quot;/model/…&quot;. %3 Choose the file again with the &quot;...&quot; button.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」がベースパスの下にありません (%3)。%4ゲーム本体のファイルならこのままで構いません。そうでなければパスを直すか、ファイルをそこに置いてください。</source>
+        <translation>%1 &quot;%2&quot; is not below the base folder (%3). %4 If it is one of the game&apos;s own files, this is fine; otherwise correct the path or put the file there.</translation>
+    </message>
+    <message>
+        <source>%1 が空です。メニューにアイコンが表示されません。「...」ボタンでアイコンの mat ファイルを選んでください。</source>
+        <translation>%1 is empty. The menu shows no icon for the item. Choose the icon&apos;s mat file with the &quot;...&quot; button.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」のアイコン %3 がありません。メニューにアイコンが表示されません。「...」ボタンでアイコンを選び直すか、mat ファイルをそこに置いてください。</source>
+        <translation>%1 &quot;%2&quot;: the icon %3 does not exist. The menu shows no icon for the item. Choose the icon again with the &quot;...&quot; button, or put the mat file there.</translation>
+    </message>
+    <message>
+        <source>追加設定 (ExtendSetting) の %1 行目「%2」に「:」がありません。SII の属性は「名前: 値」の形で、ゲームはこの行を読めずに定義の読み込みに失敗します。「:」を補うか、コメントなら行頭に # か // を付けてください。</source>
+        <translation>Extra lines (ExtendSetting), line %1 &quot;%2&quot; has no &quot;:&quot;. An SII attribute is &quot;name: value&quot;; the game cannot read this line and fails to load the definition. Add the &quot;:&quot;, or start a comment with # or //.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目が空です。フォルダ truck と accessory が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは mod を読み込めません。その空行を消してください。</source>
+        <translation>Line %1 of the truck list is empty. The folders truck and accessory meet, and the unit name &quot;%2&quot; has two full stops in a row, so the game cannot load the mod. Delete the empty line.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目「%2」は %3 行目と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを上書きします。どちらかの行を消してください。</source>
+        <translation>Line %1 of the truck list, &quot;%2&quot;, is the same as line %3. The same file is written twice, and the second write replaces the first. Delete one of the lines.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目「%2」の前後に空白があります。空白もフォルダ名とユニット名に入り、ゲームはそのユニット名を読めません。空白を取り除いてください。</source>
+        <translation>Line %1 of the truck list, &quot;%2&quot;, has blanks around it. The blanks become part of the folder name and the unit name, and the game cannot read that unit name. Remove the blanks.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目「%2」で書き出しが止まります (%3)。それより前の行のファイルだけが書き出されます。その行を直すか消してください。</source>
+        <translation>Line %1 of the truck list, &quot;%2&quot;, stops the run (%3). Only the files of the lines before it are written. Correct or delete the line.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消してください。</source>
+        <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
+    </message>
+</context>
+<context>
     <name>DefinitionPaths</name>
     <message>
         <source>%1 &quot;%2&quot; はベースパスの外を指すため使えません</source>
@@ -156,10 +243,6 @@ Do you want to replace it?</translation>
     <message>
         <source>price</source>
         <translation>price</translation>
-    </message>
-    <message>
-        <source>アイテムの価格 (Price of item (EUR) )</source>
-        <translation>Item price (EUR)</translation>
     </message>
     <message>
         <source>unlock</source>
@@ -345,12 +428,74 @@ Do you want to replace it?</translation>
         <source>セーブ</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>ツール(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>プレビュー(&amp;P)</source>
+        <translation>&amp;Preview…</translation>
+    </message>
+    <message>
+        <source>書き出す前の確認で見つかった問題: %1 件
+このまま書き出しますか？</source>
+        <translation>Problems the checks before writing found: %1
+Write the files all the same?</translation>
+    </message>
+    <message>
+        <source>アイテムの価格 (Price of item (EUR) )
+アイテムの価格(EUR)</source>
+        <translation>Item price (EUR)</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
     <message>
         <source>フォルダ &quot;%1&quot; を作成できません。%2</source>
         <translation>Cannot create folder &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>トラック(&amp;T)</source>
+        <translation>&amp;Truck</translation>
+    </message>
+    <message>
+        <source>The truck whose definition file is shown</source>
+        <translation>The truck whose definition file is shown</translation>
+    </message>
+    <message>
+        <source>The file exactly as it will be written</source>
+        <translation>The file exactly as it will be written</translation>
+    </message>
+    <message>
+        <source>書き出す前の確認</source>
+        <translation>Checks before writing</translation>
+    </message>
+    <message>
+        <source>書き出されません: %1</source>
+        <translation>Not written: %1</translation>
+    </message>
+    <message>
+        <source>書き出し先: %1</source>
+        <translation>Written to: %1</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>問題は見つかりませんでした。</source>
+        <translation>The checks found nothing.</translation>
+    </message>
+    <message>
+        <source>トラック一覧が空です。書き出すファイルはありません。</source>
+        <translation>The truck list is empty: there is no file to write.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -36,6 +37,23 @@ QStringList FileDialog::nameFilters() const
     return filters;
 }
 
+void FileDialog::offerLastName(QFileDialog& dialog) const
+{
+    if (fileName_.isEmpty())
+        return;
+    if (directory_.isEmpty()) {
+        // Qt opens the folder of a full path, which is as good a start as any.
+        dialog.selectFile(fileName_);
+        return;
+    }
+    // A full path would move the dialog away from the folder it was told to
+    // open in; only the bare name goes into that folder. A folder name from
+    // elsewhere would make OK pick a folder that is not there, so folder mode
+    // offers none and OK takes the starting folder itself.
+    if (mode_ != Mode::Folders)
+        dialog.selectFile(QFileInfo(fileName_).fileName());
+}
+
 QStringList FileDialog::exec()
 {
     QStringList chosen;
@@ -68,8 +86,7 @@ QStringList FileDialog::exec()
             dialog.setLabelText(QFileDialog::FileName, fileNameLabel_);
         if (!okLabel_.isEmpty())
             dialog.setLabelText(QFileDialog::Accept, okLabel_);
-        if (!fileName_.isEmpty())
-            dialog.selectFile(fileName_);
+        offerLastName(dialog);
         if (dialog.exec() == QDialog::Accepted)
             chosen = dialog.selectedFiles();
     }
@@ -81,6 +98,11 @@ QStringList FileDialog::exec()
 void FileDialog::enableTestMode()
 {
     testState().enabled = true;
+}
+
+void FileDialog::disableTestMode()
+{
+    testState().enabled = false;
 }
 
 void FileDialog::setNextResult(const QStringList& paths)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 class FileDialog {
@@ -43,12 +44,15 @@ public:
         QString defaultSuffix;
     };
     static void enableTestMode();
+    // Back to Qt's dialogs, for a test that reads them while they are open.
+    static void disableTestMode();
     // The result of the next dialog; an empty list cancels it.
     static void setNextResult(const QStringList& paths);
     static QList<Shown> takeShown();
 
 private:
     QStringList nameFilters() const;
+    void offerLastName(QFileDialog& dialog) const;
 
     QWidget* parent_;
     QList<FileType> fileTypes_;

@@ -1,5 +1,7 @@
 #include "app/GamePath.h"
 
+#include "definition/DefinitionPaths.h"
+
 QString ToGamePath(const QString& chosenPath, const QString& baseFolder)
 {
     QString path = chosenPath;
@@ -26,5 +28,5 @@ QString iconName(const QString& chosenPath)
 
 QString iconFolder(const QString& baseFolder)
 {
-    return baseFolder + QStringLiteral("/material/ui/accessory");
+    return iconMaterialFolder(baseFolder);
 }

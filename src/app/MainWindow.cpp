@@ -5,6 +5,7 @@
 #include "app/AboutBox.h"
 #include "app/MaxLengthValidator.h"
 #include "app/MessageBox.h"
+#include "app/PreviewWindow.h"
 #include "app/UpdateDialog.h"
 #include "app/WindowFont.h"
 #include "definition/DefinitionWriter.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->N4, &QAction::triggered, &MainWindow::saveProjectAs);
     bind(ui->X1, &QAction::triggered, &MainWindow::quit);
     bind(ui->N6, &QAction::triggered, &MainWindow::showAbout);
+    bind(ui->PreviewAction, &QAction::triggered, &MainWindow::showPreview);
     auto* languages = new QActionGroup(this);
     for (auto [action, language] :
          {std::pair{ui->JapaneseLanguage, Language::Japanese}, std::pair{ui->EnglishLanguage, Language::English}}) {
@@ -192,6 +194,13 @@ void MainWindow::writeDefinitions()
     callbacks.complete = [this](const QString& message) {
         MessageBox::show(this, message, MessageBox::Icon::None, MessageBox::Buttons::Ok);
     };
+    callbacks.writeDespite = [this](const QList<Finding>& findings) {
+        const QString question
+            = tr("書き出す前の確認で見つかった問題: %1 件\nこのまま書き出しますか？").arg(findings.size());
+        return MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo,
+                                findingsText(findings))
+            == MessageBox::Answer::Yes;
+    };
     WriterOptions options;
     options.askBeforeOverwrite = ui->OverWrite->isChecked();
     ::writeDefinitions(definition(), truckList_, options, callbacks);
@@ -209,6 +218,12 @@ void MainWindow::showAbout()
 {
     AboutBox about(this);
     about.exec();
+}
+
+void MainWindow::showPreview()
+{
+    PreviewWindow preview(this, definition(), truckList_);
+    preview.exec();
 }
 
 void MainWindow::quit()

@@ -56,6 +56,7 @@ public:
     void saveProjectAs();
     void quit();
     void showAbout();
+    void showPreview();
     void chooseBaseFolder();
     void chooseModel();
     void chooseUkModel();

@@ -12,9 +12,11 @@ namespace {
 QStringList linesOf(const QPlainTextEdit* edit)
 {
     // The raw text keeps characters such as no-break spaces that the plain
-    // text conversion would change; blocks are separated by U+2029.
+    // text conversion would change. Blocks are separated by U+2029, and
+    // Shift+Enter puts U+2028 inside a block: both show as a line break.
     QString text = edit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
     if (text.isEmpty())
         return {};
     QStringList lines = text.split(u'\n');

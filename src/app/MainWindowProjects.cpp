@@ -20,25 +20,30 @@ void MainWindow::loadCurrentProject()
         return;
     const AccessoryDefinition before = definition();
     AccessoryDefinition loaded = before;
-    auto warnOnce = [this] {
+    bool oldProject = false;
+    auto warnOnce = [this, &oldProject] {
+        oldProject = true; // the warning comes before anything of an old project is read
         if (oldProjectWarningShown_)
             return;
         MessageBox::show(this, oldProjectWarningText(), MessageBox::Icon::Warning, MessageBox::Buttons::Ok);
         oldProjectWarningShown_ = true;
     };
-    int revision = 0;
-    try {
-        revision = loadProject(path, loaded, warnOnce);
-    } catch (...) {
-        // What was read before the error stays in the fields.
+    // What was read before an error stays in the fields. An old project's
+    // base folder is read before its lines, so the Load dialog points there
+    // even when a line stops the reading.
+    auto keepWhatWasRead = [&] {
         if (loaded != before)
             setDefinition(loaded);
+        if (oldProject)
+            projectDialog_.setDirectory(ui->RootFolder->text());
+    };
+    try {
+        loadProject(path, loaded, warnOnce);
+    } catch (...) {
+        keepWhatWasRead();
         throw;
     }
-    if (loaded != before)
-        setDefinition(loaded);
-    if (revision == 1)
-        projectDialog_.setDirectory(ui->RootFolder->text());
+    keepWhatWasRead();
 }
 
 void MainWindow::openProject()

@@ -1,14 +1,20 @@
 #include "app/MessageBox.h"
 
 #include "base/TrinketeerError.h"
+#include "ui_DetailedQuestion.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace MessageBox {
 
 namespace {
+
+constexpr int DetailColumns = 100;
+constexpr int DetailLines = 14;
 
 struct TestState {
     bool enabled = false;
@@ -22,6 +28,14 @@ TestState& testState()
     return state;
 }
 
+// In test mode: keeps what a box showed and gives the next queued answer.
+Answer answerFromQueue(Shown shown)
+{
+    TestState& test = testState();
+    test.shown.append(std::move(shown));
+    return test.answers.isEmpty() ? Answer::Ok : test.answers.takeFirst();
+}
+
 void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
 {
     box.setWindowTitle(QCoreApplication::applicationName());
@@ -33,28 +47,66 @@ void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons == Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
 }
 
+// A Yes/No question with a list below its text, too long for a message box:
+// wide enough for paragraphs, scrolling when there are many. No is the
+// default, and closing the box answers No.
+Answer askWithDetail(QWidget* parent, const QString& text, Icon icon, const QString& detail)
+{
+    QDialog box(parent);
+    Ui::DetailedQuestion ui;
+    ui.setupUi(&box);
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (icon != Icon::None) {
+        const QStyle::StandardPixmap kind
+            = icon == Icon::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        ui.QuestionIcon->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(size, size));
+    }
+    ui.QuestionText->setText(text);
+    ui.QuestionDetail->setPlainText(detail);
+    const QFontMetrics metrics(ui.QuestionDetail->font());
+    ui.QuestionDetail->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
+    QPushButton* yes = ui.QuestionButtons->button(QDialogButtonBox::Yes);
+    QPushButton* no = ui.QuestionButtons->button(QDialogButtonBox::No);
+    no->setDefault(true);
+    no->setFocus();
+    if (testState().enabled)
+        return answerFromQueue(Shown{box.windowTitle(), text, icon, Buttons::YesNo, {yes->text(), no->text()}, detail});
+
+    QObject::connect(ui.QuestionButtons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(ui.QuestionButtons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    return box.exec() == QDialog::Accepted ? Answer::Yes : Answer::No;
+}
+
 } // namespace
 
-Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail)
 {
+    if (!detail.isEmpty() && buttons == Buttons::YesNo)
+        return askWithDetail(parent, text, icon, detail);
+
     // Built in test mode too, so a test reads the buttons' texts from the
     // real box (Qt's own translation gives them).
     QMessageBox box(parent);
     setUp(box, text, icon, buttons);
-    TestState& test = testState();
-    if (test.enabled) {
+    box.setDetailedText(detail);
+    if (testState().enabled) {
         QStringList buttonTexts;
         for (QMessageBox::StandardButton which :
              {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
             if (const QAbstractButton* button = box.button(which))
                 buttonTexts.append(button->text());
-        test.shown.append(Shown{box.windowTitle(), text, icon, buttons, buttonTexts});
-        return test.answers.isEmpty() ? Answer::Ok : test.answers.takeFirst();
+        return answerFromQueue(Shown{box.windowTitle(), text, icon, buttons, buttonTexts, detail});
     }
 
     switch (box.exec()) {
@@ -65,7 +117,7 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons)
     case QMessageBox::Ok:
         return Answer::Ok;
     default:
-        return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::Ok;
+        return buttons == Buttons::YesNoCancel ? Answer::Cancel : buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
 }
 

@@ -13,12 +13,15 @@ class QWidget;
 namespace MessageBox {
 
 enum class Icon { None, Warning, Critical };
-enum class Buttons { Ok, YesNoCancel };
+enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 // Shows a modal box captioned with the application's name. Closing a
-// Yes/No/Cancel box without choosing answers Cancel.
-Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons);
+// Yes/No/Cancel box without choosing answers Cancel; closing a Yes/No box,
+// whose default is No, answers No. A Yes/No question shows its detail open
+// below the text, in a field that scrolls when it is long; other boxes keep
+// it behind Qt's details button.
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail = QString());
 
 // The general error report: critical icon, OK.
 void showError(QWidget* parent, const QString& text);
@@ -33,6 +36,7 @@ struct Shown {
     Icon icon;
     Buttons buttons;
     QStringList buttonTexts; // the real box's, in the order Yes, No, Cancel, OK
+    QString detail;
 };
 
 // Test hooks. In test mode no box is shown: each box takes the next queued

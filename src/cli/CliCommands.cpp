@@ -3,6 +3,7 @@
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 #include "cli/Console.h"
+#include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
@@ -52,6 +53,11 @@ QStringList readTrucks(const CliRequest& request, const QStringList& defaultTruc
     return trucks;
 }
 
+QString warningLine(const Finding& finding)
+{
+    return QStringLiteral("warning: ") + finding.text;
+}
+
 } // namespace
 
 int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
@@ -85,12 +91,21 @@ int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
         }
     };
 
+    callbacks.writeDespite = [&](const QList<Finding>& findings) {
+        for (const Finding& finding : findings)
+            printMessage(warningLine(finding));
+        return !request.strict;
+    };
+
     switch (writeDefinitions(def, trucks, options, callbacks)) {
     case RunOutcome::Completed:
         printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
         return ExitCompleted;
     case RunOutcome::Refused:
         printMessage(refusal);
+        return ExitFailed;
+    case RunOutcome::Declined:
+        printMessage(QStringLiteral("nothing written: --strict, and the checks found something"));
         return ExitFailed;
     case RunOutcome::Cancelled:
         // Nothing asks the overwrite question here; should a run still end
@@ -99,6 +114,20 @@ int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
         return ExitFailed;
     }
     return ExitFailed;
+}
+
+int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
+{
+    const AccessoryDefinition def = readProject(request.project);
+    const QStringList trucks = readTrucks(request, defaultTruckLists);
+    const QList<Finding> findings = checkDefinition(def, trucks);
+    for (const Finding& finding : findings)
+        printLine(warningLine(finding));
+    // What generate would refuse is no warning but the end of the run.
+    const QString refusal = refusalText(def);
+    if (!refusal.isEmpty())
+        printMessage(refusal);
+    return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
 }
 
 int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)

@@ -1,5 +1,5 @@
 #pragma once
-// The two commands of trinketeer-cli. Each returns the exit status; a failure
+// The commands of trinketeer-cli. Each returns the exit status; a failure
 // that stops it is thrown as TrinketeerError for main() to report.
 
 #include "cli/CommandLine.h"
@@ -11,4 +11,5 @@ enum ExitStatus { ExitCompleted = 0, ExitFailed = 1, ExitUsage = 2 };
 // defaultTruckLists: the files read, in order, when the request names none;
 // a missing one reads as empty.
 int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists);
+int runCheck(const CliRequest& request, const QStringList& defaultTruckLists);
 int runPreview(const CliRequest& request, const QStringList& defaultTruckLists);

@@ -27,9 +27,11 @@ Option splitOption(const QString& argument)
 
 QString usageText()
 {
-    return QStringLiteral("Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] PROJECT\n"
-                          "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
-                          "       trinketeer-cli --help | --version\n");
+    return QStringLiteral(
+        "Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] [--strict] PROJECT\n"
+        "       trinketeer-cli check    [--trucks FILE]... PROJECT\n"
+        "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
+        "       trinketeer-cli --help | --version\n");
 }
 
 QString helpText()
@@ -40,7 +42,10 @@ QString helpText()
                          "exactly as the window's execute button does, without a window.\n"
                          "\n"
                          "Commands:\n"
-                         "  generate          write the definition file of every truck of the list\n"
+                         "  generate          write the definition file of every truck of the list;\n"
+                         "                    what the checks find is printed to standard error first\n"
+                         "  check             check the project and the truck list as a run would, and\n"
+                         "                    print each finding as a line 'warning: TEXT'; write nothing\n"
                          "  preview           print the definition file of one truck to standard output\n"
                          "\n"
                          "Options:\n"
@@ -50,14 +55,16 @@ QString helpText()
                          "                    user's ~/.config/trinketeer)\n"
                          "  --keep-existing   leave every existing definition file as it is\n"
                          "  --dry-run         write nothing; print what would be written\n"
+                         "  --strict          write nothing when the checks find anything\n"
                          "  --truck ID        the truck to preview (default: the first of the list)\n"
                          "  --lang ja|en      the language of the messages, for every command (default:\n"
                          "                    the system's); the file lines and the summary never change\n"
                          "  --help            print this text\n"
                          "  --version         print the version\n"
                          "\n"
-                         "Exit status: 0 when the run completed, 1 when it was refused or stopped by\n"
-                         "an error, 2 for a usage error.\n");
+                         "Exit status: 0 when the run completed (check: nothing found), 1 when it was\n"
+                         "refused, stopped by an error, or refused by --strict (check: something found),\n"
+                         "2 for a usage error.\n");
 }
 
 CliRequest parseCommandLine(const QStringList& arguments)
@@ -77,6 +84,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
     }
     if (first == QLatin1String("generate"))
         request.command = CliCommand::Generate;
+    else if (first == QLatin1String("check"))
+        request.command = CliCommand::Check;
     else if (first == QLatin1String("preview"))
         request.command = CliCommand::Preview;
     else if (first.startsWith(u'-'))
@@ -126,12 +135,14 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.language = languageFromCode(code);
             if (!request.language)
                 throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
-        } else if (option.name == QLatin1String("--truck") && !generate)
+        } else if (option.name == QLatin1String("--truck") && request.command == CliCommand::Preview)
             request.truck = value();
         else if (option.name == QLatin1String("--keep-existing") && generate)
             request.keepExisting = flag();
         else if (option.name == QLatin1String("--dry-run") && generate)
             request.dryRun = flag();
+        else if (option.name == QLatin1String("--strict") && generate)
+            request.strict = flag();
         else
             throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
     }

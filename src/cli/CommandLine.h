@@ -10,7 +10,7 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Preview };
+enum class CliCommand { Help, Version, Generate, Check, Preview };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -18,6 +18,7 @@ struct CliRequest {
     std::optional<QString> truck;     // --truck (preview)
     bool keepExisting = false;        // --keep-existing (generate)
     bool dryRun = false;              // --dry-run (generate)
+    bool strict = false;              // --strict (generate)
     std::optional<Language> language; // --lang; none: the system's
     QString project;
 };

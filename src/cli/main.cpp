@@ -24,6 +24,8 @@ int run(const CliRequest& request)
         return ExitCompleted;
     case CliCommand::Generate:
         return runGenerate(request, defaultTruckListFiles(ProgramLocations::forThisProgram()));
+    case CliCommand::Check:
+        return runCheck(request, defaultTruckListFiles(ProgramLocations::forThisProgram()));
     case CliCommand::Preview:
         return runPreview(request, defaultTruckListFiles(ProgramLocations::forThisProgram()));
     }

@@ -134,6 +134,11 @@ QString definitionFilePath(const AccessoryDefinition& def, const QString& truck,
         + (isWindows(rules) ? QString(name).replace(u'/', u'\\') : name);
 }
 
+QString iconMaterialFolder(const QString& baseFolder)
+{
+    return baseFolder + QStringLiteral("/material/ui/accessory");
+}
+
 void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
 {
     // The whole file path is checked, the name included, so that an entry is

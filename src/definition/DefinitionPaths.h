@@ -38,6 +38,10 @@ QString definitionFolder(const AccessoryDefinition& def, const QString& truck,
 QString definitionFilePath(const AccessoryDefinition& def, const QString& truck,
                            const PathRules& rules = PathRules::forThisSystem());
 
+// Where the game looks for the menu icons of accessories, below the mod's
+// root: an icon name N is the material file <folder>/N.mat.
+QString iconMaterialFolder(const QString& baseFolder);
+
 // Throws TrinketeerError when the file path of this truck must not be used:
 // - a control character, '"', '<', '>', '|', '*' or '?':
 //   "パスに無効な文字が含まれています";

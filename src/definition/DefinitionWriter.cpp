@@ -83,6 +83,11 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
         notify(callbacks.refuse, refusal);
         return RunOutcome::Refused;
     }
+    if (callbacks.writeDespite) {
+        const QList<Finding> findings = checkDefinition(def, trucks);
+        if (!findings.isEmpty() && !callbacks.writeDespite(findings))
+            return RunOutcome::Declined;
+    }
 
     for (const QString& truck : trucks) {
         checkDefinitionPath(def, truck);

@@ -6,6 +6,7 @@
 
 #include "base/SafeFile.h"
 #include "definition/AccessoryDefinition.h"
+#include "definition/DefinitionChecks.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,9 @@ enum class OverwriteAnswer { Yes, No, Cancel };
 
 // How a run ended when it did not throw. An error (a refused path, a folder
 // or file that cannot be made) is thrown and ends the run where it arose:
-// the files of earlier trucks stay, there is no completion.
-enum class RunOutcome { Completed, Refused, Cancelled };
+// the files of earlier trucks stay, there is no completion. Declined: the
+// checks found something and the answer was not to write.
+enum class RunOutcome { Completed, Refused, Declined, Cancelled };
 
 enum class FileAction { Written, Kept, WouldWrite };
 
@@ -29,6 +31,10 @@ struct WriterCallbacks {
     std::function<void()> beep;
     std::function<void(const QString& message)> complete; // box without icon, OK
     std::function<void(const QString& path, FileAction)> fileDone;
+    // Given the checks' findings once, after the refusals and before anything
+    // is made, when there is any; returns whether to write all the same.
+    // Left empty, the run makes no checks.
+    std::function<bool(const QList<Finding>& findings)> writeDespite;
 };
 
 struct WriterOptions {

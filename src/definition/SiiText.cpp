@@ -42,8 +42,10 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
     for (const QString& extra : def.ExtendSetting)
         line(2, extra);
     line(1, QStringLiteral("}"));
+    // The game takes the directive only at the very start of a line and
+    // without a colon: an indented "@include:" would be silently ignored.
     if (!def.IncludeFile.isEmpty())
-        line(1, QStringLiteral("@include: ") + quoted(def.IncludeFile));
+        line(0, QStringLiteral("@include ") + quoted(def.IncludeFile));
     line(0, QStringLiteral("}"));
     return text.toUtf8();
 }

@@ -3,15 +3,20 @@
 
 #include "app/AboutBox.h"
 #include "app/GamePath.h"
+#include "storage/KeyValueFile.h"
+#include "support/WriterTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -32,8 +37,9 @@ protected:
         writeBytes(program.file(QStringLiteral("Trucks.txt")), "daf.xf\r\nscania.r\r\n");
         writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "volvo.fh16\n");
         open();
-        child<QLineEdit>("RootFolder")->setText(mod.path());
-        child<QLineEdit>("AccName")->setText(QStringLiteral("duck"));
+        // A project the checks before a run find nothing in, so that a run
+        // asks nothing of its own.
+        form->setDefinition(checkedDefinition(mod.path()));
     }
 
     QString target(const char* truck) const
@@ -61,6 +67,32 @@ TEST_F(ExecuteTest, WritesOneFileForEveryTruckAndReportsCompletion)
     EXPECT_EQ(shown[0].caption, QCoreApplication::applicationName());
 }
 
+TEST_F(ExecuteTest, ShiftEnterInTheExtraSettingsGivesTwoLinesInTheFileAndTheProject)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* extra = child<QPlainTextEdit>("ExtendSetting");
+    extra->clear();
+    extra->setFocus();
+    // Attributes, so that the checks before the run have nothing to ask.
+    QTest::keyClicks(extra, QStringLiteral("one: 1"));
+    QTest::keyClick(extra, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(extra, QStringLiteral("two: 2"));
+
+    child<QPushButton>("JobStart")->click();
+    EXPECT_TRUE(readBytes(target("daf.xf")).contains("\r\n\t\tone: 1\r\n\t\ttwo: 2\r\n\t}\r\n"))
+        << readBytes(target("daf.xf")).toStdString();
+
+    const QString project = mod.file(QStringLiteral("duck.trnprj"));
+    FileDialog::setNextResult({project});
+    form->saveProjectAs();
+    const KeyValueFile saved(project);
+    const QString data3 = QStringLiteral("Data3");
+    EXPECT_EQ(saved.ReadNumber(data3, QStringLiteral("Count"), 0), 2);
+    EXPECT_EQ(saved.ReadText(data3, QStringLiteral("Line00"), QString()), QStringLiteral("one: 1"));
+    EXPECT_EQ(saved.ReadText(data3, QStringLiteral("Line01"), QString()), QStringLiteral("two: 2"));
+}
+
 TEST_F(ExecuteTest, RefusesWithoutBaseFolderOrInternalName)
 {
     const struct {
@@ -81,7 +113,7 @@ TEST_F(ExecuteTest, RefusesWithoutBaseFolderOrInternalName)
         EXPECT_EQ(shown[0].text, c.message);
         EXPECT_EQ(shown[0].icon, Icon::Critical);
     }
-    EXPECT_TRUE(QDir(mod.path()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(mod.file(QStringLiteral("def/vehicle"))));
 }
 
 TEST_F(ExecuteTest, AsksBeforeOverwritingAndStopsAtCancel)
@@ -106,12 +138,13 @@ TEST_F(ExecuteTest, AsksBeforeOverwritingAndStopsAtCancel)
 TEST_F(ExecuteTest, AnErrorStopsTheRunInTheErrorReportAndTheWindowStaysUsable)
 {
     child<QComboBox>("AccType")->setEditText(QStringLiteral("toy|hang"));
+    MessageBox::setNextAnswer(Answer::Yes); // to the checks, which find the type
     child<QPushButton>("JobStart")->click();
     QList<MessageBox::Shown> shown = MessageBox::takeShown();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, QStringLiteral("パスに無効な文字が含まれています"));
-    EXPECT_EQ(shown[0].icon, Icon::Critical);
-    EXPECT_TRUE(QDir(mod.path()).isEmpty());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].text, QStringLiteral("パスに無効な文字が含まれています"));
+    EXPECT_EQ(shown[1].icon, Icon::Critical);
+    EXPECT_FALSE(QFileInfo::exists(mod.file(QStringLiteral("def/vehicle"))));
 
     child<QComboBox>("AccType")->setEditText(QStringLiteral("toyhang"));
     child<QPushButton>("JobStart")->click();

@@ -87,7 +87,9 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
          "The name of the item to put on the track custom menu",
          true},
         {"Label5", {19, 61, 0, 0}, "price", "", "", true},
-        {"MenuPrice", {144, 58, 105, 23}, "0", "", "アイテムの価格 (Price of item (EUR) )", true},
+        // A spin box is never empty, so its text hint would never show: the
+        // tool tip carries it.
+        {"MenuPrice", {144, 58, 105, 23}, "0", "", "アイテムの価格 (Price of item (EUR) )\nアイテムの価格(EUR)", true},
         {"Label6", {371, 61, 0, 0}, "unlock", "", "", true},
         {"MenuUnlock", {448, 58, 105, 23}, "0", "", "アイテム解放レベル (Item Release Level)", true},
         {"Label7", {19, 90, 0, 0}, "icon", "", "", true},
@@ -187,6 +189,7 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts)
         {"S1", "プロジェクト上書き更新(&S)", "Ctrl+S"},
         {"N4", "プロジェクト名前を付けて保存(&A)", "Ctrl+W"},
         {"X1", "終了(&X)", "Ctrl+Alt+Q"},
+        {"PreviewAction", "プレビュー(&P)", "Ctrl+P"},
         {"N6", "バージョン情報(&A)", ""},
     };
     for (const auto& item : items) {
@@ -296,6 +299,15 @@ TEST_F(MainWindowTest, InternalNameTakesElevenTypedOrPastedCharactersButAWholeLo
     name->end(false);
     QTest::keyClick(name, Qt::Key_X);
     EXPECT_EQ(name->text(), QStringLiteral("twelve_chars"));
+
+    // Once the user shortens a loaded name, the limit comes back with it.
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Y);
+    EXPECT_EQ(name->text(), QStringLiteral("twelve_char"));
+    form->setDefinition(d);
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("abcdefghijklmnop"));
+    EXPECT_EQ(name->text(), QStringLiteral("abcdefghijk"));
 }
 
 TEST_F(MainWindowTest, SpinnersStepAndStopAtTheirEnds)
@@ -331,6 +343,17 @@ TEST_F(MainWindowTest, SpinnersStepAndStopAtTheirEnds)
     unlock->selectAll();
     QTest::keyClicks(unlock, QStringLiteral("x"));
     EXPECT_EQ(form->definition().MenuUnlock, 49) << "a letter is refused";
+
+    for (QSpinBox* box : {price, unlock}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("+-7-+"));
+        EXPECT_EQ(box->text(), QStringLiteral("7")) << "signs are refused";
+    }
+    price->setValue(12340);
+    QTest::keyClick(price, Qt::Key_End);
+    QTest::keyClick(price, Qt::Key_Backspace);
+    EXPECT_EQ(form->definition().MenuPrice, 1234) << "the separator the box shows does not block editing";
 }
 
 TEST_F(MainWindowTest, AccessoryTypeCompletesToTheFirstEntryAndKeepsFreeText)
@@ -392,6 +415,17 @@ TEST_F(MainWindowTest, ExtraSettingsAreTheFieldsLines)
     QTest::keyClick(extra, Qt::Key_Tab);
     EXPECT_EQ(form->definition().ExtendSetting, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
     EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("IncludeFile")) << "Tab leaves the field";
+
+    // Shift+Enter breaks the line inside a block (U+2028); it shows as a
+    // break, so it ends a line like Enter does.
+    extra->clear();
+    extra->setFocus();
+    QTest::keyClicks(extra, QStringLiteral("one"));
+    QTest::keyClick(extra, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(extra, QStringLiteral("two"));
+    QTest::keyClick(extra, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(extra->document()->toRawText().contains(QChar::LineSeparator));
+    EXPECT_EQ(form->definition().ExtendSetting, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
 }
 
 TEST_F(MainWindowTest, CloseShortcutClosesTheWindow)

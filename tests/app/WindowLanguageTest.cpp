@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/UpdateDialog.h"
 #include "storage/KeyValueFile.h"
+#include "support/WriterTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,6 +30,7 @@ struct LanguageCase {
     const char* refusal;
     const char* overwrite; // after the path
     QStringList questionButtons;
+    const char* findingsQuestion;
     const char* aboutCaption;
 };
 
@@ -45,6 +47,7 @@ const LanguageCase Japanese{Language::Japanese,
                             "ベースパスの設定がありません！\n書き出す場所が不明です！！",
                             "は存在します。\n上書きしますか？",
                             {QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)"), QStringLiteral("キャンセル")},
+                            "書き出す前の確認で見つかった問題: 1 件\nこのまま書き出しますか？",
                             "About"};
 const LanguageCase English{Language::English,
                            "Base folder",
@@ -54,6 +57,7 @@ const LanguageCase English{Language::English,
                            "No base folder is set.\nThere is nowhere to write the files.",
                            " already exists.\nDo you want to replace it?",
                            {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")},
+                           "Problems the checks before writing found: 1\nWrite the files all the same?",
                            "About Trinketeer"};
 
 class LanguageTest : public MainWindowTest {
@@ -97,8 +101,7 @@ TEST_P(WindowLanguage, ShowsItsTextsAndQtsOwnButtonsInTheLanguage)
     EXPECT_EQ(shown[0].text, QString::fromUtf8(c.refusal));
     EXPECT_EQ(shown[0].buttonTexts, QStringList{QStringLiteral("OK")});
 
-    child<QLineEdit>("RootFolder")->setText(mod.path());
-    child<QLineEdit>("AccName")->setText(QStringLiteral("duck"));
+    form->setDefinition(checkedDefinition(mod.path())); // nothing for the checks to find
     const QString file = mod.file(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/duck.sii"));
     writeBytes(file, "old");
     child<QCheckBox>("OverWrite")->setChecked(true);
@@ -108,6 +111,17 @@ TEST_P(WindowLanguage, ShowsItsTextsAndQtsOwnButtonsInTheLanguage)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, QDir::toNativeSeparators(file) + QString::fromUtf8(c.overwrite));
     EXPECT_EQ(shown[0].buttonTexts, c.questionButtons) << "Qt's own texts, from the real box";
+
+    child<QLineEdit>("MenuName")->setText(QStringLiteral("\"duck\""));
+    MessageBox::setNextAnswer(MessageBox::Answer::No);
+    child<QPushButton>("JobStart")->click();
+    shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, QString::fromUtf8(c.findingsQuestion));
+    EXPECT_EQ(shown[0].buttonTexts, c.questionButtons.first(2));
+    // The findings come from the core, in the same language.
+    EXPECT_TRUE(shown[0].detail.startsWith(QStringLiteral("・name (MenuName) ")));
+    EXPECT_EQ(shown[0].detail.contains(QStringLiteral("double quote")), c.language == Language::English);
 
     const AboutBox about(form.get());
     EXPECT_EQ(about.windowTitle(), QString::fromUtf8(c.aboutCaption));

@@ -5,6 +5,7 @@
 #include "CliRunner.h"
 
 #include "definition/AccessoryDefinition.h"
+#include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "support/TestFiles.h"
 
@@ -85,4 +86,14 @@ inline QByteArray lines(std::initializer_list<QString> texts)
 inline QString wrote(const QString& path)
 {
     return QStringLiteral("wrote ") + path;
+}
+
+// What generate prints on standard error, before it writes, for what the
+// checks find in these values and this list.
+inline QByteArray warningMessages(const AccessoryDefinition& def, const QStringList& trucks)
+{
+    QByteArray bytes;
+    for (const Finding& finding : checkDefinition(def, trucks))
+        bytes += messageLine(QStringLiteral("warning: ") + finding.text);
+    return bytes;
 }

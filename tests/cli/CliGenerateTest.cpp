@@ -44,7 +44,9 @@ TEST_P(GenerateProjects, WriteTheTreeTheWriterWritesForTheSameValues)
     EXPECT_EQ(result.out,
               lines({wrote(definitionFilePath(def, ThreeTruckIds[0])), wrote(definitionFilePath(def, ThreeTruckIds[1])),
                      wrote(definitionFilePath(def, ThreeTruckIds[2])), QStringLiteral("3 written, 0 kept")}));
-    EXPECT_EQ(result.err, c.oldProject ? messageLine(oldProjectWarningText()) : QByteArray());
+    EXPECT_EQ(result.err,
+              (c.oldProject ? messageLine(oldProjectWarningText()) : QByteArray())
+                  + warningMessages(def, ThreeTruckIds));
     const QMap<QString, QByteArray> fromCli = snapshot(ws.base);
 
     QDir(ws.base).removeRecursively();
@@ -93,7 +95,7 @@ TEST_P(GenerateOverExisting, ReplaceKeepOrOnlyReport)
                                     + QStringList{QStringLiteral("--trucks"), ws.trucks, ws.project});
 
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.err, QByteArray());
+    EXPECT_EQ(result.err, warningMessages(ws.values(), ThreeTruckIds));
     const QString other = QString::fromUtf8(c.otherLines);
     EXPECT_EQ(result.out,
               lines({QString::fromUtf8(c.firstLine) + existing, other + ws.fileOf(ThreeTruckIds[1]),
@@ -195,7 +197,9 @@ TEST(Generate, TruckDotDotStopsTheRunAndNothingLeavesTheBaseFolder)
 
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, lines({wrote(ws.fileOf(QStringLiteral("daf.xf")))})); // no summary: it did not complete
-    EXPECT_EQ(result.err, messageLine(refusal));
+    EXPECT_EQ(result.err,
+              warningMessages(ws.values(), {QStringLiteral("daf.xf"), QStringLiteral(".."), QStringLiteral("man.tgx")})
+                  + messageLine(refusal));
     // The first truck's file, the project and the list: nothing else anywhere.
     const QString folder = QStringLiteral("base/def/vehicle/truck/daf.xf/accessory/flag_l/");
     EXPECT_EQ(

@@ -68,6 +68,57 @@ TEST(DefinitionWriter, EmptyTruckListCompletesWithoutCreatingAnything)
     EXPECT_TRUE(treeBelow(temp.path()).isEmpty());
 }
 
+// --- the checks before a run ---------------------------------------------------
+
+TEST(DefinitionWriter, FindingsAreAskedAboutOnceBeforeAnythingIsMade)
+{
+    for (const bool writeAnyway : {false, true}) {
+        SCOPED_TRACE(writeAnyway ? "written all the same" : "declined");
+        TempFolder temp;
+        AccessoryDefinition def = checkedDefinition(temp.file(QStringLiteral("base")));
+        def.MenuModel = QStringLiteral("model/duck.pmd");
+        const QStringList trucks{QStringLiteral("daf.xf"), QStringLiteral("daf.xf")};
+        const QStringList before = treeBelow(temp.path());
+        WriterRecorder recorder;
+        WriterCallbacks callbacks = recorder.callbacks();
+        QList<QList<Finding>> asked;
+        callbacks.writeDespite = [&](const QList<Finding>& findings) {
+            asked.append(findings);
+            EXPECT_EQ(treeBelow(temp.path()), before) << "asked before anything is made";
+            return writeAnyway;
+        };
+
+        EXPECT_EQ(writeDefinitions(def, trucks, {}, callbacks),
+                  writeAnyway ? RunOutcome::Completed : RunOutcome::Declined);
+        EXPECT_EQ(asked, QList<QList<Finding>>{checkDefinition(def, trucks)});
+        EXPECT_EQ(asked.value(0).size(), 2);
+        EXPECT_EQ(QFileInfo::exists(definitionFilePath(def, trucks[0])), writeAnyway);
+        EXPECT_EQ(recorder.completions.size(), writeAnyway ? 1 : 0);
+        EXPECT_EQ(recorder.beeps, writeAnyway ? 1 : 0);
+    }
+}
+
+TEST(DefinitionWriter, NothingToAskWhenTheChecksFindNothingOrTheRunIsRefused)
+{
+    TempFolder temp;
+    AccessoryDefinition def = checkedDefinition(temp.file(QStringLiteral("base")));
+    WriterRecorder recorder;
+    WriterCallbacks callbacks = recorder.callbacks();
+    int asked = 0;
+    callbacks.writeDespite = [&](const QList<Finding>&) {
+        ++asked;
+        return false;
+    };
+    EXPECT_EQ(writeDefinitions(def, ThreeTrucks, {}, callbacks), RunOutcome::Completed);
+
+    // A project with findings, but without a name: the refusal alone.
+    def.AccName.clear();
+    def.MenuModel.clear();
+    EXPECT_EQ(writeDefinitions(def, ThreeTrucks, {}, callbacks), RunOutcome::Refused);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(recorder.refusals, QStringList{noAccNameMessage()});
+}
+
 // --- existing files -----------------------------------------------------------
 
 // Three trucks; `existing` marks with 'e' which of their files are there

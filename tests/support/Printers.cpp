@@ -15,3 +15,8 @@ void PrintTo(const AccessoryDefinition& d, std::ostream* os)
         << " IncludeFile=" << d.IncludeFile.toStdString() << " ExtendSetting=["
         << d.ExtendSetting.join(u'|').toStdString() << "]}";
 }
+
+void PrintTo(const Finding& f, std::ostream* os)
+{
+    *os << '{' << f.field.toStdString() << ": " << f.text.toStdString() << '}';
+}

@@ -3,6 +3,7 @@
 // as its raw two-byte units.
 
 #include "definition/AccessoryDefinition.h"
+#include "definition/DefinitionChecks.h"
 
 #include <QString>
 
@@ -10,3 +11,4 @@
 
 void PrintTo(const QString& text, std::ostream* os);
 void PrintTo(const AccessoryDefinition& d, std::ostream* os);
+void PrintTo(const Finding& f, std::ostream* os);

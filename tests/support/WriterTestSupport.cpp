@@ -1,5 +1,8 @@
 #include "support/WriterTestSupport.h"
 
+#include "definition/DefinitionPaths.h"
+#include "support/TestFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 
@@ -25,6 +28,20 @@ AccessoryDefinition duckDefinition(const QString& root)
     def.MenuName = QStringLiteral("Duck");
     def.MenuPrice = 1200;
     def.MenuModel = QStringLiteral("/model/duck/duck.pmd");
+    return def;
+}
+
+AccessoryDefinition checkedDefinition(const QString& root)
+{
+    AccessoryDefinition def = duckDefinition(root);
+    def.MenuIcon = QStringLiteral("duck_icon");
+    def.UKEnabled = true;
+    def.MenuUKModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    def.ExtendSetting = {QStringLiteral("data_ux: 1"), QString()};
+    def.IncludeFile = QStringLiteral("/def/duck_extra.sui");
+    for (const QString& file : {def.MenuModel, def.MenuUKModel, def.IncludeFile})
+        writeBytes(root + file, "game file");
+    writeBytes(iconMaterialFolder(root) + QStringLiteral("/duck_icon.mat"), "material");
     return def;
 }
 

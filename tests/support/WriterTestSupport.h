@@ -24,6 +24,10 @@ struct WriterRecorder {
 // The definition used by the writer tests, below the given base folder.
 AccessoryDefinition duckDefinition(const QString& root);
 
+// A definition the checks find nothing in: every file it names is made below
+// root (the models, the UK model, the include file and the icon).
+AccessoryDefinition checkedDefinition(const QString& root);
+
 // Every file and folder below root, relative to it, sorted; folders end in '/'.
 QStringList treeBelow(const QString& root);
 

@@ -1,0 +1,131 @@
+#include "app/PreviewWindow.h"
+
+#include "app/WindowFont.h"
+#include "base/TrinketeerError.h"
+#include "definition/DefinitionPaths.h"
+#include "definition/DefinitionWriter.h"
+#include "definition/SiiText.h"
+#include "ui_PreviewWindow.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QPlainTextDocumentLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TabWidth = 4; // in blanks
+constexpr int FindingsLines = 6;
+
+QFont monospaceFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(13);
+    return font;
+}
+
+// Where the file goes, or why it would not be written.
+QString destination(const AccessoryDefinition& def, const QString& truck)
+{
+    if (const QString refusal = refusalText(def); !refusal.isEmpty())
+        return PreviewWindow::tr("書き出されません: %1").arg(QString(refusal).replace(u'\n', u' '));
+    try {
+        checkDefinitionPath(def, truck);
+    } catch (const TrinketeerError& error) {
+        return PreviewWindow::tr("書き出されません: %1").arg(error.message());
+    }
+    return PreviewWindow::tr("書き出し先: %1").arg(QDir::toNativeSeparators(definitionFilePath(def, truck)));
+}
+
+} // namespace
+
+QString findingsText(const QList<Finding>& findings)
+{
+    QStringList paragraphs;
+    for (const Finding& finding : findings)
+        paragraphs.append(QStringLiteral("・") + finding.text);
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks)
+    : QDialog(owner)
+    , ui(std::make_unique<Ui::PreviewWindow>())
+    , definition_(definition)
+    , trucks_(trucks)
+{
+    ui->setupUi(this);
+    setFont(windowFont(12));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui->PreviewButtons->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
+    connect(ui->PreviewButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    const QFont monospace = monospaceFont();
+    ui->PreviewText->setFont(monospace);
+    ui->PreviewPath->setFont(monospace);
+    ui->PreviewText->setTabStopDistance(TabWidth * QFontMetricsF(monospace).horizontalAdvance(u' '));
+
+    const QList<Finding> findings = checkDefinition(definition_, trucks_);
+    ui->PreviewFindings->setPlainText(findings.isEmpty() ? tr("問題は見つかりませんでした。") : findingsText(findings));
+    const QFontMetrics findingsMetrics(ui->PreviewFindings->font());
+    ui->PreviewFindings->setFixedHeight(FindingsLines * findingsMetrics.lineSpacing()
+                                        + 2 * (ui->PreviewFindings->frameWidth() + 4));
+
+    // An entry may stand in the list more than once; the index tells them apart.
+    for (const QString& truck : trucks_)
+        ui->PreviewTruck->addItem(truck);
+    connect(ui->PreviewTruck, &QComboBox::currentIndexChanged, this, &PreviewWindow::showTruck);
+    if (trucks_.isEmpty())
+        ui->PreviewPath->setText(tr("トラック一覧が空です。書き出すファイルはありません。"));
+    else
+        showTruck(0);
+    fitToText();
+    ui->PreviewTruck->setFocus();
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::showTruck(int index)
+{
+    if (index < 0 || index >= trucks_.size())
+        return;
+    const QString& truck = trucks_[index];
+    ui->PreviewPath->setText(destination(definition_, truck));
+    // The edit shows lines, not line ends: every line of the file, the last
+    // one too, ends in CR LF.
+    QString text = QString::fromUtf8(siiText(definition_, truck));
+    text.chop(2);
+    ui->PreviewText->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void PreviewWindow::fitToText()
+{
+    // Measured as the edit lays the text out: tabs, and lines whose glyphs
+    // come from a taller fallback font, are as wide and high as shown.
+    QPlainTextEdit* edit = ui->PreviewText;
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(edit->document()->documentLayout());
+    qreal width = 0;
+    qreal height = 0;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+        width = std::max(width, block.layout()->maximumWidth());
+        height += layout->blockBoundingRect(block).height();
+    }
+    const QFontMetrics metrics(edit->font());
+    const int margins = 2 * (edit->frameWidth() + qCeil(edit->document()->documentMargin()));
+    // Room for a scroll bar, and for a longer truck identifier than the first.
+    const int slack = edit->verticalScrollBar()->sizeHint().width() + TabWidth * metrics.averageCharWidth();
+    QSize wanted(qCeil(width) + margins + slack, qCeil(height) + margins + metrics.lineSpacing());
+    // A long file scrolls rather than run off the screen.
+    const QSize room = screen()->availableGeometry().size();
+    wanted = wanted.boundedTo(QSize(room.width() * 8 / 10, room.height() * 6 / 10));
+    edit->setMinimumSize(wanted);
+    adjustSize();
+    edit->setMinimumSize(metrics.averageCharWidth() * 20, metrics.lineSpacing() * 4);
+}

@@ -1,0 +1,336 @@
+#include "definition/DefinitionChecks.h"
+
+#include "base/TrinketeerError.h"
+#include "definition/DefinitionPaths.h"
+#include "definition/SiiText.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+// A piece of a unit name as the game takes it.
+constexpr qsizetype TokenMaxLength = 12;
+
+bool isTokenCharacter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+bool isToken(QStringView text)
+{
+    return !text.isEmpty() && text.size() <= TokenMaxLength && std::all_of(text.begin(), text.end(), isTokenCharacter);
+}
+
+bool isTruckIdentifier(const QString& truck)
+{
+    const qsizetype dot = truck.indexOf(u'.');
+    return dot >= 0 && isToken(QStringView(truck).first(dot)) && isToken(QStringView(truck).sliced(dot + 1));
+}
+
+// Characters that cannot stand inside an SII string: the line breaks of
+// every kind, tabs and the other control characters.
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A value as it stands in a one-line finding: control characters written
+// as escapes, so that a finding never breaks a line.
+QString shown(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (isControlCharacter(c))
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A field as the window shows it: its label, then the name of its control.
+struct Field {
+    QString name;
+    QString label;
+
+    QString named() const { return QStringLiteral("%1 (%2)").arg(label, name); }
+};
+
+class Checker {
+public:
+    Checker(const AccessoryDefinition& def, const QStringList& trucks)
+        : def_(def)
+        , trucks_(trucks)
+    {
+    }
+
+    QList<Finding> run()
+    {
+        const Field accType{QStringLiteral("AccType"), QCoreApplication::translate("DefinitionChecks", "アクセ種類")};
+        const Field accName{QStringLiteral("AccName"),
+                            QCoreApplication::translate("DefinitionChecks", "内部アクセサリ名")};
+        const Field menuName{QStringLiteral("MenuName"), QStringLiteral("name")};
+        const Field menuIcon{QStringLiteral("MenuIcon"), QStringLiteral("icon")};
+        const Field menuModel{QStringLiteral("MenuModel"),
+                              QCoreApplication::translate("DefinitionChecks", "モデルファイル")};
+        const Field menuUkModel{QStringLiteral("MenuUKModel"),
+                                QCoreApplication::translate("DefinitionChecks", "モデルファイル(UK)")};
+        const Field includeFile{QStringLiteral("IncludeFile"),
+                                QCoreApplication::translate("DefinitionChecks", "include設定")};
+
+        checkToken(accType, def_.AccType);
+        // An empty name is refused by the run itself.
+        if (!def_.AccName.isEmpty())
+            checkToken(accName, def_.AccName);
+        checkString(menuName, def_.MenuName);
+        if (checkString(menuIcon, def_.MenuIcon))
+            checkIcon(menuIcon);
+        const QString modelGone = QCoreApplication::translate(
+            "DefinitionChecks", "モデルが見つからないと、アクセサリーはゲームの中で見えません。");
+        if (checkString(menuModel, def_.MenuModel))
+            checkGameFile(menuModel, def_.MenuModel, modelGone);
+        if (def_.UKEnabled && checkString(menuUkModel, def_.MenuUKModel))
+            checkGameFile(menuUkModel, def_.MenuUKModel, modelGone);
+        checkExtraLines();
+        if (!def_.IncludeFile.isEmpty() && checkString(includeFile, def_.IncludeFile))
+            checkGameFile(
+                includeFile, def_.IncludeFile,
+                QCoreApplication::translate("DefinitionChecks",
+                                            "include ファイルが見つからないと、ゲームはこの定義を読み込めません。"));
+        checkTrucks();
+        return findings_;
+    }
+
+private:
+    void add(const QString& field, const QString& text) { findings_.append(Finding{field, text}); }
+
+    void checkToken(const Field& field, const QString& value)
+    {
+        if (isToken(value))
+            return;
+        add(field.name,
+            QCoreApplication::translate(
+                "DefinitionChecks",
+                "%1 の「%2」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ "
+                "だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは mod "
+                "全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。")
+                .arg(field.named(), shown(value)));
+    }
+
+    // Returns whether the value can stand in an SII string, so that a value
+    // already found broken is not looked up as a file as well.
+    bool checkString(const Field& field, const QString& value)
+    {
+        bool usable = true;
+        if (value.contains(u'"')) {
+            usable = false;
+            add(field.name,
+                QCoreApplication::translate(
+                    "DefinitionChecks",
+                    "%1 の「%2」に二重引用符 (\") があります。SII の文字列はそこで終わってしまい、"
+                    "ゲームは定義を読めずに mod の読み込みに失敗します。二重引用符を取り除くか、"
+                    "「」などの別の文字に替えてください。")
+                    .arg(field.named(), shown(value)));
+        }
+        if (std::any_of(value.cbegin(), value.cend(), isControlCharacter)) {
+            usable = false;
+            add(field.name,
+                QCoreApplication::translate(
+                    "DefinitionChecks",
+                    "%1 の「%2」に改行やタブなどの制御文字があります。SII "
+                    "の文字列には入れられず、ゲームは定義を読めません。その文字を取り除いてください。")
+                    .arg(field.named(), shown(value)));
+        }
+        return usable;
+    }
+
+    // A game path: below the mod's root with a leading slash, or one of the
+    // game's own files, which are not in the mod's folder.
+    void checkGameFile(const Field& field, const QString& value, const QString& consequence)
+    {
+        if (value.isEmpty()) {
+            add(field.name,
+                QCoreApplication::translate("DefinitionChecks",
+                                            "%1 が空です。%2「...」ボタンでファイルを選んでください。")
+                    .arg(field.named(), consequence));
+            return;
+        }
+        if (!value.startsWith(u'/')) {
+            add(field.name,
+                QCoreApplication::translate(
+                    "DefinitionChecks",
+                    "%1 の「%2」は「/」で始まっていません。ゲームのパスは mod "
+                    "のルートから「/model/…」のように書きます。%3「...」ボタンでファイルを選び直してください。")
+                    .arg(field.named(), shown(value), consequence));
+            return;
+        }
+        if (def_.RootFolder.isEmpty())
+            return;
+        const QString local = def_.RootFolder + value;
+        if (QFileInfo(local).isFile())
+            return;
+        add(field.name,
+            QCoreApplication::translate(
+                "DefinitionChecks",
+                "%1 の「%2」がベースパスの下にありません (%3)。%4ゲーム本体のファイルならこのままで"
+                "構いません。そうでなければパスを直すか、ファイルをそこに置いてください。")
+                .arg(field.named(), shown(value), local, consequence));
+    }
+
+    void checkIcon(const Field& field)
+    {
+        if (def_.MenuIcon.isEmpty()) {
+            add(field.name,
+                QCoreApplication::translate("DefinitionChecks",
+                                            "%1 が空です。メニューにアイコンが表示されません。「...」"
+                                            "ボタンでアイコンの mat ファイルを選んでください。")
+                    .arg(field.named()));
+            return;
+        }
+        if (def_.RootFolder.isEmpty())
+            return;
+        const QString local = iconMaterialFolder(def_.RootFolder) + u'/' + def_.MenuIcon + QStringLiteral(".mat");
+        if (QFileInfo(local).isFile())
+            return;
+        add(field.name,
+            QCoreApplication::translate(
+                "DefinitionChecks",
+                "%1 の「%2」のアイコン %3 がありません。メニューにアイコンが表示されません。「...」"
+                "ボタンでアイコンを選び直すか、mat ファイルをそこに置いてください。")
+                .arg(field.named(), shown(def_.MenuIcon), local));
+    }
+
+    // An SII attribute is "name: value". Empty lines, line comments (# and
+    // //), comment blocks (/* to the line that holds */) and @include lines
+    // are what else the unit takes.
+    void checkExtraLines()
+    {
+        bool inComment = false;
+        for (qsizetype i = 0; i < def_.ExtendSetting.size(); ++i) {
+            const QString line = def_.ExtendSetting[i].trimmed();
+            if (inComment) {
+                inComment = !line.contains(QStringLiteral("*/"));
+                continue;
+            }
+            if (line.startsWith(QStringLiteral("/*"))) {
+                inComment = !line.sliced(2).contains(QStringLiteral("*/"));
+                continue;
+            }
+            if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(QStringLiteral("//"))
+                || line.startsWith(QStringLiteral("@include")) || line.contains(u':'))
+                continue;
+            add(QStringLiteral("ExtendSetting"),
+                QCoreApplication::translate(
+                    "DefinitionChecks",
+                    "追加設定 (ExtendSetting) の %1 行目「%2」に「:」がありません。SII "
+                    "の属性は「名前: 値」の形で、ゲームはこの行を読めずに定義の読み込みに失敗します。「:」"
+                    "を補うか、コメントなら行頭に # か // を付けてください。")
+                    .arg(i + 1)
+                    .arg(shown(def_.ExtendSetting[i])));
+        }
+    }
+
+    void checkTrucks()
+    {
+        const QString list = QStringLiteral("TruckList");
+        QHash<QString, qsizetype> firstLine;
+        for (qsizetype i = 0; i < trucks_.size(); ++i) {
+            const QString& truck = trucks_[i];
+            const qsizetype line = i + 1;
+            if (truck.isEmpty()) {
+                add(list,
+                    QCoreApplication::translate("DefinitionChecks",
+                                                "トラック一覧の %1 行目が空です。フォルダ truck と accessory "
+                                                "が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは mod "
+                                                "を読み込めません。その空行を消してください。")
+                        .arg(line)
+                        .arg(shown(unitName(def_, truck))));
+                continue;
+            }
+            if (const auto first = firstLine.constFind(truck); first != firstLine.cend()) {
+                add(list,
+                    QCoreApplication::translate(
+                        "DefinitionChecks",
+                        "トラック一覧の %1 行目「%2」は %3 "
+                        "行目と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを"
+                        "上書きします。どちらかの行を消してください。")
+                        .arg(line)
+                        .arg(shown(truck))
+                        .arg(first.value()));
+                continue;
+            }
+            firstLine.insert(truck, line);
+            if (truck != truck.trimmed()) {
+                add(list,
+                    QCoreApplication::translate("DefinitionChecks",
+                                                "トラック一覧の %1 行目「%2」の前後に空白があります。空白もフォルダ名"
+                                                "とユニット名に入り、ゲームはそのユニット名を読めません。空白を取り除い"
+                                                "てください。")
+                        .arg(line)
+                        .arg(shown(truck)));
+                continue;
+            }
+            if (const QString refusal = pathRefusal(truck); !refusal.isEmpty()) {
+                add(list,
+                    QCoreApplication::translate("DefinitionChecks",
+                                                "トラック一覧の %1 行目「%2」で書き出しが止まります (%3)"
+                                                "。それより前の行のファイルだけが書き出されます。その行を直すか消し"
+                                                "てください。")
+                        .arg(line)
+                        .arg(shown(truck), refusal));
+                continue;
+            }
+            if (!isTruckIdentifier(truck)) {
+                add(list,
+                    QCoreApplication::translate(
+                        "DefinitionChecks",
+                        "トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ "
+                        "の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームは"
+                        "ユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消し"
+                        "てください。")
+                        .arg(line)
+                        .arg(shown(truck), shown(unitName(def_, truck))));
+            }
+        }
+    }
+
+    // The writer's refusal of this truck's path, when the truck itself is
+    // the cause: a base folder, type or name the path rules refuse stops the
+    // run at its first truck, before anything is written.
+    QString pathRefusal(const QString& truck) const
+    {
+        try {
+            checkDefinitionPath(def_, truck);
+            return {};
+        } catch (const TrinketeerError& error) {
+            try {
+                checkDefinitionPath(def_, QStringLiteral("brand.model"));
+            } catch (const TrinketeerError&) {
+                return {};
+            }
+            return error.message();
+        }
+    }
+
+    const AccessoryDefinition& def_;
+    const QStringList& trucks_;
+    QList<Finding> findings_;
+};
+
+} // namespace
+
+QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks)
+{
+    return Checker(def, trucks).run();
+}

@@ -1,0 +1,134 @@
+// Where the pickers' real dialogs open: read from Qt's dialog while it is
+// shown, since what the wrapper was told is not what the user sees.
+#include "MainWindowFixture.h"
+
+#include "app/GamePath.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+struct Opened {
+    bool shown = false;
+    QString folder;  // the folder the dialog shows as it opens
+    QString offered; // what OK would return as it opens
+};
+
+// Runs open() with Qt's real dialog and looks at the dialog once it is shown;
+// then chooses the file `choose`, or cancels when that is empty.
+Opened openReal(const std::function<void()>& open, const QString& choose = QString())
+{
+    Opened seen;
+    QTimer look; // a local timer cannot fire after this returns
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen.shown = true;
+        seen.folder = dialog->directory().absolutePath();
+        seen.offered = dialog->selectedFiles().value(0);
+        if (choose.isEmpty()) {
+            dialog->reject();
+        } else {
+            dialog->selectFile(choose);
+            static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
+        }
+    });
+    look.start(0);
+    open();
+    return seen;
+}
+
+} // namespace
+
+class RealPickerTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        FileDialog::disableTestMode();
+    }
+    void TearDown() override { FileDialog::enableTestMode(); }
+
+    void press(const char* button) { child<QPushButton>(button)->click(); }
+};
+
+TEST_F(RealPickerTest, IconPickerOpensInTheIconFolderOfTheCurrentBaseFolder)
+{
+    TempFolder otherMod;
+    const QString firstIcons = iconFolder(mod.path());
+    const QString secondIcons = iconFolder(otherMod.path());
+    ASSERT_TRUE(QDir().mkpath(firstIcons));
+    ASSERT_TRUE(QDir().mkpath(secondIcons));
+    writeBytes(firstIcons + QStringLiteral("/duck.mat"), "");
+    open();
+    auto* root = child<QLineEdit>("RootFolder");
+
+    root->setText(mod.path());
+    Opened first = openReal([&] { press("Button6"); }, firstIcons + QStringLiteral("/duck.mat"));
+    ASSERT_TRUE(first.shown);
+    EXPECT_EQ(first.folder, firstIcons);
+    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("duck"));
+
+    root->setText(otherMod.path());
+    Opened second = openReal([&] { press("Button6"); });
+    ASSERT_TRUE(second.shown);
+    EXPECT_EQ(second.folder, secondIcons) << "the icon folder wins over the folder of the last icon";
+    EXPECT_EQ(second.offered, secondIcons + QStringLiteral("/duck.mat")) << "the last name, in that folder";
+    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("duck"));
+}
+
+TEST_F(RealPickerTest, AfterAnOldProjectLoadAndBaseFolderOpenInItsBaseFolder)
+{
+    // The project lies outside its base folder, so the folder of the file
+    // last loaded is not the one to open in.
+    TempFolder projects;
+    const struct {
+        const char* name;
+        const char* lines;
+        const char* error;
+    } cases[] = {
+        {"read whole", "LineCount=1\r\nLine00=name: \"Old\"\r\n", nullptr},
+        {"stopped at a bad line", "LineCount=2\r\nLine00=price: abc\r\nLine01=name: \"Old\"\r\n",
+         "'abc' は整数ではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString old = projects.file(QStringLiteral("old.trnprj"));
+        writeBytes(old,
+                   QStringLiteral("[ProjectFormat]\r\nRevision=1\r\n[Data1]\r\nBasePath=%1\r\n[Data2]\r\n%2")
+                       .arg(mod.path(), QString::fromUtf8(c.lines))
+                       .toUtf8());
+        open();
+        auto* load = form->findChild<QAction*>(QStringLiteral("N2"));
+        ASSERT_TRUE(openReal([&] { load->trigger(); }, old).shown);
+        ASSERT_EQ(form->currentProjectPath(), old);
+        EXPECT_EQ(form->definition().RootFolder, mod.path());
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+        ASSERT_EQ(shown.size(), c.error ? 2 : 1);
+        if (c.error) {
+            EXPECT_EQ(shown[1].text, QString::fromUtf8(c.error));
+            EXPECT_EQ(form->definition().MenuName, QString()) << "no line after the bad one is read";
+        }
+
+        const Opened again = openReal([&] { load->trigger(); });
+        ASSERT_TRUE(again.shown);
+        EXPECT_EQ(again.folder, mod.path()) << "Load opens in the old project's base folder";
+        EXPECT_EQ(again.offered, mod.file(QStringLiteral("old.trnprj"))) << "the last name, in that folder";
+
+        const Opened baseFolder = openReal([&] { press("Button1"); });
+        ASSERT_TRUE(baseFolder.shown);
+        EXPECT_EQ(baseFolder.folder, mod.path()) << "so does the base-folder picker";
+        EXPECT_EQ(baseFolder.offered, mod.path()) << "OK takes the folder it opened in";
+        EXPECT_EQ(form->currentProjectPath(), old) << "cancelled pickers change nothing";
+    }
+}

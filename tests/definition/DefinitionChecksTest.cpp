@@ -1,0 +1,335 @@
+#include "support/TestFiles.h"
+#include "support/WriterTestSupport.h"
+
+#include "definition/DefinitionChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QStringList TwoTrucks{QStringLiteral("daf.xf"), QStringLiteral("man.tgx")};
+
+// The texts each rule gives, written out here as the mod maker reads them.
+
+Finding token(const char* field, const char* label, const char* value)
+{
+    return {QString::fromUtf8(field),
+            QStringLiteral("%1 (%2) の「%3」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ "
+                           "だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは mod "
+                           "全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。")
+                .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value))};
+}
+
+Finding quote(const char* field, const char* label, const char* value)
+{
+    return {QString::fromUtf8(field),
+            QStringLiteral("%1 (%2) の「%3」に二重引用符 (\") があります。SII "
+                           "の文字列はそこで終わってしまい、ゲームは定義を読めずに mod "
+                           "の読み込みに失敗します。二重引用符を取り除くか、「」などの別の文字に替えてください。")
+                .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value))};
+}
+
+Finding control(const char* field, const char* label, const char* value)
+{
+    return {QString::fromUtf8(field),
+            QStringLiteral("%1 (%2) の「%3」に改行やタブなどの制御文字があります。SII "
+                           "の文字列には入れられず、ゲームは定義を読めません。その文字を取り除いてください。")
+                .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value))};
+}
+
+const char* const ModelGone = "モデルが見つからないと、アクセサリーはゲームの中で見えません。";
+const char* const IncludeGone = "include ファイルが見つからないと、ゲームはこの定義を読み込めません。";
+
+Finding emptyPath(const char* field, const char* label, const char* consequence)
+{
+    return {QString::fromUtf8(field),
+            QStringLiteral("%1 (%2) が空です。%3「...」ボタンでファイルを選んでください。")
+                .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(consequence))};
+}
+
+Finding noSlash(const char* field, const char* label, const char* value, const char* consequence)
+{
+    return {QString::fromUtf8(field),
+            QStringLiteral("%1 (%2) の「%3」は「/」で始まっていません。ゲームのパスは mod "
+                           "のルートから「/model/…」のように書きます。%4「...」ボタンでファイルを選び直してください。")
+                .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value),
+                     QString::fromUtf8(consequence))};
+}
+
+// "@ROOT@" stands for the base folder until the test knows it.
+Finding notFound(const char* field, const char* label, const char* value, const char* consequence)
+{
+    return {QString::fromUtf8(field),
+            QStringLiteral("%1 (%2) の「%3」がベースパスの下にありません (@ROOT@%3)。%4ゲーム本体のファイルなら"
+                           "このままで構いません。そうでなければパスを直すか、ファイルをそこに置いてください。")
+                .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value),
+                     QString::fromUtf8(consequence))};
+}
+
+Finding noIcon(const char* value)
+{
+    return {QStringLiteral("MenuIcon"),
+            QStringLiteral("icon (MenuIcon) の「%1」のアイコン @ROOT@/material/ui/accessory/%1.mat "
+                           "がありません。メニューにアイコンが表示されません。「...」ボタンでアイコンを選び直すか、mat "
+                           "ファイルをそこに置いてください。")
+                .arg(QString::fromUtf8(value))};
+}
+
+Finding extraLine(int line, const char* value)
+{
+    return {
+        QStringLiteral("ExtendSetting"),
+        QStringLiteral("追加設定 (ExtendSetting) の %1 行目「%2」に「:」がありません。SII "
+                       "の属性は「名前: 値」の形で、ゲームはこの行を読めずに定義の読み込みに失敗します。「:」を補うか、"
+                       "コメントなら行頭に # か // を付けてください。")
+            .arg(line)
+            .arg(QString::fromUtf8(value))};
+}
+
+Finding emptyTruck(int line)
+{
+    return {QStringLiteral("TruckList"),
+            QStringLiteral("トラック一覧の %1 行目が空です。フォルダ truck と accessory が隣り合い、ユニット名「duck.."
+                           "toyhang」ではピリオドが続くため、ゲームは mod を読み込めません。その空行を消してください。")
+                .arg(line)};
+}
+
+Finding sameTruck(int line, const char* truck, int first)
+{
+    return {
+        QStringLiteral("TruckList"),
+        QStringLiteral("トラック一覧の %1 行目「%2」は %3 行目と同じです。同じファイルに2回書き出し、後の書き出しが先の"
+                       "ファイルを上書きします。どちらかの行を消してください。")
+            .arg(line)
+            .arg(QString::fromUtf8(truck))
+            .arg(first)};
+}
+
+Finding blanks(int line, const char* truck)
+{
+    return {
+        QStringLiteral("TruckList"),
+        QStringLiteral("トラック一覧の %1 行目「%2」の前後に空白があります。空白もフォルダ名とユニット名に入り、ゲーム"
+                       "はそのユニット名を読めません。空白を取り除いてください。")
+            .arg(line)
+            .arg(QString::fromUtf8(truck))};
+}
+
+Finding stopsTheRun(int line, const char* truck, const char* refusal)
+{
+    return {QStringLiteral("TruckList"),
+            QStringLiteral("トラック一覧の %1 行目「%2」で書き出しが止まります (%3)。それより前の行のファイルだけが書き"
+                           "出されます。その行を直すか消してください。")
+                .arg(line)
+                .arg(QString::fromUtf8(truck), QString::fromUtf8(refusal))};
+}
+
+Finding notATruck(int line, const char* truck)
+{
+    return {QStringLiteral("TruckList"),
+            QStringLiteral("トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオド"
+                           "でつないだ brand.model) ではありません。ゲームはユニット名「duck.%2.toyhang」を読めず、mod "
+                           "全体を読み込めません。その行を直すか消してください。")
+                .arg(line)
+                .arg(QString::fromUtf8(truck))};
+}
+
+} // namespace
+
+struct CheckCase {
+    const char* label;
+    std::function<void(AccessoryDefinition&)> change; // on checkedDefinition()
+    QStringList trucks;
+    QList<Finding> expected;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class Checks : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(Checks, FindExactlyTheseFindings)
+{
+    const CheckCase& c = GetParam();
+    TempFolder temp;
+    const QString root = temp.file(QStringLiteral("mod"));
+    AccessoryDefinition def = checkedDefinition(root);
+    c.change(def);
+
+    QList<Finding> expected = c.expected;
+    for (Finding& finding : expected)
+        finding.text.replace(QStringLiteral("@ROOT@"), root);
+    EXPECT_EQ(checkDefinition(def, c.trucks), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitNames, Checks,
+    ::testing::Values(
+        CheckCase{"a complete project: nothing", [](AccessoryDefinition&) {}, TwoTrucks, {}},
+        CheckCase{"twelve characters of a to z, digits and _ are a token",
+                  [](AccessoryDefinition& d) {
+                      d.AccName = QStringLiteral("duck_2024_ab");
+                      d.AccType = QStringLiteral("steering_w");
+                  },
+                  {QStringLiteral("scania_2016.s_2024e_long")},
+                  {}},
+        CheckCase{"upper case and a hyphen in the name, a blank in the type",
+                  [](AccessoryDefinition& d) {
+                      d.AccName = QStringLiteral("Duck-1");
+                      d.AccType = QStringLiteral("toy hang");
+                  },
+                  {},
+                  {token("AccType", "アクセ種類", "toy hang"), token("AccName", "内部アクセサリ名", "Duck-1")}},
+        CheckCase{"thirteen characters in the name, an empty type",
+                  [](AccessoryDefinition& d) {
+                      d.AccName = QStringLiteral("duckduckduckd");
+                      d.AccType = QString();
+                  },
+                  {},
+                  {token("AccType", "アクセ種類", ""), token("AccName", "内部アクセサリ名", "duckduckduckd")}},
+        CheckCase{"a Japanese name",
+                  [](AccessoryDefinition& d) { d.AccName = QStringLiteral("アヒル"); },
+                  {},
+                  {token("AccName", "内部アクセサリ名", "アヒル")}},
+        CheckCase{"an empty name is the run's own refusal, not a finding",
+                  [](AccessoryDefinition& d) { d.AccName = QString(); },
+                  {},
+                  {}},
+        CheckCase{"a type the path rules refuse is found once, not once per truck",
+                  [](AccessoryDefinition& d) { d.AccType = QStringLiteral("toy|hang"); },
+                  TwoTrucks,
+                  {token("AccType", "アクセ種類", "toy|hang")}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, Checks,
+    ::testing::Values(CheckCase{"a double quote in the name and in the model; the model is not looked up",
+                                [](AccessoryDefinition& d) {
+                                    d.MenuName = QStringLiteral("Big \"duck\"");
+                                    d.MenuModel = QStringLiteral("/model/\"duck\".pmd");
+                                },
+                                {},
+                                {quote("MenuName", "name", "Big \"duck\""),
+                                 quote("MenuModel", "モデルファイル", "/model/\"duck\".pmd")}},
+                      CheckCase{"a tab in the icon, a line break in the UK model, a line separator in the include file",
+                                [](AccessoryDefinition& d) {
+                                    d.MenuIcon = QStringLiteral("duck\ticon");
+                                    d.MenuUKModel = QStringLiteral("/model/duck\r\n.pmd");
+                                    d.IncludeFile = QStringLiteral("/def/a\u2028b.sui");
+                                },
+                                {},
+                                {control("MenuIcon", "icon", "duck\\ticon"),
+                                 control("MenuUKModel", "モデルファイル(UK)", "/model/duck\\r\\n.pmd"),
+                                 control("IncludeFile", "include設定", "/def/a\\u2028b.sui")}},
+                      CheckCase{"a UK model that is not written is not checked",
+                                [](AccessoryDefinition& d) {
+                                    d.UKEnabled = false;
+                                    d.MenuUKModel = QStringLiteral("C:\\\"uk\".pmd");
+                                },
+                                {},
+                                {}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ModFiles, Checks,
+    ::testing::Values(
+        CheckCase{"an empty model, a model without the leading slash",
+                  [](AccessoryDefinition& d) {
+                      d.MenuModel = QString();
+                      d.MenuUKModel = QStringLiteral("model/duck/duck_uk.pmd");
+                  },
+                  {},
+                  {emptyPath("MenuModel", "モデルファイル", ModelGone),
+                   noSlash("MenuUKModel", "モデルファイル(UK)", "model/duck/duck_uk.pmd", ModelGone)}},
+        CheckCase{"a model and an include file not below the base folder",
+                  [](AccessoryDefinition& d) {
+                      d.MenuModel = QStringLiteral("/model/duck/gone.pmd");
+                      d.IncludeFile = QStringLiteral("/def/gone.sui");
+                  },
+                  {},
+                  {notFound("MenuModel", "モデルファイル", "/model/duck/gone.pmd", ModelGone),
+                   notFound("IncludeFile", "include設定", "/def/gone.sui", IncludeGone)}},
+        CheckCase{"a folder where the model should be is no model",
+                  [](AccessoryDefinition& d) { d.MenuModel = QStringLiteral("/model/duck"); },
+                  {},
+                  {notFound("MenuModel", "モデルファイル", "/model/duck", ModelGone)}},
+        CheckCase{"an include file without the leading slash; no include file is fine",
+                  [](AccessoryDefinition& d) { d.IncludeFile = QStringLiteral("duck_extra.sui"); },
+                  {},
+                  {noSlash("IncludeFile", "include設定", "duck_extra.sui", IncludeGone)}},
+        CheckCase{"no include file", [](AccessoryDefinition& d) { d.IncludeFile = QString(); }, {}, {}},
+        CheckCase{"an icon not in material/ui/accessory",
+                  [](AccessoryDefinition& d) { d.MenuIcon = QStringLiteral("duck_icon2"); },
+                  {},
+                  {noIcon("duck_icon2")}},
+        CheckCase{
+            "an empty icon",
+            [](AccessoryDefinition& d) { d.MenuIcon = QString(); },
+            {},
+            {{QStringLiteral("MenuIcon"),
+              QStringLiteral("icon (MenuIcon) が空です。メニューにアイコンが表示されません。「...」ボタンでアイコンの "
+                             "mat ファイルを選んでください。")}}},
+        CheckCase{"without a base folder nothing is looked up",
+                  [](AccessoryDefinition& d) {
+                      d.RootFolder = QString();
+                      d.MenuIcon = QStringLiteral("gone");
+                      d.IncludeFile = QStringLiteral("/def/gone.sui");
+                  },
+                  {},
+                  {}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ExtraLines, Checks,
+    ::testing::Values(CheckCase{"attributes, comments of every kind, @include and blank lines pass",
+                                [](AccessoryDefinition& d) {
+                                    d.ExtendSetting = {
+                                        QStringLiteral("data_ux: 1"),
+                                        QStringLiteral("  # a note"),
+                                        QStringLiteral("// a note"),
+                                        QStringLiteral("/* a block"),
+                                        QStringLiteral("with no colon"),
+                                        QStringLiteral("ends here */"),
+                                        QStringLiteral("/* one line */"),
+                                        QStringLiteral("@include \"more.sui\""),
+                                        QStringLiteral("\t "),
+                                        QString(),
+                                    };
+                                },
+                                {},
+                                {}},
+                      CheckCase{"lines without a colon, also after a closed block",
+                                [](AccessoryDefinition& d) {
+                                    d.ExtendSetting = {QStringLiteral("data_ux 1"), QStringLiteral("/* x */"),
+                                                       QStringLiteral("\tcoll_type 2")};
+                                },
+                                {},
+                                {extraLine(1, "data_ux 1"), extraLine(3, "\\tcoll_type 2")}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    TruckList, Checks,
+    ::testing::Values(CheckCase{"empty entries, each with its line",
+                                [](AccessoryDefinition&) {},
+                                {QStringLiteral("daf.xf"), QString(), QString()},
+                                {emptyTruck(2), emptyTruck(3)}},
+                      CheckCase{"an entry given twice is found at its second line, once",
+                                [](AccessoryDefinition&) {},
+                                {QStringLiteral("daf.xf"), QStringLiteral("man.tgx"), QStringLiteral("daf.xf"),
+                                 QStringLiteral("daf.xf")},
+                                {sameTruck(3, "daf.xf", 1), sameTruck(4, "daf.xf", 1)}},
+                      CheckCase{"blanks around an entry, and that entry without them, are not the same",
+                                [](AccessoryDefinition&) {},
+                                {QStringLiteral(" daf.xf\t"), QStringLiteral("daf.xf")},
+                                {blanks(1, " daf.xf\\t")}},
+                      CheckCase{"entries that are not brand.model",
+                                [](AccessoryDefinition&) {},
+                                {QStringLiteral("DAF.XF"), QStringLiteral("daf"), QStringLiteral("a.b.c"),
+                                 QStringLiteral("daf.xf-105"), QStringLiteral("scania.r_2016_blackx")},
+                                {notATruck(1, "DAF.XF"), notATruck(2, "daf"), notATruck(3, "a.b.c"),
+                                 notATruck(4, "daf.xf-105"), notATruck(5, "scania.r_2016_blackx")}},
+                      CheckCase{"an entry the path rules refuse names the line the run would stop at",
+                                [](AccessoryDefinition&) {},
+                                {QStringLiteral("daf.xf"), QStringLiteral(".."), QStringLiteral("man|tgx")},
+                                {stopsTheRun(2, "..", "トラック \"..\" はベースパスの外を指すため使えません"),
+                                 stopsTheRun(3, "man|tgx", "パスに無効な文字が含まれています")}}));
