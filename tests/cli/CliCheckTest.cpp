@@ -19,7 +19,7 @@ QByteArray warningLines(const AccessoryDefinition& def, const QStringList& truck
 {
     QByteArray bytes;
     for (const Finding& finding : checkDefinition(def, trucks))
-        bytes += (QStringLiteral("warning: ") + finding.text).toUtf8() + '\n';
+        bytes += (QStringLiteral("warning: ") + finding.text).toLocal8Bit() + '\n';
     return bytes;
 }
 
@@ -53,7 +53,9 @@ TEST(Check, PrintsEveryFindingOnStandardOutputAndWritesNothing)
     // adds three.
     EXPECT_EQ(checkDefinition(ws.values(), trucks).size(), 8);
     EXPECT_EQ(result.out, warningLines(ws.values(), trucks));
-    EXPECT_TRUE(result.out.startsWith("warning: name (MenuName) の「アヒル 100% \"big\"」に二重引用符"));
+    // In the system's narrow encoding, as printed (UTF-8 on Linux).
+    EXPECT_TRUE(result.out.startsWith(
+        QString::fromUtf8("warning: name (MenuName) の「アヒル 100% \"big\"」に二重引用符").toLocal8Bit()));
     EXPECT_EQ(result.err, QByteArray());
     EXPECT_EQ(snapshot(ws.temp.path()), before);
 }
