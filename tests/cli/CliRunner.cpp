@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include <stdexcept>
 
@@ -26,6 +27,16 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), launch.configHome);
     process.setProcessEnvironment(environment);
     process.start();
+#ifdef Q_OS_WIN
+    // Under Wine, CreateProcess now and then fails with an internal error
+    // when a test starts many programs in a row; the program never ran, so
+    // starting it again tests the same thing.
+    for (int attempt = 1; attempt < 4 && !process.waitForStarted(-1) && process.error() == QProcess::FailedToStart;
+         ++attempt) {
+        QThread::msleep(200);
+        process.start();
+    }
+#endif
     // No time limit: a hanging program is for CTest's own timeout to end.
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         throw std::runtime_error("trinketeer-cli did not end normally: " + process.errorString().toStdString());
