@@ -1,7 +1,5 @@
 #include "app/GamePath.h"
 
-#include "definition/DefinitionPaths.h"
-
 QString ToGamePath(const QString& chosenPath, const QString& baseFolder)
 {
     QString path = chosenPath;
@@ -24,9 +22,4 @@ QString iconName(const QString& chosenPath)
     for (const QChar separator : {u'/', u'\\', u':'})
         cut = std::max(cut, path.lastIndexOf(separator));
     return path.sliced(cut + 1);
-}
-
-QString iconFolder(const QString& baseFolder)
-{
-    return iconMaterialFolder(baseFolder);
 }

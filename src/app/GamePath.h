@@ -11,6 +11,3 @@ QString ToGamePath(const QString& chosenPath, const QString& baseFolder);
 // The chosen material file's name without its folders, after removing the
 // first ".mat" (case-sensitive) from the whole path.
 QString iconName(const QString& chosenPath);
-
-// The folder the icon picker opens in and requires.
-QString iconFolder(const QString& baseFolder);

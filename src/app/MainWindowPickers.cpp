@@ -3,6 +3,7 @@
 
 #include "app/GamePath.h"
 #include "app/MessageBox.h"
+#include "definition/DefinitionPaths.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ void MainWindow::chooseIncludeFile()
 
 void MainWindow::chooseIcon()
 {
-    const QString folder = iconFolder(ui->RootFolder->text());
+    const QString folder = iconMaterialFolder(ui->RootFolder->text());
     iconDialog_.setDirectory(folder);
     if (!QFileInfo(folder).isDir()) {
         MessageBox::showError(this, tr("フォルダ 「%1」 が、存在しません。").arg(folder));

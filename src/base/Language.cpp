@@ -13,6 +13,7 @@ struct Translators {
     QTranslator qt;
     bool programInstalled = false;
     bool qtInstalled = false;
+    bool applied = false; // whether useLanguage() has run at all
     Language language = Language::Japanese;
 };
 
@@ -69,6 +70,11 @@ QStringList qtTranslationFolders()
 void useLanguage(Language language)
 {
     Translators& t = translators();
+    // Start-up names the language twice (before and after the settings are
+    // found); loading the same translations again would only read files.
+    if (t.applied && t.language == language)
+        return;
+    t.applied = true;
     if (t.programInstalled)
         QCoreApplication::removeTranslator(&t.program);
     if (t.qtInstalled)

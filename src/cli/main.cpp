@@ -15,6 +15,8 @@ namespace {
 
 int run(const CliRequest& request)
 {
+    // Only the commands that read truck lists look for the program's folder.
+    auto lists = [] { return defaultTruckListFiles(ProgramLocations::forThisProgram()); };
     switch (request.command) {
     case CliCommand::Help:
         writeOutput(helpText().toLocal8Bit());
@@ -23,11 +25,11 @@ int run(const CliRequest& request)
         printLine(QStringLiteral("trinketeer-cli ") + QCoreApplication::applicationVersion());
         return ExitCompleted;
     case CliCommand::Generate:
-        return runGenerate(request, defaultTruckListFiles(ProgramLocations::forThisProgram()));
+        return runGenerate(request, lists());
     case CliCommand::Check:
-        return runCheck(request, defaultTruckListFiles(ProgramLocations::forThisProgram()));
+        return runCheck(request, lists());
     case CliCommand::Preview:
-        return runPreview(request, defaultTruckListFiles(ProgramLocations::forThisProgram()));
+        return runPreview(request, lists());
     }
     return ExitFailed;
 }

@@ -311,11 +311,11 @@ private:
     QString pathRefusal(const QString& truck) const
     {
         try {
-            checkDefinitionPath(def_, truck);
+            checkDefinitionPath(def_, truck, rules_);
             return {};
         } catch (const TrinketeerError& error) {
             try {
-                checkDefinitionPath(def_, QStringLiteral("brand.model"));
+                checkDefinitionPath(def_, QStringLiteral("brand.model"), rules_);
             } catch (const TrinketeerError&) {
                 return {};
             }
@@ -325,6 +325,7 @@ private:
 
     const AccessoryDefinition& def_;
     const QStringList& trucks_;
+    const PathRules rules_ = PathRules::forThisSystem();
     QList<Finding> findings_;
 };
 

@@ -89,11 +89,14 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
             return RunOutcome::Declined;
     }
 
+    // Once per run: on Windows the rules ask the system for its drives and
+    // the current folder.
+    const PathRules rules = PathRules::forThisSystem();
     for (const QString& truck : trucks) {
-        checkDefinitionPath(def, truck);
-        const QString path = definitionFilePath(def, truck);
+        checkDefinitionPath(def, truck, rules);
+        const QString path = definitionFilePath(def, truck, rules);
         if (!options.dryRun)
-            makeFolders(definitionFolder(def, truck));
+            makeFolders(definitionFolder(def, truck, rules));
 
         switch (decide(path, options, callbacks)) {
         case Step::Stop:

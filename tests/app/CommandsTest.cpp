@@ -3,6 +3,7 @@
 
 #include "app/AboutBox.h"
 #include "app/GamePath.h"
+#include "definition/DefinitionPaths.h"
 #include "storage/KeyValueFile.h"
 #include "support/WriterTestSupport.h"
 
@@ -209,7 +210,7 @@ TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndTakesTheBareName)
 {
     open();
     child<QLineEdit>("RootFolder")->setText(mod.path());
-    const QString folder = iconFolder(mod.path());
+    const QString folder = iconMaterialFolder(mod.path());
     const QString missing = QStringLiteral("フォルダ 「%1」 が、存在しません。").arg(folder);
 
     for (int press = 0; press < 2; ++press)

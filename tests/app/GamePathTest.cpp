@@ -1,4 +1,5 @@
 #include "app/GamePath.h"
+#include "definition/DefinitionPaths.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,6 @@ TEST(IconName, IsTheBareNameWithoutTheFirstMatEnding)
 
 TEST(IconFolder, IsBelowTheBaseFolderWithNothingAddedOrRemoved)
 {
-    EXPECT_EQ(iconFolder(QStringLiteral("/mods/duck")), QStringLiteral("/mods/duck/material/ui/accessory"));
-    EXPECT_EQ(iconFolder(QString()), QStringLiteral("/material/ui/accessory"));
+    EXPECT_EQ(iconMaterialFolder(QStringLiteral("/mods/duck")), QStringLiteral("/mods/duck/material/ui/accessory"));
+    EXPECT_EQ(iconMaterialFolder(QString()), QStringLiteral("/material/ui/accessory"));
 }

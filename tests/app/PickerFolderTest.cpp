@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/GamePath.h"
+#include "definition/DefinitionPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,8 +66,8 @@ protected:
 TEST_F(RealPickerTest, IconPickerOpensInTheIconFolderOfTheCurrentBaseFolder)
 {
     TempFolder otherMod;
-    const QString firstIcons = iconFolder(mod.path());
-    const QString secondIcons = iconFolder(otherMod.path());
+    const QString firstIcons = iconMaterialFolder(mod.path());
+    const QString secondIcons = iconMaterialFolder(otherMod.path());
     ASSERT_TRUE(QDir().mkpath(firstIcons));
     ASSERT_TRUE(QDir().mkpath(secondIcons));
     writeBytes(firstIcons + QStringLiteral("/duck.mat"), "");
