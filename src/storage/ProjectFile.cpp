@@ -149,7 +149,7 @@ QString conversionErrorText(const QString& text)
     return QCoreApplication::translate("ProjectFile", "'%1' は整数ではありません").arg(text);
 }
 
-int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning)
+int loadProject(const QString& path, Project& project, const std::function<void()>& oldProjectWarning)
 {
     if (path.isEmpty())
         return 0;
@@ -158,15 +158,38 @@ int loadProject(const QString& path, AccessoryDefinition& def, const std::functi
     if (revision == 1) {
         if (oldProjectWarning)
             oldProjectWarning();
-        readRevision1(store, def);
+        readRevision1(store, project.definition);
     } else {
-        readRevision2(store, def);
+        readRevision2(store, project.definition);
     }
     return revision;
 }
 
+int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning)
+{
+    Project project;
+    project.definition = def;
+    // What was read before an error counts, as it does for a whole project.
+    try {
+        const int revision = loadProject(path, project, oldProjectWarning);
+        def = project.definition;
+        return revision;
+    } catch (...) {
+        def = project.definition;
+        throw;
+    }
+}
+
 void saveProject(const QString& path, const AccessoryDefinition& def)
 {
+    Project project;
+    project.definition = def;
+    saveProject(path, project);
+}
+
+void saveProject(const QString& path, const Project& project)
+{
+    const AccessoryDefinition& def = project.definition;
     if (path.isEmpty())
         throw TrinketeerError(invalidProjectText());
     // The existing content is the base, so keys of other revisions and of

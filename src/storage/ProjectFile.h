@@ -2,13 +2,24 @@
 // The project file (.trnprj) that keeps every value of an AccessoryDefinition:
 // revision 2 is written, revisions 1 and 2 are read.
 
+#include "base/Game.h"
 #include "definition/AccessoryDefinition.h"
+#include "definition/ModDetails.h"
 
 #include <QString>
 
 #include <functional>
 
-// Reads the project at path into def. A revision-1 project changes only the
+// Everything a project file holds.
+struct Project {
+    AccessoryDefinition definition;
+    Game game = Game::Ets2; // [Data1] Game; no key: ETS2
+    ModDetails mod;         // [Mod]
+
+    bool operator==(const Project&) const = default;
+};
+
+// Reads the project at path into project. A revision-1 project changes only the
 // fields its lines match. When an error is thrown midway the fields set so
 // far keep their new values; a file that cannot be opened or decoded changes
 // nothing. Returns the revision read: 1, or the value (0 when missing) that
@@ -16,10 +27,14 @@
 // returns 0.
 // oldProjectWarning is called before a revision-1 project is read; whether
 // the user sees it (once per run) is the caller's business.
+int loadProject(const QString& path, Project& project, const std::function<void()>& oldProjectWarning);
+// The same for the accessory's values alone.
 int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning);
 
-// Writes def as revision 2 over the file's existing content, atomically.
+// Writes project as revision 2 over the file's existing content, atomically.
 // Throws TrinketeerError with invalidProjectText() for an empty path.
+void saveProject(const QString& path, const Project& project);
+// The same for an ETS2 project without mod details.
 void saveProject(const QString& path, const AccessoryDefinition& def);
 
 // One body line of a revision-1 project through the prefix table: each of
