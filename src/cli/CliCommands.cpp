@@ -1,56 +1,33 @@
 #include "cli/CliCommands.h"
 
-#include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 #include "cli/Console.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
+#include "session/Session.h"
 #include "storage/ProjectFile.h"
-#include "trucks/TruckListFile.h"
-
-#include <QFileInfo>
 
 namespace {
 
-AccessoryDefinition readProject(const QString& path)
+// The project and the truck lists as the window's session holds them. The
+// lists named with --trucks must exist; without them the window's lists are
+// read, a missing one as empty, and nothing is created.
+Session openSession(const CliRequest& request, const QStringList& defaultTruckLists)
 {
+    Session session{QString()};
+    if (request.truckFiles.isEmpty())
+        session.setTruckListFiles(defaultTruckLists, MissingList::ReadAsEmpty);
+    else
+        session.setTruckListFiles(request.truckFiles, MissingList::Refuse);
+    SessionCallbacks callbacks;
+    callbacks.oldProjectWarning = [] { printMessage(oldProjectWarningText()); };
+    session.setCallbacks(std::move(callbacks));
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
-        readWholeFile(path); // throws the open error with the path and the reason
-
-    AccessoryDefinition def;
-    try {
-        loadProject(path, def, [] { printMessage(oldProjectWarningText()); });
-    } catch (const TrinketeerError& error) {
-        // The window's texts for a bad encoding or a bad number do not say
-        // which file; a script may go through many projects.
-        const QString full = info.absoluteFilePath();
-        if (error.message().contains(full))
-            throw;
-        throw TrinketeerError(full + QStringLiteral(": ") + error.message());
-    }
-    return def;
-}
-
-QStringList readTrucks(const CliRequest& request, const QStringList& defaultTruckLists)
-{
-    QStringList trucks;
-    for (const QString& file : request.truckFiles)
-        trucks.append(readTruckList(file));
-    if (!request.truckFiles.isEmpty())
-        return trucks;
-
-    // The window's lists, read as the window reads them; a missing one is
-    // empty, and nothing is created for it.
-    for (const QString& path : defaultTruckLists) {
-        if (QFileInfo(path).isFile())
-            trucks.append(readTruckList(path));
-    }
-    return trucks;
+    session.openExisting(request.project);
+    return session;
 }
 
 QString warningLine(const Finding& finding)
@@ -62,8 +39,7 @@ QString warningLine(const Finding& finding)
 
 int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
 {
-    const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, defaultTruckLists);
+    const Session session = openSession(request, defaultTruckLists);
 
     WriterOptions options;
     options.keepExisting = request.keepExisting;
@@ -97,7 +73,7 @@ int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
         return !request.strict;
     };
 
-    switch (writeDefinitions(def, trucks, options, callbacks)) {
+    switch (session.run(options, callbacks)) {
     case RunOutcome::Completed:
         printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
         return ExitCompleted;
@@ -118,13 +94,12 @@ int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
 
 int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
 {
-    const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, defaultTruckLists);
-    const QList<Finding> findings = checkDefinition(def, trucks);
+    const Session session = openSession(request, defaultTruckLists);
+    const QList<Finding> findings = session.check();
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
     // What generate would refuse is no warning but the end of the run.
-    const QString refusal = refusalText(def);
+    const QString refusal = refusalText(session.definition());
     if (!refusal.isEmpty())
         printMessage(refusal);
     return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
@@ -132,8 +107,8 @@ int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
 
 int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
 {
-    const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, defaultTruckLists);
+    const Session session = openSession(request, defaultTruckLists);
+    const AccessoryDefinition& def = session.definition();
 
     // The preview shows the file that generate would write, so it refuses
     // what generate refuses.
@@ -141,6 +116,7 @@ int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
         printMessage(refusal);
         return ExitFailed;
     }
+    const QStringList trucks = session.trucks();
     if (!request.truck && trucks.isEmpty())
         throw TrinketeerError(QStringLiteral("the truck list is empty; name the truck with --truck ID"));
     const QString truck = request.truck.value_or(trucks.value(0));
