@@ -23,6 +23,56 @@ Option splitOption(const QString& argument)
     return {argument, std::nullopt};
 }
 
+// archive ls ARCHIVE [FOLDER] | archive cat ARCHIVE PATH, with --lang.
+CliRequest parseArchiveCommand(const QStringList& arguments)
+{
+    CliRequest request;
+    const QString verb = arguments.value(1);
+    if (verb == QLatin1String("ls"))
+        request.command = CliCommand::ArchiveList;
+    else if (verb == QLatin1String("cat"))
+        request.command = CliCommand::ArchiveRead;
+    else if (verb.isEmpty())
+        throw UsageError(QStringLiteral("'archive' needs 'ls' or 'cat'"));
+    else
+        throw UsageError(QStringLiteral("unknown archive command %1").arg(quoted(verb)));
+
+    QStringList operands;
+    bool optionsEnded = false;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            operands.append(argument);
+        } else if (const Option option = splitOption(argument); option.name == QLatin1String("--lang")) {
+            if (!option.attached && i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("option '--lang' needs a value"));
+            const QString code = option.attached ? *option.attached : arguments[++i];
+            request.language = languageFromCode(code);
+            if (!request.language)
+                throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
+        } else if (option.name == QLatin1String("--help") || option.name == QLatin1String("-h")) {
+            request.command = CliCommand::Help;
+            return request;
+        } else {
+            throw UsageError(QStringLiteral("unknown option %1 for archive %2").arg(quoted(option.name), verb));
+        }
+    }
+    const qsizetype most = 2;
+    const qsizetype least = request.command == CliCommand::ArchiveList ? 1 : 2;
+    if (operands.size() < least)
+        throw UsageError(operands.isEmpty() ? QStringLiteral("no archive given")
+                                            : QStringLiteral("no path inside the archive given"));
+    if (operands.size() > most)
+        throw UsageError(QStringLiteral("unexpected argument %1").arg(quoted(operands[most])));
+    if (operands[0].isEmpty())
+        throw UsageError(QStringLiteral("the archive name is empty"));
+    request.archive = operands[0];
+    request.archivePath = operands.value(1);
+    return request;
+}
+
 } // namespace
 
 QString usageText()
@@ -31,6 +81,8 @@ QString usageText()
         "Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] [--strict] PROJECT\n"
         "       trinketeer-cli check    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
+        "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
+        "       trinketeer-cli archive cat ARCHIVE PATH\n"
         "       trinketeer-cli --help | --version\n");
 }
 
@@ -47,6 +99,10 @@ QString helpText()
                          "  check             check the project and the truck list as a run would, and\n"
                          "                    print each finding as a line 'warning: TEXT'; write nothing\n"
                          "  preview           print the definition file of one truck to standard output\n"
+                         "  archive ls        list a folder of a game archive (.scs: HashFS or zip) or\n"
+                         "                    of an unpacked mod folder; sub-folders end with '/'\n"
+                         "                    (default FOLDER: the root, which some archives do not list)\n"
+                         "  archive cat       write the bytes of one file of the archive to standard output\n"
                          "\n"
                          "Options:\n"
                          "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
@@ -63,8 +119,8 @@ QString helpText()
                          "  --version         print the version\n"
                          "\n"
                          "Exit status: 0 when the run completed (check: nothing found), 1 when it was\n"
-                         "refused, stopped by an error, or refused by --strict (check: something found),\n"
-                         "2 for a usage error.\n");
+                         "refused, stopped by an error, or refused by --strict (check: something found;\n"
+                         "archive: the archive or the path cannot be read), 2 for a usage error.\n");
 }
 
 CliRequest parseCommandLine(const QStringList& arguments)
@@ -88,6 +144,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Check;
     else if (first == QLatin1String("preview"))
         request.command = CliCommand::Preview;
+    else if (first == QLatin1String("archive"))
+        return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
         throw UsageError(QStringLiteral("unknown option %1").arg(quoted(first)));
     else

@@ -10,7 +10,7 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview };
+enum class CliCommand { Help, Version, Generate, Check, Preview, ArchiveList, ArchiveRead };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -21,6 +21,8 @@ struct CliRequest {
     bool strict = false;              // --strict (generate)
     std::optional<Language> language; // --lang; none: the system's
     QString project;
+    QString archive;     // archive ls/cat: the archive file or folder
+    QString archivePath; // archive ls: the folder ("" is the root); cat: the file
 };
 
 class UsageError : public std::exception {

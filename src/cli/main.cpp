@@ -30,6 +30,10 @@ int run(const CliRequest& request)
         return runCheck(request, lists());
     case CliCommand::Preview:
         return runPreview(request, lists());
+    case CliCommand::ArchiveList:
+        return runArchiveList(request);
+    case CliCommand::ArchiveRead:
+        return runArchiveRead(request);
     }
     return ExitFailed;
 }
