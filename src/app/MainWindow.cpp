@@ -8,6 +8,7 @@
 #include "app/PreviewWindow.h"
 #include "app/UpdateDialog.h"
 #include "app/WindowFont.h"
+#include "app/WindowPlacement.h"
 #include "definition/DefinitionWriter.h"
 #include "storage/SettingsFile.h"
 #include "trucks/HttpClient.h"
@@ -126,7 +127,7 @@ void MainWindow::loadLastProject()
 void MainWindow::loadSettings()
 {
     const Settings settings = readSettings(environment_.programFolder);
-    move(settings.left, settings.top);
+    move(visibleWindowPosition(QPoint(settings.left, settings.top), size(), availableScreenAreas()));
     truckDate_ = settings.truckDate;
     ui->OverWrite->setChecked(settings.overWrite);
     setCurrentProjectPath(settings.lastProject);

@@ -10,6 +10,7 @@
 #include "storage/ProjectFile.h"
 #include "trucks/TruckListFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -26,10 +27,11 @@ AccessoryDefinition readProject(const QString& path)
     try {
         loadProject(path, def, [] { printMessage(oldProjectWarningText()); });
     } catch (const TrinketeerError& error) {
-        // The window's texts for a bad encoding or a bad number do not say
-        // which file; a script may go through many projects.
+        // The window's text for a bad number does not say which file; a
+        // script may go through many projects. The others name it the
+        // system's way.
         const QString full = info.absoluteFilePath();
-        if (error.message().contains(full))
+        if (error.message().contains(QDir::toNativeSeparators(full)))
             throw;
         throw TrinketeerError(full + QStringLiteral(": ") + error.message());
     }
