@@ -163,7 +163,7 @@ fi
 
 # One version: the zip's name, its README and trinketeer-cli.exe --version
 # all give CMake's project version.
-cli_version=$(cd "$compare" && timeout 300 "${TRINKETEER_WINE[@]}" "$app/trinketeer-cli.exe" --version 2>&1 | tr -d '\r') ||
+cli_version=$(cd "$compare" && timeout 300 "${TRINKETEER_WINE[@]}" "$app/trinketeer-cli.exe" --version 2>/dev/null | tr -d '\r') ||
   true
 if [[ $cli_version == "trinketeer-cli $version" ]] && [[ $(head -n 1 "$app/README.txt" | tr -d '\r') == "Trinketeer $version for Windows (64-bit)" ]]; then
   pass "the zip, its README.txt and trinketeer-cli.exe --version give the version $version"

@@ -47,11 +47,11 @@ QStringList TruckListSplitter::finish()
 
 QByteArrayView TruckListSplitter::withoutMark(QByteArrayView line) const
 {
-    // Editors on every system save lists as UTF-8 with this mark; no line of
-    // a list in a narrow code page starts with these three bytes on purpose
-    // (in code page 932 they are no text at all), so a leading mark is
-    // skipped whatever the system's encoding. A mark holds no line break, so
-    // a whole one is always in the first line.
+    // Editors on every system save lists as UTF-8 with this mark, and no list
+    // in a narrow code page starts with these bytes on purpose (in code page
+    // 932 they are an invalid byte and two half-width kana), so a leading
+    // mark is skipped whatever the system's encoding. A mark holds no line
+    // break, so a whole one is always in the first line.
     if (firstLine_ && line.startsWith("\xEF\xBB\xBF"))
         return line.sliced(3);
     return line;

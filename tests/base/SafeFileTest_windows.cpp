@@ -126,7 +126,7 @@ DWORD makeSymbolicLink(const QString& link, const QString& target)
 TEST(ReplaceFile, ThroughALinkTheFileItPointsToIsReplaced)
 {
     if (runningUnderWine())
-        GTEST_SKIP() << "needs a real Windows: Wine's symbolic links are not those of NTFS";
+        GTEST_SKIP() << "needs a real Windows: Wine's CreateSymbolicLinkW reports success and makes no link";
     TempFolder folder;
     const QString real = folder.file(QStringLiteral("real.sii"));
     const QString link = folder.file(QStringLiteral("link.sii"));
