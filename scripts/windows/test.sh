@@ -75,7 +75,7 @@ tls_server() {
   openssl x509 -req -in "$tls/$name.csr" -CA "$tls/$ca.pem" -CAkey "$tls/$ca.key" -CAcreateserial -days 2 \
     -extfile "$tls/$name.ext" -out "$tls/$name.pem" 2>/dev/null
   /usr/bin/python3 scripts/windows/tls_server.py "$tls/$name.pem" "$tls/$name.key" data/Trucks.txt \
-    "$date_header" "$tls/$name.port" &
+    "$date_header" "$tls/$name.port" >"$tls/$name.log" 2>&1 &
   server_pids+=($!)
   for _ in $(seq 50); do [[ -s $tls/$name.port ]] && break; sleep 0.1; done
   [[ -s $tls/$name.port ]] || { echo "the TLS test server $name did not start" >&2; exit 1; }
@@ -207,4 +207,8 @@ fi
 
 echo "All the results:"
 trap - ERR
-exec /usr/bin/python3 scripts/test_results.py --no-total --group "Windows (Wine)" 0 "$results"
+# Not exec: the servers must still be ended on the way out, or they would
+# hold the output open for whoever reads it.
+status=0
+/usr/bin/python3 scripts/test_results.py --no-total --group "Windows (Wine)" 0 "$results" || status=$?
+exit "$status"
