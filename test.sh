@@ -1,44 +1,68 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the Linux build
-# through CTest, then the Windows build under Wine (scripts/windows/test.sh).
+# Installs what is missing, builds, and runs every test: the fuzz targets,
+# the Linux build through CTest, then the Windows build under Wine
+# (scripts/windows/test.sh). Every run writes its results as JUnit XML, and
+# one reader (scripts/test_results.py) adds them up: a line for each run,
+# then "total: N passed, N failed, N skipped" as the last line. Exits with 1
+# when anything failed; a step that stops the script early says which.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
-trinketeer_install_packages
-scripts/check-format.sh
-scripts/check-layers.sh
-trinketeer_build build
+trap 'echo "test.sh: stopped at line $LINENO: $BASH_COMMAND (exit status $?)" >&2' ERR
 
-# The fuzz targets run first (about 20 seconds each), so that the test
-# summary stays the last line; a finding still fails the script, after the tests.
+# step DESCRIPTION COMMAND...: runs a step that the tests need; when it
+# fails, says so and ends the script.
+step() {
+  local what=$1 status=0
+  shift
+  "$@" || status=$?
+  if ((status != 0)); then
+    echo "test.sh: $what failed (exit status $status); no tests were run" >&2
+    exit "$status"
+  fi
+}
+
+# Whether scripts/check-spdx.sh runs: off until every source carries its
+# licence line.
+spdx_check_enabled=0
+
+step "installing the packages" trinketeer_install_packages
+step "the formatting check (scripts/check-format.sh)" scripts/check-format.sh
+if ((spdx_check_enabled)); then
+  step "the licence line check (scripts/check-spdx.sh)" scripts/check-spdx.sh
+fi
+step "the layer check (scripts/check-layers.sh)" scripts/check-layers.sh
+step "the Linux build (build/)" trinketeer_build build
+
+# The fuzz targets run first (about 20 seconds each); their verdict counts
+# with the tests.
+fuzz_results=build-fuzz/results.xml
 fuzz_status=0
 if command -v clang++ >/dev/null; then
   fuzz/run || fuzz_status=$?
 else
-  echo "clang++ not found: fuzzing skipped"
+  rm -f "$fuzz_results"
+  /usr/bin/python3 scripts/test_results.py record "$fuzz_results" fuzz all skipped "clang++ not found"
 fi
 
 export QT_QPA_PLATFORM=offscreen
+linux_results=$PWD/build/ctest-results.xml
+rm -f "$linux_results"
 linux_status=0
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" | tee build/ctest.log || linux_status=$?
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --output-junit "$linux_results" |
+  tee build/ctest.log || linux_status=$?
 unset QT_QPA_PLATFORM
 
-# The Windows build and its tests under Wine (scripts/windows/test.sh),
-# also when the Linux tests failed, so that one run shows both.
+# The Windows build and its tests under Wine, also when the Linux tests
+# failed, so that one run shows both. It clears its results first, so a run
+# that stops early leaves none behind.
 windows_status=0
-scripts/windows/test.sh | tee build/windows-test.log || windows_status=$?
+scripts/windows/test.sh 2>&1 | tee build/windows-test.log || windows_status=$?
 
-# One closing line for both: CTest's counts and the Windows counts added up.
-linux_total=$(sed -nE 's/.* tests failed out of ([0-9]+)$/\1/p' build/ctest.log | tail -n 1)
-linux_failed=$(sed -nE 's/.* ([0-9]+) tests failed out of [0-9]+$/\1/p' build/ctest.log | tail -n 1)
-read -r win_passed win_failed win_skipped < <(sed -nE 's/^([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped$/\1 \2 \3/p' \
-  build/windows-test.log | tail -n 1)
-if [[ -z $linux_total || -z $win_passed ]]; then
-  echo "test.sh: a test run ended without its summary (Linux: ${linux_total:-none}, Windows: ${win_passed:-none})" >&2
-  exit 1
-fi
-echo "Linux (CTest): $((linux_total - linux_failed)) passed, $linux_failed failed; Windows (Wine): $win_passed passed, $win_failed failed, $win_skipped skipped"
-echo "total: $((linux_total - linux_failed + win_passed)) passed, $((linux_failed + win_failed)) failed, $win_skipped skipped"
-((linux_status == 0 && windows_status == 0)) || exit 1
-exit "$fuzz_status"
+echo
+echo "Results (build/ctest.log and build/windows-test.log hold the whole output):"
+exec /usr/bin/python3 scripts/test_results.py \
+  --group "Fuzzing" "$fuzz_status" "$fuzz_results" \
+  --group "Linux (CTest)" "$linux_status" "$linux_results" \
+  --group "Windows (Wine)" "$windows_status" "${TRINKETEER_WINDOWS_BUILD:-$PWD/build-windows}/test-run/results"

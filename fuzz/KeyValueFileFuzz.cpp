@@ -9,6 +9,7 @@
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -175,7 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     try {
         store.emplace(KeyValueFile::fromBytes(QStringLiteral("fuzz.ini"), bytes));
     } catch (const TrinketeerError& e) {
-        check(e.message() == KeyValueFile::encodingErrorText(), "only the encoding error", e.message());
+        static const QString encodingError
+            = KeyValueFile::encodingErrorText(QFileInfo(QStringLiteral("fuzz.ini")).absoluteFilePath());
+        check(e.message() == encodingError, "only the encoding error, naming the file", e.message());
         check(!body.isValidUtf8(), "valid UTF-8 opens");
         return 0;
     }

@@ -4,8 +4,8 @@
 // the same as a plain reading of the rules gives; and writing each entry
 // followed by LF and reading that again gives the same entries. (Followed
 // by, not joined by: joined, an empty last entry would be lost. A leading
-// byte-order mark, which the reader skips under UTF-8, keeps a first entry
-// that starts with U+FEFF as it is.)
+// UTF-8 byte-order mark, which the reader skips in every encoding, keeps a
+// first entry that starts with U+FEFF as it is.)
 
 #include "FuzzCheck.h"
 
@@ -23,12 +23,6 @@ QByteArray encoded(const QString& text)
     return encoder.encode(text);
 }
 
-bool systemIsUtf8()
-{
-    static const bool utf8 = encoded(QStringLiteral("\uFEFF")) == QByteArrayLiteral("\xEF\xBB\xBF");
-    return utf8;
-}
-
 QString decoded(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::System,
@@ -40,7 +34,7 @@ QString decoded(QByteArrayView bytes)
 // after the last break gives no entry.
 QStringList plainReading(QByteArrayView bytes)
 {
-    if (systemIsUtf8() && bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     QStringList entries;
     qsizetype start = 0;
@@ -84,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     for (const qsizetype piece : {1, 3, 1023, 1025})
         check(inPieces(bytes, piece) == entries, "the pieces' size changes nothing", QString::number(piece));
 
-    QByteArray written = systemIsUtf8() ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    QByteArray written("\xEF\xBB\xBF");
     for (const QString& entry : entries) {
         check(!entry.contains(u'\r') && !entry.contains(u'\n'), "no entry holds a line break", entry);
         written += encoded(entry);

@@ -6,7 +6,7 @@ TRINKETEER_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev libcurl4-openssl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n # lrelease and its CMake functions; Qt's own qtbase_ja.qm
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
-  openssl xvfb xauth fonts-noto-cjk clang clang-format
+  openssl xvfb xauth fonts-noto-cjk fonts-noto-mono clang clang-format
   libclang-rt-14-dev # libFuzzer and the sanitizer run-times; clang only recommends it
   zlib1g-dev libzip-dev # the game's archives
   zipcmp zipmerge ziptool # Debian's libzip CMake files name these programs and fail without them
@@ -21,6 +21,7 @@ TRINKETEER_WINDOWS_PACKAGES=(
   binutils-mingw-w64-x86-64 wine64 qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n
   qt6-base-dev qt6-tools-dev cmake googletest locales python3 zip unzip ninja-build dpkg-dev patch xz-utils
   libz-mingw-w64-dev # zlib for the archives, and for libzip, which build-deps.sh builds
+  libcurl4 # its copyright file gives the zip's notices of libcurl (scripts/windows/third_party_notices.py)
 )
 
 # trinketeer_install_packages [PACKAGE...]: installs those of the packages

@@ -201,6 +201,18 @@
         <source>トラック一覧にトラックが1台もありません。実行しても何も書き出されません。トラックIDを1行に1つずつトラック一覧に書いてください。</source>
         <translation>The truck list holds no truck, so a run writes nothing. Put truck ids into the truck list, one per line.</translation>
     </message>
+    <message>
+        <source>%1 の「%2」は Windows ではファイルやフォルダの名前にできません。%3Windows ではこのファイルを作れず、mod を Windows で使えません。別の名前にしてください。</source>
+        <translation>%1 &quot;%2&quot; cannot be the name of a file or folder on Windows. %3 Windows cannot make this file, so the mod cannot be used on Windows. Choose another name.</translation>
+    </message>
+    <message>
+        <source>CON・PRN・AUX・NUL・COM1～COM9・LPT1～LPT9 は大文字小文字を問わず、拡張子が付いても使えず、末尾のピリオドや空白は Windows が取り除きます。</source>
+        <translation>CON, PRN, AUX, NUL, COM1–COM9 and LPT1–LPT9 cannot be used in any letter case, not even with an extension, and Windows removes a full stop or a blank at the end.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目「%2」は Windows ではフォルダの名前にできません。%3Windows ではこのトラックのファイルを作れません。その行を直すか消してください。</source>
+        <translation>Line %1 of the truck list, &quot;%2&quot;, cannot be the name of a folder on Windows. %3 Windows cannot make the file of this truck. Correct or delete the line.</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionPaths</name>
@@ -231,6 +243,10 @@
     <message>
         <source>ドライブが見つかりません</source>
         <translation>The drive does not exist</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; は Windows でファイルやフォルダの名前にできないため使えません (CON・PRN・AUX・NUL・COM1～COM9・LPT1～LPT9 は拡張子が付いても使えず、末尾のピリオドや空白は Windows が取り除きます)</source>
+        <translation>%1 &quot;%2&quot; cannot be used: Windows cannot give a file or folder that name (CON, PRN, AUX, NUL, COM1–COM9 and LPT1–LPT9 cannot be used, not even with an extension, and Windows removes a full stop or a blank at the end)</translation>
     </message>
 </context>
 <context>
@@ -299,6 +315,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません</source>
         <translation>No mapping for the Unicode character exists in the target multi-byte code page</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; を読み込めません。%2</source>
+        <translation>Cannot read file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,9 @@
 # Cross-builds Trinketeer for 64-bit Windows (Release) in build-windows/ and
 # writes build-windows/trinketeer-<version>-windows-x64.zip: both programs,
 # the DLLs they need, Qt's Windows platform plugin and style, Qt's Japanese
-# translation, Trucks.txt and README.txt. Unzipped anywhere, it runs with
-# nothing else installed.
+# translation, Trucks.txt, README.txt, LICENSE.txt and THIRD-PARTY-NOTICES.txt
+# (the licence and source of every part made by others; the build fails when
+# a part has none). Unzipped anywhere, it runs with nothing else installed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows/common.sh
@@ -25,6 +26,8 @@ windows_copy_runtime "$stage" "$stage/trinketeer.exe" "$stage/trinketeer-cli.exe
 $TRINKETEER_MINGW-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 cp data/Trucks.txt "$stage/Trucks.txt"
 sed "s/@VERSION@/$version/" scripts/windows/README.txt.in | sed 's/$/\r/' >"$stage/README.txt"
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+/usr/bin/python3 scripts/windows/third_party_notices.py "$stage" "$stage/THIRD-PARTY-NOTICES.txt"
 
 # Same dates for every file, so that the same sources give the same zip.
 stamp=$(git log -1 --format=%ct 2>/dev/null || date +%s)

@@ -7,54 +7,91 @@
 #     trinketeer-cli.exe must write byte for byte the tree that the Linux
 #     trinketeer-cli writes for the same project and list, and its
 #     trinketeer.exe must start on a real (virtual) display and stay up.
-# Ends with one line "N passed, N failed, N skipped"; exits non-zero when
-# anything failed.
+# Every result goes to build-windows/test-run/results/ as JUnit XML: each
+# program's own, and results.xml for the checks made here (a program that
+# left no result counts there as failed). Ends with the line
+# "Windows (Wine): N passed, N failed, N skipped" that scripts/test_results.py
+# reads from them; exits non-zero when anything failed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows/common.sh
 
+trap 'echo "scripts/windows/test.sh: stopped at line $LINENO: $BASH_COMMAND (exit status $?)" >&2' ERR
+
+build=$TRINKETEER_WINDOWS_BUILD
+work=$build/test-run
+results=$work/results
+# Cleared first: a run that stops before its tests leaves no result behind
+# for an old one to be counted.
+rm -rf "$work"
+
 windows_prepare
 windows_build trinketeer trinketeer-cli windows_tests
-build=$TRINKETEER_WINDOWS_BUILD
 TRINKETEER_WINDOWS_PLATFORMS="qwindows qoffscreen" windows_copy_runtime "$build" "$build"/*.exe
 windows_wine_prefix
 scripts/windows/build.sh >/dev/null
 # The Linux program that the Windows one is compared with.
 trinketeer_build build trinketeer-cli >/dev/null
 
-work=$build/test-run
-rm -rf "$work"
-mkdir -p "$work/results"
-passed=0 failed=0 skipped=0
-pass() { passed=$((passed + 1)); echo "  ok  $1"; }
-fail() { failed=$((failed + 1)); echo "  FAILED  $1" >&2; }
+mkdir -p "$results"
+checks=$results/results.xml
+pass() {
+  echo "  ok  $1"
+  /usr/bin/python3 scripts/test_results.py record "$checks" windows "$1" passed
+}
+fail() {
+  echo "  FAILED  $1" >&2
+  /usr/bin/python3 scripts/test_results.py record "$checks" windows "$1" failed "$1"
+}
 
-server_pid=
+server_pids=()
 cleanup() {
-  [[ -n $server_pid ]] && kill "$server_pid" 2>/dev/null || true
+  local pid
+  for pid in "${server_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
   /usr/lib/wine/wineserver -k 2>/dev/null || true
 }
 trap cleanup EXIT
 
-# --- the TLS server: a test CA, a certificate for 127.0.0.1, data/Trucks.txt
+# --- the TLS servers, each serving data/Trucks.txt: one with a certificate
+# of the test CA for this host, one of the test CA for another host, one for
+# this host from a CA that the tests do not know (the last two for the
+# refusals, which only a real Windows can test).
 tls=$work/tls
 mkdir -p "$tls"
-openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Trinketeer test CA" \
-  -keyout "$tls/ca.key" -out "$tls/ca.pem" 2>/dev/null
-openssl req -newkey rsa:2048 -nodes -subj "/CN=localhost" -keyout "$tls/server.key" -out "$tls/server.csr" 2>/dev/null
-printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' >"$tls/ext"
-openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.pem" -CAkey "$tls/ca.key" -CAcreateserial -days 2 \
-  -extfile "$tls/ext" -out "$tls/server.pem" 2>/dev/null
 date_header="Sat, 01 Mar 2025 09:00:00 GMT"
-/usr/bin/python3 scripts/windows/tls_server.py "$tls/server.pem" "$tls/server.key" data/Trucks.txt \
-  "$date_header" "$tls/port" &
-server_pid=$!
-for _ in $(seq 50); do [[ -s $tls/port ]] && break; sleep 0.1; done
+# tls_ca NAME: a CA of its own.
+tls_ca() {
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Trinketeer $1" \
+    -keyout "$tls/$1.key" -out "$tls/$1.pem" 2>/dev/null
+}
+# tls_server NAME CA ALT_NAMES: a server certificate of CA for ALT_NAMES, and
+# a server with it; its port goes to $tls/NAME.port.
+tls_server() {
+  local name=$1 ca=$2 names=$3
+  openssl req -newkey rsa:2048 -nodes -subj "/CN=$name" -keyout "$tls/$name.key" -out "$tls/$name.csr" 2>/dev/null
+  printf 'subjectAltName=%s\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' "$names" >"$tls/$name.ext"
+  openssl x509 -req -in "$tls/$name.csr" -CA "$tls/$ca.pem" -CAkey "$tls/$ca.key" -CAcreateserial -days 2 \
+    -extfile "$tls/$name.ext" -out "$tls/$name.pem" 2>/dev/null
+  /usr/bin/python3 scripts/windows/tls_server.py "$tls/$name.pem" "$tls/$name.key" data/Trucks.txt \
+    "$date_header" "$tls/$name.port" >"$tls/$name.log" 2>&1 &
+  server_pids+=($!)
+  for _ in $(seq 50); do [[ -s $tls/$name.port ]] && break; sleep 0.1; done
+  [[ -s $tls/$name.port ]] || { echo "the TLS test server $name did not start" >&2; exit 1; }
+}
+tls_ca test-ca
+tls_ca unknown-ca
+tls_server server test-ca "IP:127.0.0.1,DNS:localhost"
+tls_server other-host test-ca "DNS:otherhost.invalid"
+tls_server unknown-ca-server unknown-ca "IP:127.0.0.1,DNS:localhost"
 # By name: curl's Schannel matches the host against the certificate's DNS
 # names only.
-export TRINKETEER_TEST_HTTPS_URL="https://localhost:$(cat "$tls/port")"
+export TRINKETEER_TEST_HTTPS_URL="https://localhost:$(cat "$tls/server.port")"
+export TRINKETEER_TEST_HTTPS_OTHER_HOST_URL="https://localhost:$(cat "$tls/other-host.port")"
+export TRINKETEER_TEST_HTTPS_UNKNOWN_CA_URL="https://localhost:$(cat "$tls/unknown-ca-server.port")"
 export TRINKETEER_TEST_HTTPS_CA
-TRINKETEER_TEST_HTTPS_CA=$(windows_path "$tls/ca.pem")
+TRINKETEER_TEST_HTTPS_CA=$(windows_path "$tls/test-ca.pem")
 export TRINKETEER_TEST_HTTPS_DATE=$date_header
 
 # The offscreen platform on Windows finds no fonts of the system; the GUI
@@ -72,20 +109,19 @@ while read -r program kind; do
   name=${program%.exe}
   args=()
   [[ $kind == gui ]] && args=(-platform offscreen)
-  xml=$work/results/$name.xml
+  xml=$results/$name.xml
   status=0
   (cd "$work" && timeout 900 "${TRINKETEER_WINE[@]}" "$build/$program" "${args[@]}" \
     "--gtest_output=xml:$(windows_path "$xml")") >"$work/$name.log" 2>&1 || status=$?
   if [[ ! -s $xml ]]; then
+    rm -f "$xml"
     fail "$name: no result (exit status $status); its output:"
     tail -n 40 "$work/$name.log" >&2
     continue
   fi
-  read -r p f s < <(/usr/bin/python3 scripts/windows/gtest_results.py "$name" "$xml")
-  passed=$((passed + p)) failed=$((failed + f)) skipped=$((skipped + s))
-  echo "  $name: $p passed, $f failed, $s left out"
-  if ((f == 0 && status != 0)); then
-    fail "$name: exit status $status although no test failed"
+  # Each program's own line; its failures and skips are listed at the end.
+  if /usr/bin/python3 scripts/test_results.py --quiet --no-total --group "  $name" 0 "$xml"; then
+    ((status == 0)) || fail "$name: exit status $status although no test failed"
   fi
 done <"$build/windows-tests.txt"
 
@@ -125,6 +161,34 @@ else
   head -n 20 "$compare/diff.log" "$compare/windows.log" >&2
 fi
 
+# One version: the zip's name, its README and trinketeer-cli.exe --version
+# all give CMake's project version.
+cli_version=$(cd "$compare" && timeout 300 "${TRINKETEER_WINE[@]}" "$app/trinketeer-cli.exe" --version 2>/dev/null | tr -d '\r') ||
+  true
+if [[ $cli_version == "trinketeer-cli $version" ]] && [[ $(head -n 1 "$app/README.txt" | tr -d '\r') == "Trinketeer $version for Windows (64-bit)" ]]; then
+  pass "the zip, its README.txt and trinketeer-cli.exe --version give the version $version"
+else
+  fail "the zip says $version, trinketeer-cli.exe --version says \"$cli_version\", README.txt: $(head -n 1 "$app/README.txt")"
+fi
+
+# Both programs declare that they take paths past 260 characters.
+for program in trinketeer trinketeer-cli; do
+  if grep -q '<longPathAware[^>]*>true</longPathAware>' "$app/$program.exe"; then
+    pass "$program.exe declares itself long-path aware in its manifest"
+  else
+    fail "$program.exe has no longPathAware in its manifest"
+  fi
+done
+
+# The licences: Trinketeer's, and a notice for every part made by others
+# (scripts/windows/third_party_notices.py refuses to build the zip without).
+if cmp -s <(tr -d '\r' <"$app/LICENSE.txt") LICENSE && grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$app/THIRD-PARTY-NOTICES.txt" &&
+  grep -q 'qt6-base' "$app/THIRD-PARTY-NOTICES.txt" && grep -q 'Runtime Library Exception' "$app/THIRD-PARTY-NOTICES.txt"; then
+  pass "the zip holds LICENSE.txt and THIRD-PARTY-NOTICES.txt with the licences of Qt and the GCC run-times"
+else
+  fail "the zip's LICENSE.txt or THIRD-PARTY-NOTICES.txt is missing or incomplete"
+fi
+
 # trinketeer.exe on a real (virtual) display with the zip's own platform
 # plugin: it must start and stay up.
 gui=$work/gui.log
@@ -141,5 +205,10 @@ else
   tail -n 20 "$gui" >&2
 fi
 
-echo "$passed passed, $failed failed, $skipped skipped"
-((failed == 0))
+echo "All the results:"
+trap - ERR
+# Not exec: the servers must still be ended on the way out, or they would
+# hold the output open for whoever reads it.
+status=0
+/usr/bin/python3 scripts/test_results.py --no-total --group "Windows (Wine)" 0 "$results" || status=$?
+exit "$status"

@@ -12,6 +12,9 @@ AboutBox::AboutBox(QWidget* owner)
     , ui(std::make_unique<Ui::AboutBox>())
 {
     ui->setupUi(this);
+    // The one version of the build (CMake's project version), as the CLI,
+    // the package and the Windows zip give it.
+    ui->Label2->setText(QStringLiteral("Ver " TRINKETEER_VERSION));
     setFont(windowFont(12));
     ui->Label1->setFont(windowFont(27));
     ui->Label2->setFont(windowFont(16));

@@ -4,12 +4,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 struct TestState {
     bool enabled = false;
     QList<QStringList> results;
     QList<FileDialog::Shown> shown;
+    QStringList unanswered;
 };
 
 TestState& testState()
@@ -63,6 +66,8 @@ QStringList FileDialog::exec()
             Shown{mode_, title_, fileNameLabel_, okLabel_, nameFilters(), directory_, fileName_, defaultSuffix_});
         if (!test.results.isEmpty())
             chosen = test.results.takeFirst();
+        else
+            test.unanswered.append(title_);
     } else {
         QFileDialog dialog(parent_, title_, directory_);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -112,8 +117,11 @@ void FileDialog::setNextResult(const QStringList& paths)
 
 QList<FileDialog::Shown> FileDialog::takeShown()
 {
-    QList<Shown> shown;
-    shown.swap(testState().shown);
-    testState().results.clear();
-    return shown;
+    return std::exchange(testState().shown, {});
+}
+
+FileDialog::Leftovers FileDialog::takeLeftovers()
+{
+    TestState& test = testState();
+    return {std::exchange(test.results, {}), std::exchange(test.unanswered, {})};
 }

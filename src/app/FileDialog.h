@@ -46,9 +46,19 @@ public:
     static void enableTestMode();
     // Back to Qt's dialogs, for a test that reads them while they are open.
     static void disableTestMode();
-    // The result of the next dialog; an empty list cancels it.
+    // The result of the next dialog; an empty list cancels it. A dialog that
+    // finds none is cancelled and noted.
     static void setNextResult(const QStringList& paths);
     static QList<Shown> takeShown();
+    // What a test left behind: results queued and never taken, and the
+    // titles of dialogs that found no result. Returns and clears both.
+    struct Leftovers {
+        QList<QStringList> unusedResults;
+        QStringList unanswered;
+
+        bool isEmpty() const { return unusedResults.isEmpty() && unanswered.isEmpty(); }
+    };
+    static Leftovers takeLeftovers();
 
 private:
     QStringList nameFilters() const;

@@ -1,25 +1,61 @@
 #include "app/GamePath.h"
 
-QString ToGamePath(const QString& chosenPath, const QString& baseFolder)
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool isSeparator(QChar c)
 {
-    QString path = chosenPath;
-    if (!baseFolder.isEmpty()) {
-        const qsizetype at = path.indexOf(baseFolder, 0, Qt::CaseSensitive);
-        if (at >= 0)
-            path.remove(at, baseFolder.size());
+    return c == u'/' || c == u'\\';
+}
+
+// What follows folder in path, when path starts with it at a folder
+// boundary; the rest keeps its leading separator, as the game paths have one.
+std::optional<QString> belowFolder(const QString& path, const QString& folder, PathRules::System system)
+{
+    if (folder.isEmpty() || path.size() < folder.size())
+        return std::nullopt;
+    const bool windows = system == PathRules::System::Windows;
+    QString head = path.first(folder.size());
+    QString base = folder;
+    if (windows) {
+        head.replace(u'\\', u'/');
+        base.replace(u'\\', u'/');
     }
+    const bool same = head.compare(base, windows ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+    if (!same)
+        return std::nullopt;
+    // "/mods/duck" holds "/mods/duck/m.pmd", not "/mods/duck2/m.pmd".
+    if (path.size() > folder.size() && !isSeparator(folder.back()) && !isSeparator(path[folder.size()]))
+        return std::nullopt;
+    return path.sliced(folder.size());
+}
+
+} // namespace
+
+QString ToGamePath(const QString& chosenPath, const QString& baseFolder, PathRules::System system)
+{
+    QString path = belowFolder(chosenPath, baseFolder, system).value_or(chosenPath);
     path.replace(u'\\', u'/');
     return path;
 }
 
-QString iconName(const QString& chosenPath)
+QString iconName(const QString& chosenPath, const QString& baseFolder, PathRules::System system)
 {
-    QString path = chosenPath;
-    const qsizetype at = path.indexOf(QStringLiteral(".mat"), 0, Qt::CaseSensitive);
-    if (at >= 0)
-        path.remove(at, 4);
-    qsizetype cut = -1;
-    for (const QChar separator : {u'/', u'\\', u':'})
-        cut = std::max(cut, path.lastIndexOf(separator));
-    return path.sliced(cut + 1);
+    QString name;
+    if (const std::optional<QString> below = belowFolder(chosenPath, iconMaterialFolder(baseFolder), system)) {
+        name = *below;
+        name.replace(u'\\', u'/');
+        while (name.startsWith(u'/'))
+            name.remove(0, 1);
+    } else {
+        qsizetype cut = -1;
+        for (const QChar separator : {u'/', u'\\', u':'})
+            cut = std::max(cut, chosenPath.lastIndexOf(separator));
+        name = chosenPath.sliced(cut + 1);
+    }
+    if (name.endsWith(QStringLiteral(".mat")))
+        name.chop(4);
+    return name;
 }

@@ -8,6 +8,7 @@
 #include "app/PreviewWindow.h"
 #include "app/UpdateDialog.h"
 #include "app/WindowFont.h"
+#include "app/WindowPlacement.h"
 #include "definition/DefinitionWriter.h"
 #include "storage/SettingsFile.h"
 #include "trucks/HttpClient.h"
@@ -138,7 +139,7 @@ void MainWindow::loadSettings()
 {
     session_.readSettings();
     const Settings& settings = session_.settings();
-    move(settings.left, settings.top);
+    move(visibleWindowPosition(QPoint(settings.left, settings.top), size(), availableScreenAreas()));
     ui->OverWrite->setChecked(settings.overWrite);
 }
 

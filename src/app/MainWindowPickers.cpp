@@ -39,21 +39,21 @@ void MainWindow::chooseModel()
 {
     const QString file = chooseOneFile(modelDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
-        ui->MenuModel->setText(ToGamePath(file, ui->RootFolder->text()));
+        ui->MenuModel->setText(ToGamePath(file, ui->RootFolder->text(), PathRules::forThisSystem().system));
 }
 
 void MainWindow::chooseUkModel()
 {
     const QString file = chooseOneFile(modelDialog_, tr("UKのpmdファイルを選択してください"));
     if (!file.isEmpty())
-        ui->MenuUKModel->setText(ToGamePath(file, ui->RootFolder->text()));
+        ui->MenuUKModel->setText(ToGamePath(file, ui->RootFolder->text(), PathRules::forThisSystem().system));
 }
 
 void MainWindow::chooseIncludeFile()
 {
     const QString file = chooseOneFile(includeDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
-        ui->IncludeFile->setText(ToGamePath(file, ui->RootFolder->text()));
+        ui->IncludeFile->setText(ToGamePath(file, ui->RootFolder->text(), PathRules::forThisSystem().system));
 }
 
 void MainWindow::chooseIcon()
@@ -66,5 +66,5 @@ void MainWindow::chooseIcon()
     }
     const QString file = chooseOneFile(iconDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
-        ui->MenuIcon->setText(iconName(file));
+        ui->MenuIcon->setText(iconName(file, ui->RootFolder->text(), PathRules::forThisSystem().system));
 }

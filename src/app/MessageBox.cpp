@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <utility>
+
 namespace MessageBox {
 
 namespace {
@@ -20,6 +22,7 @@ struct TestState {
     bool enabled = false;
     QList<Answer> answers;
     QList<Shown> shown;
+    QStringList unanswered;
 };
 
 TestState& testState()
@@ -32,8 +35,20 @@ TestState& testState()
 Answer answerFromQueue(Shown shown)
 {
     TestState& test = testState();
+    const Buttons buttons = shown.buttons;
+    if (buttons == Buttons::Ok) {
+        test.shown.append(std::move(shown));
+        if (!test.answers.isEmpty() && test.answers.first() == Answer::Ok)
+            test.answers.removeFirst();
+        return Answer::Ok;
+    }
+    if (test.answers.isEmpty()) {
+        test.unanswered.append(shown.text);
+        test.shown.append(std::move(shown));
+        return buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel ? Answer::Cancel : Answer::No;
+    }
     test.shown.append(std::move(shown));
-    return test.answers.isEmpty() ? Answer::Ok : test.answers.takeFirst();
+    return test.answers.takeFirst();
 }
 
 void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
@@ -163,10 +178,13 @@ void setNextAnswer(Answer answer)
 
 QList<Shown> takeShown()
 {
-    QList<Shown> shown;
-    shown.swap(testState().shown);
-    testState().answers.clear();
-    return shown;
+    return std::exchange(testState().shown, {});
+}
+
+Leftovers takeLeftovers()
+{
+    TestState& test = testState();
+    return {std::exchange(test.shown, {}), std::exchange(test.answers, {}), std::exchange(test.unanswered, {})};
 }
 
 } // namespace MessageBox

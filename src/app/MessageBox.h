@@ -39,10 +39,25 @@ struct Shown {
     QString detail;
 };
 
-// Test hooks. In test mode no box is shown: each box takes the next queued
-// answer (OK when the queue is empty) and is recorded.
+// Test hooks. In test mode no box is shown: each box is recorded, and a
+// question takes the next queued answer. A question that finds none gets
+// the answer of closing it (Cancel, or No) and is noted as unanswered; a box
+// with only OK takes a queued OK and leaves any other answer for the next
+// question.
 void enableTestMode();
 void setNextAnswer(Answer answer);
+// The boxes shown since the last call.
 QList<Shown> takeShown();
+
+// What a test left behind, so that it can fail on a box it did not expect.
+struct Leftovers {
+    QList<Shown> unread;         // shown, and never taken with takeShown()
+    QList<Answer> unusedAnswers; // queued, and never taken by a box
+    QStringList unanswered;      // the texts of questions that found no answer
+
+    bool isEmpty() const { return unread.isEmpty() && unusedAnswers.isEmpty() && unanswered.isEmpty(); }
+};
+// Returns and clears all of it.
+Leftovers takeLeftovers();
 
 } // namespace MessageBox

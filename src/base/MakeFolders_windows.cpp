@@ -1,23 +1,19 @@
 // Making folders with Windows calls (CreateDirectoryW), one level at a time
 // below the drive ("C:/") or the share ("//server/share"), so that a failure
-// names the very folder and the system's reason.
+// names the very folder and the system's reason. The calls get the long
+// form of each path, so that the depth of a mod's tree is no limit.
 
 #include "base/MakeFolders.h"
 
+#include "base/LongPath.h"
 #include "base/TrinketeerError.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <windows.h>
 
 namespace {
-
-std::wstring nativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path).toStdWString();
-}
 
 bool isFolder(const std::wstring& path)
 {
@@ -28,7 +24,7 @@ bool isFolder(const std::wstring& path)
 // True when the folder exists afterwards; otherwise error holds the reason.
 bool makeOne(const QString& folder, DWORD& error)
 {
-    const std::wstring native = nativePath(folder);
+    const std::wstring native = longNativePath(folder);
     if (::CreateDirectoryW(native.c_str(), nullptr))
         return true;
     error = ::GetLastError();
@@ -58,7 +54,7 @@ void makeFolders(const QString& path)
     // Walked from the top, so the message names the very folder that failed.
     for (const QString& piece : pieces) {
         folder += u'/' + piece;
-        if (isFolder(nativePath(folder)))
+        if (isFolder(longNativePath(folder)))
             continue;
         if (!makeOne(folder, error))
             throw TrinketeerError(folderCreateErrorText(folder, qt_error_string(static_cast<int>(error))));

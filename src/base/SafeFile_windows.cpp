@@ -1,12 +1,13 @@
 // Replacing a file with Windows calls: a temporary file beside the target
 // made with CREATE_NEW, every write checked, FlushFileBuffers, then
-// MoveFileExW over the target (replace, write-through).
+// MoveFileExW over the target (replace, write-through). Every call gets the
+// long form of its path, so that a mod deep in the user's folders works.
 
 #include "base/SafeFile.h"
 
+#include "base/LongPath.h"
 #include "base/TrinketeerError.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -15,11 +16,6 @@
 #include <string>
 
 namespace {
-
-std::wstring nativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path).toStdWString();
-}
 
 // The system's text for a Windows error code, in the user's language.
 QString windowsReason(DWORD error)
@@ -34,8 +30,8 @@ public:
     explicit TemporaryFile(const QString& target)
     {
         for (int attempt = 0; attempt < 100 && handle_ == INVALID_HANDLE_VALUE; ++attempt) {
-            name_ = nativePath(target + u'.' + QString::number(QRandomGenerator::global()->generate(), 36)
-                               + QStringLiteral(".tmp"));
+            name_ = longNativePath(target + u'.' + QString::number(QRandomGenerator::global()->generate(), 36)
+                                   + QStringLiteral(".tmp"));
             handle_
                 = ::CreateFileW(name_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
             error_ = handle_ == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
@@ -84,7 +80,7 @@ void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync)
     QString target = full;
     if (const QFileInfo link(full); link.isSymLink() && link.exists())
         target = link.canonicalFilePath();
-    const std::wstring nativeTarget = nativePath(target);
+    const std::wstring nativeTarget = longNativePath(target);
     const DWORD attributes = ::GetFileAttributesW(nativeTarget.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     // Refused before anything is written, as on Linux, with the reason that

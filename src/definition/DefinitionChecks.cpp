@@ -3,6 +3,7 @@
 #include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
+#include "definition/WindowsNames.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -90,9 +91,12 @@ public:
                                 QCoreApplication::translate("DefinitionChecks", "include設定")};
 
         checkToken(accType, def_.AccType);
+        checkWindowsCanName(accType, def_.AccType, def_.AccType);
         // An empty name is refused by the run itself.
-        if (!def_.AccName.isEmpty())
+        if (!def_.AccName.isEmpty()) {
             checkToken(accName, def_.AccName);
+            checkWindowsCanName(accName, def_.AccName, def_.AccName + QStringLiteral(".sii"));
+        }
         checkString(menuName, def_.MenuName);
         if (checkString(menuIcon, def_.MenuIcon))
             checkIcon(menuIcon);
@@ -126,6 +130,28 @@ private:
                 "だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは mod "
                 "全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。")
                 .arg(field.named(), shown(value)));
+    }
+
+    // A folder or file name that Windows cannot make, whatever the system
+    // that runs the check: the mod is played on Windows.
+    void checkWindowsCanName(const Field& field, const QString& value, const QString& placed)
+    {
+        if (pieceWindowsCannotName(placed).isEmpty())
+            return;
+        add(field.name,
+            QCoreApplication::translate(
+                "DefinitionChecks",
+                "%1 の「%2」は Windows ではファイルやフォルダの名前にできません。%3Windows "
+                "ではこのファイルを作れず、mod を Windows で使えません。別の名前にしてください。")
+                .arg(field.named(), shown(value), windowsNamesRule()));
+    }
+
+    static QString windowsNamesRule()
+    {
+        return QCoreApplication::translate("DefinitionChecks",
+                                           "CON・PRN・AUX・NUL・COM1～COM9・LPT1～LPT9 "
+                                           "は大文字小文字を問わず、拡張子が付いても使えず、末尾のピリオドや空白は "
+                                           "Windows が取り除きます。");
     }
 
     // Returns whether the value can stand in an SII string, so that a value
@@ -286,6 +312,17 @@ private:
                                                 "てください。")
                         .arg(line)
                         .arg(shown(truck)));
+                continue;
+            }
+            if (!pieceWindowsCannotName(truck).isEmpty()) {
+                add(list,
+                    QCoreApplication::translate(
+                        "DefinitionChecks",
+                        "トラック一覧の %1 行目「%2」は Windows ではフォルダの名前にできません。%3"
+                        "Windows ではこのトラックのファイルを作れません。その行を直すか消して"
+                        "ください。")
+                        .arg(line)
+                        .arg(shown(truck), windowsNamesRule()));
                 continue;
             }
             if (const QString refusal = pathRefusal(truck); !refusal.isEmpty()) {

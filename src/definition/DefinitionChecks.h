@@ -20,5 +20,7 @@ struct Finding {
 // What the writer refuses on its own (no base folder, no internal name) is no
 // finding; the files below the base folder are looked up only when it is set.
 // A truck entry the path rules refuse is a finding, because the run would
-// stop there with the earlier trucks' files already written.
+// stop there with the earlier trucks' files already written. A truck, type
+// or name that Windows cannot make a file or folder of is a finding on every
+// system.
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks);

@@ -1,6 +1,7 @@
 #include "definition/DefinitionPaths.h"
 
 #include "base/TrinketeerError.h"
+#include "definition/WindowsNames.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -68,6 +69,27 @@ void checkPiecesStayInside(const PathRules& rules, const AccessoryDefinition& de
     checkStaysInside(rules, QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.AccType, def.AccType);
     checkStaysInside(rules, QCoreApplication::translate("DefinitionPaths", "内部アクセサリ名"), def.AccName,
                      def.AccName + QStringLiteral(".sii"));
+}
+
+// Windows would write a device, or a file of another name, for such a piece.
+void checkWindowsCanName(const QString& what, const QString& value, const QString& placed)
+{
+    if (pieceWindowsCannotName(placed).isEmpty())
+        return;
+    throw TrinketeerError(QCoreApplication::translate(
+                              "DefinitionPaths",
+                              "%1 \"%2\" は Windows でファイルやフォルダの名前にできないため使えません (CON・PRN・"
+                              "AUX・NUL・COM1～COM9・LPT1～LPT9 は拡張子が付いても使えず、末尾のピリオドや空白は "
+                              "Windows が取り除きます)")
+                              .arg(what, value));
+}
+
+void checkWindowsCanNamePieces(const AccessoryDefinition& def, const QString& truck)
+{
+    checkWindowsCanName(QCoreApplication::translate("DefinitionPaths", "トラック"), truck, truck);
+    checkWindowsCanName(QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.AccType, def.AccType);
+    checkWindowsCanName(QCoreApplication::translate("DefinitionPaths", "内部アクセサリ名"), def.AccName,
+                        def.AccName + QStringLiteral(".sii"));
 }
 
 QString joinedWindows(const QString& folder, const QString& relative)
@@ -156,6 +178,7 @@ void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, c
     // A drive, rooted or UNC piece would make its own full path; it is named
     // as what it is rather than refused for its ':'.
     checkPiecesStayInside(rules, def, truck);
+    checkWindowsCanNamePieces(def, truck);
     const QString full = fullWindowsPath(path, rules.currentFolder);
     for (qsizetype i = 0; i < full.size(); ++i) {
         if (full[i] == u':' && !(i == 1 && isDriveLetter(full[0])))

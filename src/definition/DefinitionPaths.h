@@ -52,6 +52,9 @@ QString iconMaterialFolder(const QString& baseFolder);
 // - a truck, type or name that would lead out of the base folder (a ".."
 //   piece, or an absolute value: on Windows also a drive, rooted or UNC
 //   one): a message naming the value. On Windows this is checked before the
-//   ':' of a value such as "C:\x".
+//   ':' of a value such as "C:\x";
+// - Windows: a truck, type or name with a piece that Windows cannot name
+//   (WindowsNames.h: a device name, a trailing dot or space): a message
+//   naming the value.
 void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck,
                          const PathRules& rules = PathRules::forThisSystem());

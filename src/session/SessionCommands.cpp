@@ -4,6 +4,7 @@
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -67,10 +68,10 @@ void Session::openExisting(const QString& path)
     try {
         open(path);
     } catch (const TrinketeerError& error) {
-        // The texts for a bad encoding or a bad number do not say which file;
-        // a script may go through many projects.
+        // The text for a bad number does not say which file; a script may go
+        // through many projects. The others name it the system's way.
         const QString full = info.absoluteFilePath();
-        if (error.message().contains(full))
+        if (error.message().contains(QDir::toNativeSeparators(full)))
             throw;
         throw TrinketeerError(full + QStringLiteral(": ") + error.message());
     }

@@ -4,6 +4,7 @@
 #include "base/TrinketeerError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -100,6 +101,14 @@ QString KeyValueFile::encodingErrorText()
         "KeyValueFile", "Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません");
 }
 
+QString KeyValueFile::encodingErrorText(const QString& path)
+{
+    // The start reads the settings file before the window shows; a message
+    // without the file would leave the user nothing to look at.
+    return QCoreApplication::translate("KeyValueFile", "ファイル \"%1\" を読み込めません。%2")
+        .arg(QDir::toNativeSeparators(path), encodingErrorText());
+}
+
 KeyValueFile::KeyValueFile(const QString& path)
     : path_(QFileInfo(path).absoluteFilePath())
 {
@@ -128,7 +137,7 @@ void KeyValueFile::parse(const QByteArray& bytes)
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     text_ = decoder.decode(body);
     if (decoder.hasError())
-        throw TrinketeerError(encodingErrorText());
+        throw TrinketeerError(encodingErrorText(path_));
 
     const QStringView text(text_);
     StoredSection* current = nullptr; // null before the first header and under a repeated one

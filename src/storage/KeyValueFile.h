@@ -26,8 +26,8 @@ public:
     };
 
     // Opens the file at path; a missing file (or a folder) gives an empty
-    // store. Throws TrinketeerError when the file cannot be read or is not
-    // valid UTF-8.
+    // store. Throws TrinketeerError naming the file and the reason when it
+    // cannot be read or is not valid UTF-8.
     explicit KeyValueFile(const QString& path);
 
     // A store for path holding the given file content, as opening would
@@ -56,7 +56,10 @@ public:
     // decimal digits or hexadecimal digits after $, x, X, 0x or 0X.
     static std::optional<qint32> parseNumber(QStringView text);
 
+    // The reason a file that is not valid UTF-8 is refused, and the whole
+    // message, which names the file.
     static QString encodingErrorText();
+    static QString encodingErrorText(const QString& path);
 
 private:
     // Names, keys and values are views into text_ (what the file held) or

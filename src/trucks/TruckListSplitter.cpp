@@ -1,29 +1,13 @@
 #include "trucks/TruckListSplitter.h"
 
-#include <QStringEncoder>
-
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-// Only an encoding whose own byte-order mark is EF BB BF (that is, UTF-8)
-// skips one; any other reads those bytes as characters.
-bool systemEncodingIsUtf8()
-{
-    QStringEncoder encoder(QStringEncoder::System);
-    const QByteArray mark = encoder.encode(QStringView(u"\uFEFF"));
-    return !encoder.hasError() && mark == QByteArrayLiteral("\xEF\xBB\xBF");
-}
-
-} // namespace
 
 TruckListSplitter::TruckListSplitter()
     // Lines are split on the bytes and each decoded on its own: CR and LF
     // are never part of a character in a narrow encoding, and a character
     // split across two pieces of the file is then whole again.
     : decoder_(QStringDecoder::System, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
-    , skipByteOrderMark_(systemEncodingIsUtf8())
 {
 }
 
@@ -63,8 +47,12 @@ QStringList TruckListSplitter::finish()
 
 QByteArrayView TruckListSplitter::withoutMark(QByteArrayView line) const
 {
-    // A mark holds no line break, so a whole one is always in the first line.
-    if (skipByteOrderMark_ && firstLine_ && line.startsWith("\xEF\xBB\xBF"))
+    // Editors on every system save lists as UTF-8 with this mark, and no list
+    // in a narrow code page starts with these bytes on purpose (in code page
+    // 932 they are an invalid byte and two half-width kana), so a leading
+    // mark is skipped whatever the system's encoding. A mark holds no line
+    // break, so a whole one is always in the first line.
+    if (firstLine_ && line.startsWith("\xEF\xBB\xBF"))
         return line.sliced(3);
     return line;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the bytes of a truck list file, fed in pieces as they are read, into
 // its entries: one per line, exactly as written, decoded with the system's
-// narrow encoding.
+// narrow encoding. A UTF-8 byte-order mark at the very start is skipped.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -28,7 +28,6 @@ private:
     void endLine(QByteArrayView tail);
 
     QStringDecoder decoder_;
-    bool skipByteOrderMark_;
     QStringList entries_;
     QByteArray line_; // the start of a line that the last piece did not end
     bool firstLine_ = true;

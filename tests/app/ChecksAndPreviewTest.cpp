@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -112,7 +112,13 @@ TEST_F(ChecksTest, PreviewShowsTheBytesTheRunWritesForEachTruck)
         // Wine only the request is checked.
         EXPECT_EQ(text->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
 #else
-        EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+        // What the reader sees: every character as wide as the next, so
+        // columns line up. (Fontconfig reports Noto Sans Mono as not fixed
+        // pitch, although it is.)
+        const QFontMetrics metrics(text->font());
+        EXPECT_EQ(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
+        EXPECT_EQ(metrics.horizontalAdvance(u'0'), metrics.horizontalAdvance(u'W'));
+        EXPECT_GT(metrics.horizontalAdvance(u'W'), 0);
 #endif
         for (int i = 0; i < picker->count(); ++i) {
             picker->setCurrentIndex(i);
@@ -134,6 +140,10 @@ TEST_F(ChecksTest, PreviewShowsTheBytesTheRunWritesForEachTruck)
 
     MessageBox::setNextAnswer(Answer::Yes);
     child<QPushButton>("JobStart")->click();
+    const QList<MessageBox::Shown> asked = MessageBox::takeShown();
+    ASSERT_EQ(asked.size(), 2) << "the findings, then the completion";
+    EXPECT_EQ(asked[0].text, QStringLiteral("書き出す前の確認で見つかった問題: 1 件\nこのまま書き出しますか？"));
+    EXPECT_EQ(asked[1].text, QStringLiteral("defファイルの書き出し完了しました。"));
     ASSERT_EQ(shownText.size(), 2);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(TwoTrucks[i].toStdString());

@@ -13,11 +13,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QUrl>
 
@@ -81,6 +83,9 @@ TEST_F(ExecuteTest, ShiftEnterInTheExtraSettingsGivesTwoLinesInTheFileAndTheProj
     QTest::keyClicks(extra, QStringLiteral("two: 2"));
 
     child<QPushButton>("JobStart")->click();
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1) << "the checks asked nothing";
+    EXPECT_EQ(shown[0].text, completion);
     EXPECT_TRUE(readBytes(target("daf.xf")).contains("\r\n\t\tone: 1\r\n\t\ttwo: 2\r\n\t}\r\n"))
         << readBytes(target("daf.xf")).toStdString();
 
@@ -206,7 +211,7 @@ TEST_F(MainWindowTest, PickersFillTheirFieldsAndCancelLeavesThem)
         (QStringList{QStringLiteral("sii / sui ファイル (*.sii *.sui)"), QStringLiteral("全てのファイル (*.*)")}));
 }
 
-TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndTakesTheBareName)
+TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndNamesTheIconBelowIt)
 {
     open();
     child<QLineEdit>("RootFolder")->setText(mod.path());
@@ -226,10 +231,10 @@ TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndTakesTheBareName)
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub")));
     FileDialog::setNextResult({folder + QStringLiteral("/sub/duck.mat")});
     child<QPushButton>("Button6")->click();
-    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("duck"));
+    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("sub/duck"));
     FileDialog::setNextResult({});
     child<QPushButton>("Button6")->click();
-    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("duck"));
+    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("sub/duck"));
 
     const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
     ASSERT_EQ(dialogs.size(), 2);
@@ -268,6 +273,11 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
             EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
             EXPECT_TRUE(about->windowFlags() & Qt::WindowStaysOnTopHint);
             auto* link = about->findChild<QLabel*>(QStringLiteral("LinkLabel1"));
+            // The whole rights line shows, the licence at its end included.
+            const QString rights = QTextDocumentFragment::fromHtml(link->text()).toPlainText();
+            EXPECT_EQ(rights, QStringLiteral(TRINKETEER_RIGHTS_LINE));
+            EXPECT_TRUE(rights.contains(QStringLiteral("GPL-3.0-or-later"))) << rights.toStdString();
+            EXPECT_LE(QFontMetrics(link->font()).horizontalAdvance(rights), link->width()) << rights.toStdString();
             seen.append(about->findChild<QLabel*>(QStringLiteral("Label1"))->text() + u'|'
                         + about->findChild<QLabel*>(QStringLiteral("Label2"))->text() + u'|' + link->text());
             Q_EMIT link->linkActivated(QStringLiteral(TRINKETEER_MAKER_URL));
@@ -281,7 +291,7 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
 
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[0], seen[1]) << "each showing starts afresh";
-    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Trinketeer|Ver 2.0.0 Beta 1|<a href=")));
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Trinketeer|Ver " TRINKETEER_VERSION "|<a href=")));
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(ownerBlocked);
     EXPECT_EQ(browser.opened,

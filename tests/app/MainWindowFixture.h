@@ -1,6 +1,8 @@
 #pragma once
 // Builds the real main window on the offscreen platform around a temporary
 // program folder, with message boxes and file dialogs answering from queues.
+// A test fails when it leaves a box it did not read, an answer or a file name
+// it queued and nothing took, or a question it gave no answer.
 
 #include "app/FileDialog.h"
 #include "app/MainWindow.h"
@@ -20,7 +22,26 @@ protected:
     {
         MessageBox::enableTestMode();
         FileDialog::enableTestMode();
-        MessageBox::takeShown();
+        MessageBox::takeLeftovers();
+        FileDialog::takeShown();
+        FileDialog::takeLeftovers();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        const MessageBox::Leftovers boxes = MessageBox::takeLeftovers();
+        for (const MessageBox::Shown& box : boxes.unread)
+            ADD_FAILURE() << "a message box the test did not read: " << box.text.toStdString();
+        for (const QString& text : boxes.unanswered)
+            ADD_FAILURE() << "a question the test gave no answer: " << text.toStdString();
+        if (!boxes.unusedAnswers.isEmpty())
+            ADD_FAILURE() << boxes.unusedAnswers.size() << " queued answer(s) that no box took";
+        const FileDialog::Leftovers dialogs = FileDialog::takeLeftovers();
+        for (const QString& title : dialogs.unanswered)
+            ADD_FAILURE() << "a file dialog the test gave no result: " << title.toStdString();
+        if (!dialogs.unusedResults.isEmpty())
+            ADD_FAILURE() << dialogs.unusedResults.size() << " queued file dialog result(s) that no dialog took";
         FileDialog::takeShown();
     }
 

@@ -58,7 +58,11 @@ protected:
         MainWindowTest::SetUp();
         FileDialog::disableTestMode();
     }
-    void TearDown() override { FileDialog::enableTestMode(); }
+    void TearDown() override
+    {
+        FileDialog::enableTestMode();
+        MainWindowTest::TearDown();
+    }
 
     void press(const char* button) { child<QPushButton>(button)->click(); }
 };

@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, AProjectThatIsNotUtf8ChangesNoField)
     form->guarded([&] { form->openProject(); });
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[1].text, KeyValueFile::encodingErrorText());
+    EXPECT_EQ(shown[1].text, KeyValueFile::encodingErrorText(path));
     EXPECT_EQ(form->definition(), d);
     EXPECT_EQ(form->currentProjectPath(), QString()) << "the file that failed is not the project's";
 }
@@ -279,7 +279,11 @@ TEST_F(StartupTest, ASettingsFileThatIsNotUtf8StopsTheStartAndIsLeftAlone)
     EXPECT_EQ(runTrinketeer(environment()), 1) << "a failed start exits non-zero";
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText());
+    // The start names the file it could not read, the system's way.
+    EXPECT_EQ(shown[0].text,
+              QStringLiteral("ファイル \"%1\" を読み込めません。Unicode 文字のマッピングがターゲットの"
+                             "マルチバイト コード ページに存在しません")
+                  .arg(QDir::toNativeSeparators(settingsPath())));
     EXPECT_EQ(shown[0].icon, Icon::Critical);
     EXPECT_EQ(readBytes(settingsPath()), bad);
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -300,7 +304,7 @@ TEST_F(StartupTest, ALastProjectThatFailsToLoadIsReportedAndTheWindowStillOpens)
     ASSERT_NE(window, nullptr);
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText());
+    EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText(project));
     EXPECT_EQ(window->currentProjectPath(), QString()) << "a Save cannot reach the file that failed";
     EXPECT_EQ(window->pos(), QPoint(0, 40)) << "an unreadable Left is 0, the rest applies";
 }

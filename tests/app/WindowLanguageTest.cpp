@@ -62,7 +62,11 @@ const LanguageCase English{Language::English,
 
 class LanguageTest : public MainWindowTest {
 protected:
-    void TearDown() override { useLanguage(Language::Japanese); }
+    void TearDown() override
+    {
+        useLanguage(Language::Japanese);
+        MainWindowTest::TearDown();
+    }
 
     QString settingsPath() const { return program.file(QStringLiteral("Trinketeer.ini")); }
     QString languageInSettings() const

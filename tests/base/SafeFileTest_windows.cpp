@@ -3,6 +3,7 @@
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
+#include "support/UnderWine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -99,8 +100,54 @@ TEST(ReplaceFile, ATargetHeldOpenByAnotherProgramStaysExactlyAsItWas)
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("duck.sii")}) << "no temporary file may stay behind";
 }
 
+namespace {
+
+#ifndef SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+#define SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE 0x2
+#endif
+
+// A symbolic link (not a shell shortcut, which is what QFile::link makes on
+// Windows). Without Developer Mode a user may lack the right to make one;
+// the error is then ERROR_PRIVILEGE_NOT_HELD.
+DWORD makeSymbolicLink(const QString& link, const QString& target)
+{
+    if (::CreateSymbolicLinkW(native(link).c_str(), native(target).c_str(),
+                              SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        return ERROR_SUCCESS;
+    // Windows before 10 version 1703 does not know the flag.
+    if (::GetLastError() == ERROR_INVALID_PARAMETER
+        && ::CreateSymbolicLinkW(native(link).c_str(), native(target).c_str(), 0))
+        return ERROR_SUCCESS;
+    return ::GetLastError();
+}
+
+} // namespace
+
 TEST(ReplaceFile, ThroughALinkTheFileItPointsToIsReplaced)
 {
-    GTEST_SKIP() << "Linux-only: QFile::link makes a shell shortcut (.lnk) on Windows, which the file system "
-                    "does not follow, and symbolic links need a privilege that a user mostly lacks";
+    if (runningUnderWine())
+        GTEST_SKIP() << "needs a real Windows: Wine's CreateSymbolicLinkW reports success and makes no link";
+    TempFolder folder;
+    const QString real = folder.file(QStringLiteral("real.sii"));
+    const QString link = folder.file(QStringLiteral("link.sii"));
+    writeBytes(real, "old");
+    const DWORD made = makeSymbolicLink(link, real);
+    if (made == ERROR_PRIVILEGE_NOT_HELD)
+        GTEST_SKIP() << "this user may not make symbolic links (turn on Developer Mode to run this test)";
+    ASSERT_EQ(made, static_cast<DWORD>(ERROR_SUCCESS)) << "CreateSymbolicLinkW failed";
+
+    replaceFile(link, "new");
+    EXPECT_TRUE(attributesOf(link) & FILE_ATTRIBUTE_REPARSE_POINT) << "the link stays a link";
+    EXPECT_EQ(readBytes(real), QByteArray("new"));
+
+    // A link that points nowhere is replaced by the file itself.
+    const QString dangling = folder.file(QStringLiteral("dangling.sii"));
+    ASSERT_EQ(makeSymbolicLink(dangling, folder.file(QStringLiteral("nowhere"))), static_cast<DWORD>(ERROR_SUCCESS));
+    replaceFile(dangling, "new");
+    EXPECT_FALSE(attributesOf(dangling) & FILE_ATTRIBUTE_REPARSE_POINT);
+    EXPECT_EQ(readBytes(dangling), QByteArray("new"));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("nowhere"))));
+    EXPECT_EQ(filesIn(folder.path()),
+              (QStringList{QStringLiteral("dangling.sii"), QStringLiteral("link.sii"), QStringLiteral("real.sii")}))
+        << "no temporary file may stay behind";
 }

@@ -283,7 +283,7 @@ TEST_P(InfoOptions, PrintToStandardOutputAndExit0)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InfoOptions,
-    ::testing::Values(InfoCase{"--version", {QStringLiteral("--version")}, "trinketeer-cli 2.0.0\n"},
+    ::testing::Values(InfoCase{"--version", {QStringLiteral("--version")}, "trinketeer-cli " TRINKETEER_VERSION "\n"},
                       InfoCase{
                           "--help", {QStringLiteral("--help")}, "Usage: trinketeer-cli generate [--trucks FILE]..."},
                       InfoCase{"--help after a command",
@@ -306,3 +306,21 @@ TEST(Generate, ProjectNamedAfterDoubleDashIsNoOption)
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(result.out.endsWith("1 written, 0 kept\n"));
 }
+
+#ifndef Q_OS_WIN
+// The runner itself: a program that never ends is killed at the time limit,
+// and the test hears why instead of waiting for CTest to end it.
+TEST(CliRunner, AProgramThatDoesNotEndIsKilledAtTheLimit)
+{
+    CliLaunch hanging;
+    hanging.program = QStringLiteral("/bin/sleep");
+    hanging.timeLimitSeconds = 1;
+    try {
+        runCli({QStringLiteral("300")}, hanging);
+        ADD_FAILURE() << "the run returned";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("trinketeer-cli did not end within 1 seconds and was killed"))
+            << e.what();
+    }
+}
+#endif

@@ -267,9 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                            writeBytes(project, "[Data1]\r\nBasePath=/tmp/x\xff\r\nAccName=duck\r\n");
                            writeBytes(trucks, ThreeTrucks);
                        },
-                       [](const QString& project, const QString&) {
-                           return project + QStringLiteral(": ") + KeyValueFile::encodingErrorText();
-                       },
+                       [](const QString& project, const QString&) { return KeyValueFile::encodingErrorText(project); },
                        false},
         InputErrorCase{"revision-1 price that is no number", "generate",
                        [](const QString& project, const QString& trucks) {

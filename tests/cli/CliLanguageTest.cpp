@@ -107,3 +107,33 @@ TEST(CliLanguage, TheLinesScriptsReadAreTheSameInEnglish)
     EXPECT_EQ(generate({}).out, each("wrote ") + "3 written, 0 kept\n");
     EXPECT_EQ(generate({QStringLiteral("--keep-existing")}).out, each("kept ") + "0 written, 3 kept\n");
 }
+
+// The bytes of a message as the console gets them, written out here rather
+// than made with the conversion the program uses: UTF-8 on Linux, code page
+// 932 on a Japanese Windows (scripts/windows/test.sh runs the tests so).
+TEST(CliLanguage, MessagesAreInTheSystemsNarrowEncoding)
+{
+    TempFolder temp;
+    const QString project = temp.file(QStringLiteral("p.trnprj"));
+    const QString trucks = temp.file(QStringLiteral("trucks.txt"));
+    writeBytes(project, "\xEF\xBB\xBF[Data1]\r\nBasePath=\r\nAccName=duck\r\n");
+    writeBytes(trucks, ThreeTrucks);
+
+    const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), trucks, project});
+
+    // ベースパスの設定がありません！ LF 書き出す場所が不明です！！
+#ifdef Q_OS_WIN
+    const QByteArray message = QByteArrayLiteral(
+        "\x83\x78\x81\x5b\x83\x58\x83\x70\x83\x58\x82\xcc\x90\xdd\x92\xe8\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
+        "\x82\xb9\x82\xf1\x81\x49\x0a\x8f\x91\x82\xab\x8f\x6f\x82\xb7\x8f\xea\x8f\x8a\x82\xaa\x95\x73\x96"
+        "\xbe\x82\xc5\x82\xb7\x81\x49\x81\x49");
+#else
+    const QByteArray message = QByteArrayLiteral(
+        "\xe3\x83\x99\xe3\x83\xbc\xe3\x82\xb9\xe3\x83\x91\xe3\x82\xb9\xe3\x81\xae\xe8\xa8\xad\xe5\xae\x9a"
+        "\xe3\x81\x8c\xe3\x81\x82\xe3\x82\x8a\xe3\x81\xbe\xe3\x81\x9b\xe3\x82\x93\xef\xbc\x81\x0a\xe6\x9b"
+        "\xb8\xe3\x81\x8d\xe5\x87\xba\xe3\x81\x99\xe5\xa0\xb4\xe6\x89\x80\xe3\x81\x8c\xe4\xb8\x8d\xe6\x98"
+        "\x8e\xe3\x81\xa7\xe3\x81\x99\xef\xbc\x81\xef\xbc\x81");
+#endif
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "trinketeer-cli: " + message + "\n");
+}

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <stdexcept>
+#include <string>
 
 CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
 {
@@ -37,8 +38,15 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
         process.start();
     }
 #endif
-    // No time limit: a hanging program is for CTest's own timeout to end.
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+    // A program that hangs is ended, and the test fails saying so, well
+    // before CTest's limit for the whole test would end it without a word.
+    if (!process.waitForFinished(launch.timeLimitSeconds * 1000)) {
+        process.kill();
+        process.waitForFinished(-1);
+        throw std::runtime_error("trinketeer-cli did not end within " + std::to_string(launch.timeLimitSeconds)
+                                 + " seconds and was killed; arguments: " + arguments.join(u' ').toStdString());
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
         throw std::runtime_error("trinketeer-cli did not end normally: " + process.errorString().toStdString());
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }

@@ -22,9 +22,13 @@ struct CliLaunch {
     // LANG alone names the system's language. Japanese unless said, so that
     // the messages are the source texts the tests compare with.
     QString lang = QStringLiteral("ja_JP.UTF-8");
+    // How long the run may take before it is killed.
+    int timeLimitSeconds = 60;
 };
 
-// Runs the program with these arguments and waits for it to end.
+// Runs the program with these arguments and waits for it to end. Throws
+// std::runtime_error when it does not end normally, or not within the
+// launch's time limit (it is killed then).
 CliResult runCli(const QStringList& arguments, const CliLaunch& launch = {});
 
 // "trinketeer-cli: <message>" and a line break: a message line on stderr.

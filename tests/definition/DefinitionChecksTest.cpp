@@ -136,6 +136,28 @@ Finding notATruck(int line, const char* truck)
                 .arg(QString::fromUtf8(truck))};
 }
 
+const char* const WindowsNamesRule = "CON・PRN・AUX・NUL・COM1～COM9・LPT1～LPT9 "
+                                     "は大文字小文字を問わず、拡張子が付いても使えず、末尾のピリオドや空白は "
+                                     "Windows が取り除きます。";
+
+Finding windowsName(const char* field, const char* label, const char* value)
+{
+    return {QString::fromUtf8(field),
+            QStringLiteral("%1 (%2) の「%3」は Windows ではファイルやフォルダの名前にできません。%4Windows "
+                           "ではこのファイルを作れず、mod を Windows で使えません。別の名前にしてください。")
+                .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value),
+                     QString::fromUtf8(WindowsNamesRule))};
+}
+
+Finding windowsTruck(int line, const char* truck)
+{
+    return {QStringLiteral("TruckList"),
+            QStringLiteral("トラック一覧の %1 行目「%2」は Windows ではフォルダの名前にできません。%3Windows "
+                           "ではこのトラックのファイルを作れません。その行を直すか消してください。")
+                .arg(line)
+                .arg(QString::fromUtf8(truck), QString::fromUtf8(WindowsNamesRule))};
+}
+
 } // namespace
 
 struct CheckCase {
@@ -216,6 +238,28 @@ INSTANTIATE_TEST_SUITE_P(
                   [](AccessoryDefinition& d) { d.AccType = QStringLiteral("toy|hang"); },
                   TwoTrucks,
                   {token("AccType", "アクセ種類", "toy|hang")}}));
+
+// The same findings on every system: a mod made on Linux is played on Windows.
+INSTANTIATE_TEST_SUITE_P(
+    WindowsNames, Checks,
+    ::testing::Values(CheckCase{"a device type, a device name that the file's ending does not save",
+                                [](AccessoryDefinition& d) {
+                                    d.AccType = QStringLiteral("con");
+                                    d.AccName = QStringLiteral("nul");
+                                },
+                                TwoTrucks,
+                                {windowsName("AccType", "アクセ種類", "con"),
+                                 windowsName("AccName", "内部アクセサリ名", "nul")}},
+                      CheckCase{"a device in capitals is also no unit name",
+                                [](AccessoryDefinition& d) { d.AccType = QStringLiteral("COM7"); },
+                                {},
+                                {token("AccType", "アクセ種類", "COM7"), windowsName("AccType", "アクセ種類", "COM7")}},
+                      CheckCase{"trucks that are devices with an extension or end in a dot",
+                                [](AccessoryDefinition&) {},
+                                {QStringLiteral("aux.tgx"), QStringLiteral("Lpt1.x"), QStringLiteral("daf.xf."),
+                                 QStringLiteral("scania\\prn"), QStringLiteral("com10.x"), QStringLiteral("con_x.y")},
+                                {windowsTruck(1, "aux.tgx"), windowsTruck(2, "Lpt1.x"), windowsTruck(3, "daf.xf."),
+                                 windowsTruck(4, "scania\\prn")}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, Checks,

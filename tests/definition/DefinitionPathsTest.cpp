@@ -270,4 +270,23 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"a name leading up", Windows, "C:\\mods", "daf.xf", "toyhang", "..\\..\\duck", nullptr,
                  "..\\..\\duck"},
         RuleCase{"a drive name", Windows, "C:\\mods", "daf.xf", "toyhang", "C:duck", nullptr, "C:duck"},
-        RuleCase{"dots that stay inside", Windows, "C:\\mods", "./x..y", "toyhang", "..", nullptr, nullptr}));
+        RuleCase{"dots that stay inside", Windows, "C:\\mods", "./x..y", "toyhang", "..", nullptr, nullptr},
+
+        // Names Windows cannot make: refused there, written on Linux (where
+        // the checks warn of them).
+        RuleCase{"a device truck with an extension", Windows, "C:\\mods", "con.tgx", "toyhang", "duck", nullptr,
+                 "con.tgx"},
+        RuleCase{"a device type in capitals", Windows, "C:\\mods", "daf.xf", "NUL", "duck", nullptr, "NUL"},
+        RuleCase{"a device name, which gets .sii", Windows, "C:\\mods", "daf.xf", "toyhang", "Com1", nullptr, "Com1"},
+        RuleCase{"a device before a blank and an extension", Windows, "C:\\mods", "daf.xf", "toyhang", "lpt9 .x",
+                 nullptr, "lpt9 .x"},
+        RuleCase{"a device piece of a truck", Windows, "C:\\mods", "scania\\aux", "toyhang", "duck", nullptr,
+                 "scania\\aux"},
+        RuleCase{"a truck ending in a dot", Windows, "C:\\mods", "daf.xf.", "toyhang", "duck", nullptr, "daf.xf."},
+        RuleCase{"a type ending in a space", Windows, "C:\\mods", "daf.xf", "toyhang ", "duck", nullptr, "toyhang "},
+        RuleCase{"a name piece ending in a dot", Windows, "C:\\mods", "daf.xf", "toyhang", "a./duck", nullptr,
+                 "a./duck"},
+        RuleCase{"names that only look like devices", Windows, "C:\\mods", "console.com0", "lpt10", "xnul", nullptr,
+                 nullptr},
+        RuleCase{"a device truck", Linux, "/mods", "con.tgx", "NUL", "com1", nullptr, nullptr},
+        RuleCase{"a truck ending in a dot", Linux, "/mods", "daf.xf.", "toyhang ", "duck", nullptr, nullptr}));

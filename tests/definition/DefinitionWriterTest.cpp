@@ -261,6 +261,27 @@ TEST(DefinitionWriter, LongerExistingFileIsReplacedCompletely)
     EXPECT_EQ(treeBelow(QFileInfo(path).path()), QStringList{QStringLiteral("duck.sii")}) << "no temporary left";
 }
 
+// Past Windows' old limit of 260 characters: folders and file are made and
+// replaced there too (under Wine and on Windows through the long path forms).
+TEST(DefinitionWriter, WritesAndReplacesAtAPathOf300Characters)
+{
+    TempFolder temp;
+    QString base = temp.file(QStringLiteral("base"));
+    while (base.size() < 260)
+        base += QStringLiteral("/folder_of_a_mod_") + QString::number(base.size());
+    const AccessoryDefinition def = duckDefinition(base);
+    const QString path = definitionFilePath(def, QStringLiteral("daf.xf"));
+    ASSERT_GE(path.size(), 300);
+    WriterRecorder recorder;
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "made" : "replaced");
+        EXPECT_EQ(writeDefinitions(def, {QStringLiteral("daf.xf")}, {}, recorder.callbacks()), RunOutcome::Completed);
+        EXPECT_EQ(readBytes(path), siiText(def, QStringLiteral("daf.xf")));
+        EXPECT_EQ(treeBelow(QFileInfo(path).path()), QStringList{QStringLiteral("duck.sii")}) << "no temporary left";
+    }
+}
+
 // --- things in the way ----------------------------------------------------------
 
 // `blocker` is made below the base folder before the run: a folder where the

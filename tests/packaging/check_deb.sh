@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# check_deb.sh BUILD_DIR APP_ID: makes the Debian package from BUILD_DIR with
-# CPack, as scripts/linux/package.sh does, and checks its name, its files and
-# the dependencies that dpkg-shlibdeps found.
+# check_deb.sh BUILD_DIR APP_ID VERSION: makes the Debian package from
+# BUILD_DIR with CPack, as scripts/linux/package.sh does, and checks its name,
+# its version (the project's), its files and the dependencies that
+# dpkg-shlibdeps found.
 set -euo pipefail
 build=$1
 id=$2
+version=$3
 source "$(dirname "$0")/package_checks.sh"
 
 cpack --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 || {
@@ -13,7 +15,6 @@ cpack --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 || {
   exit 1
 }
 
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 deb=$tmp/trinketeer_${version}_$(dpkg --print-architecture).deb
 if [[ ! -f $deb ]]; then
   echo "FAILED: no $(basename "$deb"); cpack made:" >&2

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# check_install_tree.sh BUILD_DIR APP_ID: installs BUILD_DIR under a temporary
-# prefix and checks what a packager gets: exactly the expected files, a desktop
-# entry and AppStream metainfo that their validators accept, and programs
-# that find the shipped truck list from wherever the tree was put.
+# check_install_tree.sh BUILD_DIR APP_ID VERSION: installs BUILD_DIR under a
+# temporary prefix and checks what a packager gets: exactly the expected
+# files, a desktop entry and AppStream metainfo that their validators accept,
+# the licence in Debian's machine-readable form, the project's one version
+# wherever the tree states one, and programs that find the shipped truck list
+# from wherever the tree was put.
 set -euo pipefail
 build=$1
 id=$2
+version=$3
 source "$(dirname "$0")/package_checks.sh"
 
 usr=$tmp/usr
@@ -31,6 +34,26 @@ for lang in '' '\[ja\]'; do
   grep -q "^Name$lang=." "$desktop" || fail "no Name$lang in the desktop entry"
   grep -q "^Comment$lang=." "$desktop" || fail "no Comment$lang in the desktop entry"
 done
+
+# The licence: GPL-3.0-or-later, in the form of Debian's copyright-format 1.0.
+copyright=$usr/share/doc/trinketeer/copyright
+[[ $(head -n 1 "$copyright") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+  fail "the copyright file does not start with the copyright-format 1.0 Format line"
+grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no Files: * paragraph"
+[[ $(grep -cx 'License: GPL-3.0-or-later' "$copyright") -ge 2 ]] ||
+  fail "the copyright file does not give GPL-3.0-or-later for the files and then its text"
+if grep -nvE '^$|^[A-Za-z-]+:( |$)|^ ' "$copyright" >"$tmp/copyright.bad"; then
+  cat "$tmp/copyright.bad" >&2
+  fail "the copyright file has lines that are neither a field nor a continuation"
+fi
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$usr/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo does not give the project's licence"
+
+# One version: the CLI's and the newest release of the metainfo are CMake's.
+[[ $("$usr/bin/trinketeer-cli" --version) == "trinketeer-cli $version" ]] ||
+  fail "trinketeer-cli --version does not say $version"
+release=$(grep -o '<release version="[^"]*"' "$usr/share/metainfo/$id.metainfo.xml" | head -n 1 | cut -d'"' -f2)
+[[ $release == "$version" ]] || fail "the metainfo's newest release is $release, not the project's version $version"
 
 # trinketeer-cli from PATH, as a user who never started the window: the
 # shipped list, found beside the installed tree, and nothing created.

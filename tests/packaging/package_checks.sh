@@ -20,6 +20,7 @@ expected_files() {
     echo share/trinketeer/Trucks.txt
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
+    echo share/doc/trinketeer/copyright
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     for size in 16 24 32 48 64 128 256; do
       echo "share/icons/hicolor/${size}x${size}/apps/$id.png"

@@ -82,7 +82,34 @@ TEST(KeyValueFile, TrimsOnlyControlCharactersAndSpaces)
     EXPECT_EQ(store.ReadText(S, K, QString()), QStringLiteral("\u3000値\u3000"));
 }
 
-TEST(KeyValueFile, RoundTripsAFileByteForByte)
+// What the format promises: a file in the form WriteBack writes comes back
+// byte for byte, whatever it holds (keys in any case, keys the program never
+// writes, keys without a value, '=' in a value, text beyond ASCII).
+TEST(KeyValueFile, RoundTripsAWrittenFileByteForByte)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("settings.ini"));
+    const QByteArray written = keyValueBytes({"[window]", "left=-12", "TOP=$1F", "", "[Plugin ä]", "formula=a=b",
+                                              "bare key", "名前=アヒル\u3000", "empty=", "", "[Option]",
+                                              "LastProject=C:\\mods\\プロジェクト.trnprj", ""});
+    writeBytes(path, written);
+
+    KeyValueFile store(path);
+    store.WriteBack();
+    EXPECT_EQ(readBytes(path), written);
+
+    // Writing a value a key already holds changes nothing either.
+    store.WriteNumber(QStringLiteral("Window"), QStringLiteral("Left"), -12);
+    store.WriteText(QStringLiteral("OPTION"), QStringLiteral("lastproject"),
+                    QStringLiteral("C:\\mods\\プロジェクト.trnprj"));
+    store.WriteBack();
+    EXPECT_EQ(readBytes(path), written);
+}
+
+// Any other file comes back in that form: comments, blank lines, lines before
+// the first header and repeated sections are dropped, every line ends in CR
+// LF, and everything else stays where it was.
+TEST(KeyValueFile, WriteBackKeepsWhatWasReadAndDropsOnlyWhatOpeningSkips)
 {
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("project.trnprj"));
@@ -179,7 +206,7 @@ TEST(KeyValueFile, InvalidUtf8FailsWithTheEncodingError)
             KeyValueFile store(path);
             ADD_FAILURE() << "opened " << bytes.toHex().constData();
         } catch (const TrinketeerError& e) {
-            EXPECT_EQ(e.message(), KeyValueFile::encodingErrorText());
+            EXPECT_EQ(e.message(), KeyValueFile::encodingErrorText(path));
         }
     }
 }

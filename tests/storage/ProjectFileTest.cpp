@@ -327,10 +327,10 @@ TEST(ProjectFile, InvalidUtf8ChangesNoFieldAndIsNotOverwritten)
     writeBytes(path, sjis);
 
     AccessoryDefinition def = editedDefinition();
-    EXPECT_EQ(errorOf([&] { loadProject(path, def, {}); }), KeyValueFile::encodingErrorText());
+    EXPECT_EQ(errorOf([&] { loadProject(path, def, {}); }), KeyValueFile::encodingErrorText(path));
     EXPECT_EQ(def, editedDefinition());
 
-    EXPECT_EQ(errorOf([&] { saveProject(path, def); }), KeyValueFile::encodingErrorText());
+    EXPECT_EQ(errorOf([&] { saveProject(path, def); }), KeyValueFile::encodingErrorText(path));
     EXPECT_EQ(readBytes(path), sjis);
 }
 

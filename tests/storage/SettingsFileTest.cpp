@@ -159,7 +159,9 @@ TEST(SettingsFile, AFileThatIsNotUtf8IsReportedAndLeftUntouched)
             try {
                 readSettings(folder.path());
             } catch (const TrinketeerError& e) {
-                EXPECT_EQ(e.message(), KeyValueFile::encodingErrorText());
+                EXPECT_EQ(e.message(),
+                          QStringLiteral("ファイル \"%1\" を読み込めません。%2")
+                              .arg(QDir::toNativeSeparators(path), KeyValueFile::encodingErrorText()));
                 throw;
             }
         },

@@ -2,9 +2,12 @@
 // server needs OpenSSL, which has no Windows build here, so
 // scripts/windows/test.sh starts a TLS server on the Linux side and names it
 // in the environment. It serves data/Trucks.txt at /mymods/Trucks.txt with a
-// Last-Modified header and a Content-Length.
+// Last-Modified header and a Content-Length. Two more servers serve the same
+// with a certificate the client must refuse: one of the test CA for another
+// host name, one for this host from a CA the client does not know.
 #include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
+#include "support/UnderWine.h"
 #include "trucks/HttpClient.h"
 #include "trucks/TruckDataUpdate.h"
 
@@ -18,20 +21,41 @@ namespace {
 const QString TrucksPath = QStringLiteral("/mymods/Trucks.txt");
 
 struct TestServer {
-    QString url;    // https://127.0.0.1:PORT
-    QString caFile; // the test CA (PEM), a Windows path
-    QString date;   // the Last-Modified value it sends
+    QString url;          // https://localhost:PORT
+    QString caFile;       // the test CA (PEM), a Windows path
+    QString date;         // the Last-Modified value it sends
+    QString otherHostUrl; // a server whose certificate (of the test CA) names another host
+    QString unknownCaUrl; // a server whose certificate for localhost comes from another CA
 };
 
 TestServer testServer()
 {
     TestServer server{qEnvironmentVariable("TRINKETEER_TEST_HTTPS_URL"),
                       qEnvironmentVariable("TRINKETEER_TEST_HTTPS_CA"),
-                      qEnvironmentVariable("TRINKETEER_TEST_HTTPS_DATE")};
-    if (server.url.isEmpty() || server.caFile.isEmpty() || server.date.isEmpty())
-        throw std::runtime_error("no TLS test server: run through scripts/windows/test.sh");
+                      qEnvironmentVariable("TRINKETEER_TEST_HTTPS_DATE"),
+                      qEnvironmentVariable("TRINKETEER_TEST_HTTPS_OTHER_HOST_URL"),
+                      qEnvironmentVariable("TRINKETEER_TEST_HTTPS_UNKNOWN_CA_URL")};
+    if (server.url.isEmpty() || server.caFile.isEmpty() || server.date.isEmpty() || server.otherHostUrl.isEmpty()
+        || server.unknownCaUrl.isEmpty())
+        throw std::runtime_error("no TLS test servers: run through scripts/windows/test.sh, or start them as it does "
+                                 "and name them in the TRINKETEER_TEST_HTTPS_* variables");
     return server;
 }
+
+// The request is refused, with a message that names the URL, and no list is taken.
+void expectRefused(HttpClient& client, const QString& url)
+{
+    try {
+        const HttpResponse response = client.get(url);
+        ADD_FAILURE() << "the certificate was accepted (status " << response.status << ")";
+    } catch (const TrinketeerError& e) {
+        EXPECT_TRUE(e.message().contains(url)) << e.message().toStdString();
+    }
+}
+
+constexpr const char* WineAcceptsAnyCa
+    = "needs a real Windows: Wine's Schannel accepts a certificate from an unknown CA, so under Wine this "
+      "refusal could not fail";
 
 QByteArray shippedList()
 {
@@ -88,15 +112,27 @@ TEST(Https, AMissingFileIsAnErrorStatusThatNamesTheUrl)
 }
 
 // The refusals of bad certificates cannot fail under Wine, whose Schannel
-// accepts a certificate from an unknown CA; they run on Linux.
+// accepts a certificate from an unknown CA; they run on a real Windows (and
+// their Linux twins in HttpClientTest and TruckDataUpdateTest).
 TEST(Https, TheSystemRootsDoNotTrustTheTestCa)
 {
-    GTEST_SKIP() << "Linux-only: Wine's Schannel accepts a certificate from an unknown CA, so under Wine "
-                    "this refusal could not fail";
+    if (runningUnderWine())
+        GTEST_SKIP() << WineAcceptsAnyCa;
+    const TestServer server = testServer();
+    HttpClient systemRoots(HttpOptions{QString(), 10, 10});
+    expectRefused(systemRoots, server.url + TrucksPath);
 }
 
 TEST(Https, ACertificateForAnotherHostOrFromAnUnknownCaIsRefused)
 {
-    GTEST_SKIP() << "Linux-only: Wine's Schannel accepts a certificate from an unknown CA, so under Wine "
-                    "this refusal could not fail";
+    if (runningUnderWine())
+        GTEST_SKIP() << WineAcceptsAnyCa;
+    const TestServer server = testServer();
+    HttpClient client(HttpOptions{server.caFile, 10, 10});
+    for (const QString& url : {server.otherHostUrl, server.unknownCaUrl}) {
+        SCOPED_TRACE(url.toStdString());
+        expectRefused(client, url + TrucksPath);
+    }
+    // The same client still takes the server whose certificate is right.
+    EXPECT_EQ(client.get(server.url + TrucksPath).body, shippedList());
 }

@@ -40,7 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CR at the buffer end, CR next", padTo(1023) + "\r\rb", {QString(padTo(1023)), "", "b"}},
         SplitCase{"CR as the last byte of a full buffer", padTo(1023) + "\r", {QString(padTo(1023))}},
         SplitCase{"LF opening the second buffer", padTo(1024) + "\nb", {QString(padTo(1024)), "b"}},
-        SplitCase{"a line longer than the buffer", padTo(3000) + "\r\nb", {QString(padTo(3000)), "b"}}));
+        SplitCase{"a line longer than the buffer", padTo(3000) + "\r\nb", {QString(padTo(3000)), "b"}},
+        // A list saved as UTF-8 with a mark reads the same in every code page.
+        SplitCase{"UTF-8 byte-order mark skipped",
+                  "\xEF\xBB\xBF"
+                  "daf.xf\r\nb",
+                  {"daf.xf", "b"}},
+        SplitCase{"UTF-8 byte-order mark alone", "\xEF\xBB\xBF", {}},
+        SplitCase{"UTF-8 byte-order mark before an empty line", "\xEF\xBB\xBF\r\na", {"", "a"}}));
 
 TEST(TruckListLoading, MissingFilesAreCreatedEmpty)
 {

@@ -1,14 +1,8 @@
-// Truck lists on Linux: the system encoding is UTF-8, whose byte-order mark
-// is skipped at the start of a file.
+// Truck lists on Linux: the system encoding is UTF-8.
 #include "TruckListLines.h"
 
 INSTANTIATE_TEST_SUITE_P(Utf8, TruckListLines,
-                         ::testing::Values(SplitCase{"byte-order mark skipped",
-                                                     "\xEF\xBB\xBF"
-                                                     "a\r\nb",
-                                                     {"a", "b"}},
-                                           SplitCase{"byte-order mark alone", "\xEF\xBB\xBF", {}},
-                                           SplitCase{"byte-order mark only at the start",
+                         ::testing::Values(SplitCase{"a mark after the first line is a character",
                                                      "a\n\xEF\xBB\xBF"
                                                      "b",
                                                      {"a", QStringLiteral("\uFEFFb")}},

@@ -13,13 +13,14 @@ TEST(TruckListFile, LinesAreDecodedWithTheAnsiCodePage)
     ASSERT_EQ(::GetACP(), 932u) << "run in a Japanese locale, as scripts/windows/test.sh does";
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("Trucks.txt"));
-    // アハ in Shift-JIS; a UTF-8 byte-order mark is no mark in code page 932.
-    writeBytes(path, "\x83\x41\x83\x6E\r\nscania.r\n\xEF\xBB\xBFx");
+    // アハ in Shift-JIS after a UTF-8 byte-order mark, which is skipped at
+    // the start of the file only: further down its bytes are characters.
+    writeBytes(path, "\xEF\xBB\xBF\x83\x41\x83\x6E\r\nscania.r\n\xEF\xBB\xBFx");
     const QStringList entries = readTruckList(path);
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0], QString::fromUtf8("アハ"));
     EXPECT_EQ(entries[1], QStringLiteral("scania.r"));
-    EXPECT_NE(entries[2], QStringLiteral("x")) << "the UTF-8 mark must not be skipped";
+    EXPECT_NE(entries[2], QStringLiteral("x")) << "a mark after the first line is no mark";
     EXPECT_TRUE(entries[2].endsWith(u'x'));
 }
 
