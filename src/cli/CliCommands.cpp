@@ -7,14 +7,17 @@
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
+#include "mod/ModInstall.h"
+#include "mod/ModPacker.h"
 #include "storage/ProjectFile.h"
 #include "trucks/TruckListFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-AccessoryDefinition readProject(const QString& path)
+Project readProject(const QString& path)
 {
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
@@ -22,9 +25,9 @@ AccessoryDefinition readProject(const QString& path)
     if (!info.exists() || info.isDir())
         readWholeFile(path); // throws the open error with the path and the reason
 
-    AccessoryDefinition def;
+    Project project;
     try {
-        loadProject(path, def, [] { printMessage(oldProjectWarningText()); });
+        loadProject(path, project, [] { printMessage(oldProjectWarningText()); });
     } catch (const TrinketeerError& error) {
         // The window's texts for a bad encoding or a bad number do not say
         // which file; a script may go through many projects.
@@ -33,7 +36,7 @@ AccessoryDefinition readProject(const QString& path)
             throw;
         throw TrinketeerError(full + QStringLiteral(": ") + error.message());
     }
-    return def;
+    return project;
 }
 
 QStringList readTrucks(const CliRequest& request, const QStringList& defaultTruckLists)
@@ -62,7 +65,7 @@ QString warningLine(const Finding& finding)
 
 int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
 {
-    const AccessoryDefinition def = readProject(request.project);
+    const AccessoryDefinition def = readProject(request.project).definition;
     const QStringList trucks = readTrucks(request, defaultTruckLists);
 
     WriterOptions options;
@@ -118,7 +121,7 @@ int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
 
 int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
 {
-    const AccessoryDefinition def = readProject(request.project);
+    const AccessoryDefinition def = readProject(request.project).definition;
     const QStringList trucks = readTrucks(request, defaultTruckLists);
     const QList<Finding> findings = checkDefinition(def, trucks);
     for (const Finding& finding : findings)
@@ -132,7 +135,7 @@ int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
 
 int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
 {
-    const AccessoryDefinition def = readProject(request.project);
+    const AccessoryDefinition def = readProject(request.project).definition;
     const QStringList trucks = readTrucks(request, defaultTruckLists);
 
     // The preview shows the file that generate would write, so it refuses
@@ -146,5 +149,52 @@ int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
     const QString truck = request.truck.value_or(trucks.value(0));
     checkDefinitionPath(def, truck);
     writeOutput(siiText(def, truck));
+    return ExitCompleted;
+}
+
+int runPack(const CliRequest& request)
+{
+    const Project project = readProject(request.project);
+    // Before anything is written: a package that cannot be installed as
+    // asked is a failed command.
+    QString modFolder;
+    if (request.install) {
+        modFolder = request.modFolder.isEmpty() ? defaultModFolder(project.game) : request.modFolder;
+        if (modFolder.isEmpty())
+            throw TrinketeerError(QStringLiteral("the game's mod folder was not found; name it with --mod-folder DIR"));
+    }
+
+    PackOptions options;
+    options.output = request.output;
+    QList<Finding> refusals;
+    PackCallbacks callbacks;
+    callbacks.refuse = [&](const QList<Finding>& found) { refusals = found; };
+    callbacks.packDespite = [](const QList<Finding>& warnings) {
+        for (const Finding& finding : warnings)
+            printMessage(warningLine(finding));
+        return true;
+    };
+    callbacks.replaceManifest = [&](const QString&) { return request.replaceManifest; };
+    callbacks.fileDone = [](const QString& path, FileAction action) {
+        const QString verb = action == FileAction::Kept ? QStringLiteral("kept ") : QStringLiteral("wrote ");
+        printLine(verb + QDir::toNativeSeparators(path));
+    };
+    callbacks.skipped = [](const SkippedItem& item) { printLine(QStringLiteral("skipped ") + item.name); };
+
+    const PackResult result = packMod(project.definition, project.mod, options, callbacks);
+    if (result.outcome != PackOutcome::Completed) {
+        for (const Finding& finding : refusals)
+            printMessage(finding.text);
+        if (refusals.isEmpty())
+            printMessage(QStringLiteral("nothing packed"));
+        return ExitFailed;
+    }
+    printLine(
+        QStringLiteral("packed %1 files into %2").arg(result.files).arg(QDir::toNativeSeparators(result.archive)));
+
+    if (request.install) {
+        const QString installed = installPackage(result.archive, modFolder, [](const QString&) { return true; });
+        printLine(QStringLiteral("wrote ") + QDir::toNativeSeparators(installed));
+    }
     return ExitCompleted;
 }

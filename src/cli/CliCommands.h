@@ -13,3 +13,4 @@ enum ExitStatus { ExitCompleted = 0, ExitFailed = 1, ExitUsage = 2 };
 int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists);
 int runCheck(const CliRequest& request, const QStringList& defaultTruckLists);
 int runPreview(const CliRequest& request, const QStringList& defaultTruckLists);
+int runPack(const CliRequest& request);
