@@ -20,6 +20,27 @@ bool isControlCharacter(QChar c)
     return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+// A [Mod] key as the mod-details dialog labels it, then the key.
+QString named(const QString& field)
+{
+    QString label;
+    if (field == QLatin1String("DisplayName"))
+        label = QCoreApplication::translate("ModChecks", "表示名");
+    else if (field == QLatin1String("Author"))
+        label = QCoreApplication::translate("ModChecks", "作者");
+    else if (field == QLatin1String("Version"))
+        label = QCoreApplication::translate("ModChecks", "バージョン");
+    else if (field == QLatin1String("Categories"))
+        label = QCoreApplication::translate("ModChecks", "カテゴリ");
+    else if (field == QLatin1String("CompatibleVersions"))
+        label = QCoreApplication::translate("ModChecks", "対応するゲームのバージョン");
+    else if (field == QLatin1String("DlcDependencies"))
+        label = QCoreApplication::translate("ModChecks", "必要な DLC");
+    else
+        return field;
+    return QStringLiteral("%1 (%2)").arg(label, field);
+}
+
 class Checker {
 public:
     Checker(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents)
@@ -77,13 +98,13 @@ private:
                        "%1 の「%2」に二重引用符 (\") があります。manifest.sii の文字列がそこで終わってしまい、"
                        "ゲームは MOD を一覧に出せません。二重引用符を取り除くか、「」などの別の文字に替えてく"
                        "ださい。")
-                       .arg(field, shownInFinding(value)));
+                       .arg(named(field), shownInFinding(value)));
         if (std::any_of(value.cbegin(), value.cend(), isControlCharacter))
             refuse(field,
                    QCoreApplication::translate("ModChecks",
                                                "%1 の「%2」に改行やタブなどの制御文字があります。manifest.sii "
                                                "の文字列には入れられません。その文字を取り除いてください。")
-                       .arg(field, shownInFinding(value)));
+                       .arg(named(field), shownInFinding(value)));
     }
 
     void checkCategories()
