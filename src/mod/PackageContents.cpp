@@ -83,7 +83,14 @@ QString folderReadErrorText(const QString& path)
 
 bool isModRootFile(const QString& name)
 {
-    return name == manifestFileName() || name == iconFileName() || name == descriptionFileName();
+    // On Windows "Manifest.sii" is the file that packing writes as manifest.sii.
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
+#endif
+    return name.compare(manifestFileName(), fileNameCase) == 0 || name.compare(iconFileName(), fileNameCase) == 0
+        || name.compare(descriptionFileName(), fileNameCase) == 0;
 }
 
 PackageContents packageContents(const QString& baseFolder)

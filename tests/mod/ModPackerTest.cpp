@@ -91,6 +91,7 @@ TEST(ModPacker, WritesTheRootFilesThenAnArchiveOfTheWholeMod)
     ws.add(QStringLiteral("model/duck/duck.pmd"), model);
     ws.add(QStringLiteral("model/duck/duck.dds"), texture);
     ws.add(QStringLiteral("locale/ja_jp/local.duck.sii"), "key[]: \"duck\"\r\n");
+    ws.add(QStringLiteral("model/duck/説明.txt"), "UTF-8 names are marked so"); // zip's UTF-8 flag
     ws.add(QStringLiteral("readme.txt"), "notes");
     ws.add(QStringLiteral("duck.trnprj"), "[ProjectFormat]");
     ws.add(QStringLiteral(".git/HEAD"), "ref");
@@ -113,7 +114,7 @@ TEST(ModPacker, WritesTheRootFilesThenAnArchiveOfTheWholeMod)
 
     ASSERT_EQ(result.outcome, PackOutcome::Completed);
     EXPECT_EQ(result.archive, packagePath(ws)); // beside the base folder, named after it
-    EXPECT_EQ(result.files, 7);
+    EXPECT_EQ(result.files, 8);
     const QString manifest = ws.path(QStringLiteral("manifest.sii"));
     const QString icon = ws.path(QStringLiteral("mod_icon.jpg"));
     const QString description = ws.path(QStringLiteral("mod_description.txt"));
@@ -140,8 +141,10 @@ TEST(ModPacker, WritesTheRootFilesThenAnArchiveOfTheWholeMod)
               (QStringList{QStringLiteral("manifest.sii"), QStringLiteral("mod_icon.jpg"),
                            QStringLiteral("mod_description.txt"), DuckDefinition,
                            QStringLiteral("locale/ja_jp/local.duck.sii"), QStringLiteral("model/duck/duck.dds"),
-                           QStringLiteral("model/duck/duck.pmd")}));
+                           QStringLiteral("model/duck/duck.pmd"), QStringLiteral("model/duck/説明.txt")}));
+    qint64 packedBytes = 0;
     for (const ZipMember& member : members) {
+        packedBytes += member.bytes.size();
         SCOPED_TRACE(member.name.toStdString());
         EXPECT_EQ(member.bytes, readBytes(ws.path(member.name)));
         EXPECT_FALSE(member.name.endsWith(u'/'));
@@ -160,13 +163,10 @@ TEST(ModPacker, WritesTheRootFilesThenAnArchiveOfTheWholeMod)
 
     ASSERT_FALSE(recorder.progress.isEmpty());
     const PackProgress& last = recorder.progress.last();
-    EXPECT_EQ(last.filesDone, 7);
-    EXPECT_EQ(last.filesTotal, 7);
+    EXPECT_EQ(last.filesDone, 8);
+    EXPECT_EQ(last.filesTotal, 8);
     EXPECT_EQ(last.bytesDone, last.bytesTotal);
-    EXPECT_EQ(last.bytesTotal,
-              model.size() + texture.size() + QFileInfo(icon).size() + QFileInfo(manifest).size()
-                  + QFileInfo(description).size() + QFileInfo(ws.path(DuckDefinition)).size()
-                  + QFileInfo(ws.path(QStringLiteral("locale/ja_jp/local.duck.sii"))).size());
+    EXPECT_EQ(last.bytesTotal, packedBytes);
     EXPECT_EQ(treeBelow(ws.temp.path()).filter(QStringLiteral(".tmp")), QStringList());
 }
 
