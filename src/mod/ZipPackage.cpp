@@ -226,7 +226,12 @@ bool writeZipPackage(const QString& target, const QList<PackedFile>& files, cons
     std::vector<std::unique_ptr<FileSource>> sources;
     sources.reserve(static_cast<size_t>(files.size()));
     OpenArchive archive(opened);
-    for (const PackedFile& file : files) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const PackedFile& file = files[i];
+        // Trying the start of thousands of files takes a while: a stop asked
+        // for meanwhile is heard.
+        if (i % 64 == 63 && !reading.report(true))
+            return false;
         const zip_int32_t method = deflates(file) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
         auto& source = sources.emplace_back(std::make_unique<FileSource>(file, reading));
         zip_source_t* zipSource = zip_source_function(archive.get(), readFileSource, source.get());

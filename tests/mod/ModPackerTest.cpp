@@ -258,12 +258,16 @@ TEST(ModPacker, RefusedOrDeclinedWritesNothing)
 // was and nothing else is left beside it.
 TEST(ModPacker, ACancelledOrFailedPackLeavesNoArchive)
 {
-    enum class Stop { AtOnce, InsideAFile, AfterAFile, FileGone };
-    for (const Stop stop : {Stop::AtOnce, Stop::InsideAFile, Stop::AfterAFile, Stop::FileGone}) {
+    enum class Stop { AtOnce, WhileLookingAtTheFiles, InsideAFile, AfterAFile, FileGone };
+    for (const Stop stop :
+         {Stop::AtOnce, Stop::WhileLookingAtTheFiles, Stop::InsideAFile, Stop::AfterAFile, Stop::FileGone}) {
         SCOPED_TRACE(static_cast<int>(stop));
         ModWorkspace ws;
         ws.add(QStringLiteral("model/a.pmd"), QByteArray("a").repeated(3 * 1024 * 1024));
         ws.add(QStringLiteral("model/b.pmd"), "b");
+        for (int i = 0; stop == Stop::WhileLookingAtTheFiles && i < 100; ++i)
+            ws.add(QStringLiteral("model/c%1.pmd").arg(i));
+        int reports = 0;
         const QString old = packagePath(ws);
         writeBytes(old, "old package");
         PackRecorder recorder;
@@ -271,6 +275,8 @@ TEST(ModPacker, ACancelledOrFailedPackLeavesNoArchive)
             switch (stop) {
             case Stop::AtOnce:
                 return false;
+            case Stop::WhileLookingAtTheFiles:
+                return ++reports == 1;
             case Stop::InsideAFile:
                 return p.bytesDone < 1024 * 1024;
             case Stop::AfterAFile:
@@ -302,6 +308,9 @@ TEST(ModPacker, ACancelledOrFailedPackLeavesNoArchive)
             after.append(QStringLiteral("duck/model/b.pmd"));
         after.sort();
         EXPECT_EQ(after, before);
+        if (stop == Stop::WhileLookingAtTheFiles) {
+            EXPECT_EQ(recorder.progress.last().bytesDone, 0); // before libzip read anything
+        }
         if (stop == Stop::InsideAFile) {
             EXPECT_LT(recorder.progress.last().bytesDone, recorder.progress.last().bytesTotal);
         }
