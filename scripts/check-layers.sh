@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source folder includes a header of a folder it may not use:
-# base <- storage, definition, trucks <- mod <- app, cli (storage may also use
+# base <- storage, definition, trucks, gamedata <- mod <- app, cli (storage may also use
 # definition, whose AccessoryDefinition a project holds).
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -9,9 +9,10 @@ declare -A allowed=(
   [definition]="base definition"
   [storage]="base definition storage"
   [trucks]="base trucks"
+  [gamedata]="base gamedata"
   [mod]="base definition mod"
-  [app]="base definition storage trucks mod app"
-  [cli]="base definition storage trucks mod cli"
+  [app]="base definition storage trucks gamedata mod app"
+  [cli]="base definition storage trucks gamedata mod cli"
 )
 status=0
 for folder in "${!allowed[@]}"; do

@@ -9,6 +9,109 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>ファイルがありません。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>HashFS のバージョン %1 には対応していません。</source>
+        <translation>HashFS version %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>HashFS アーカイブでも zip でもありません。</source>
+        <translation>It is neither a HashFS archive nor a zip.</translation>
+    </message>
+    <message>
+        <source>アーカイブ &quot;%1&quot; を開けません。%2</source>
+        <translation>Cannot open archive &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>アーカイブ &quot;%1&quot; の &quot;%2&quot; を読み込めません。%3</source>
+        <translation>Cannot read &quot;%2&quot; in archive &quot;%1&quot;. %3</translation>
+    </message>
+    <message>
+        <source>そのファイルはありません。</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>フォルダです。</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>パスが無効です。</source>
+        <translation>The path is not valid.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>そのフォルダはありません。</source>
+        <translation>There is no such folder.</translation>
+    </message>
+    <message>
+        <source>フォルダではなくファイルです。</source>
+        <translation>It is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>このフォルダの一覧がアーカイブにありません (一覧を省いたアーカイブもあります)。</source>
+        <translation>The archive holds no listing of this folder (some archives leave listings out).</translation>
+    </message>
+    <message>
+        <source>フォルダがありません。</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています。</source>
+        <translation>The file is cut short.</translation>
+    </message>
+    <message>
+        <source>エントリ表が壊れています。</source>
+        <translation>The entry table is damaged.</translation>
+    </message>
+    <message>
+        <source>データが壊れています。</source>
+        <translation>The data is damaged.</translation>
+    </message>
+    <message>
+        <source>暗号化されたデータは読み込めません。</source>
+        <translation>Encrypted data cannot be read.</translation>
+    </message>
+    <message>
+        <source>ソルトが 0 ではありません (%1)。</source>
+        <translation>The salt is not 0 (%1).</translation>
+    </message>
+    <message>
+        <source>ハッシュ方式 &quot;%1&quot; には対応していません。</source>
+        <translation>The hash method &quot;%1&quot; is not supported.</translation>
+    </message>
+    <message>
+        <source>この圧縮形式 (%1) には対応していません。</source>
+        <translation>This compression (%1) is not supported.</translation>
+    </message>
+    <message>
+        <source>この種類のデータ (テクスチャなど) には対応していません。</source>
+        <translation>This kind of data (a texture or the like) is not supported.</translation>
+    </message>
+    <message>
+        <source>zip の中央ディレクトリが見つかりません。</source>
+        <translation>The central directory of the zip cannot be found.</translation>
+    </message>
+    <message>
+        <source>zip の中央ディレクトリが壊れています。</source>
+        <translation>The central directory of the zip is damaged.</translation>
+    </message>
+    <message>
+        <source>zip を読み込めません (%1)。</source>
+        <translation>The zip cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>名前 &quot;%1&quot; はアーカイブの外を指しています。</source>
+        <translation>The name &quot;%1&quot; points outside the archive.</translation>
+    </message>
+</context>
+<context>
     <name>DefinitionChecks</name>
     <message>
         <source>アクセ種類</source>

@@ -23,6 +23,56 @@ Option splitOption(const QString& argument)
     return {argument, std::nullopt};
 }
 
+// archive ls ARCHIVE [FOLDER] | archive cat ARCHIVE PATH, with --lang.
+CliRequest parseArchiveCommand(const QStringList& arguments)
+{
+    CliRequest request;
+    const QString verb = arguments.value(1);
+    if (verb == QLatin1String("ls"))
+        request.command = CliCommand::ArchiveList;
+    else if (verb == QLatin1String("cat"))
+        request.command = CliCommand::ArchiveRead;
+    else if (verb.isEmpty())
+        throw UsageError(QStringLiteral("'archive' needs 'ls' or 'cat'"));
+    else
+        throw UsageError(QStringLiteral("unknown archive command %1").arg(quoted(verb)));
+
+    QStringList operands;
+    bool optionsEnded = false;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            operands.append(argument);
+        } else if (const Option option = splitOption(argument); option.name == QLatin1String("--lang")) {
+            if (!option.attached && i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("option '--lang' needs a value"));
+            const QString code = option.attached ? *option.attached : arguments[++i];
+            request.language = languageFromCode(code);
+            if (!request.language)
+                throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
+        } else if (option.name == QLatin1String("--help") || option.name == QLatin1String("-h")) {
+            request.command = CliCommand::Help;
+            return request;
+        } else {
+            throw UsageError(QStringLiteral("unknown option %1 for archive %2").arg(quoted(option.name), verb));
+        }
+    }
+    const qsizetype most = 2;
+    const qsizetype least = request.command == CliCommand::ArchiveList ? 1 : 2;
+    if (operands.size() < least)
+        throw UsageError(operands.isEmpty() ? QStringLiteral("no archive given")
+                                            : QStringLiteral("no path inside the archive given"));
+    if (operands.size() > most)
+        throw UsageError(QStringLiteral("unexpected argument %1").arg(quoted(operands[most])));
+    if (operands[0].isEmpty())
+        throw UsageError(QStringLiteral("the archive name is empty"));
+    request.archive = operands[0];
+    request.archivePath = operands.value(1);
+    return request;
+}
+
 } // namespace
 
 QString usageText()
@@ -33,6 +83,8 @@ QString usageText()
         "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
         "       trinketeer-cli pack     [--output FILE] [--install] [--mod-folder DIR] [--replace-manifest]\n"
         "                               PROJECT\n"
+        "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
+        "       trinketeer-cli archive cat ARCHIVE PATH\n"
         "       trinketeer-cli --help | --version\n");
 }
 
@@ -54,6 +106,10 @@ QString helpText()
                          "                    folder into one .scs archive; prints 'wrote PATH' for each\n"
                          "                    file written, 'skipped NAME' for each one left out, then\n"
                          "                    'packed N files into PATH'\n"
+                         "  archive ls        list a folder of a game archive (.scs: HashFS or zip) or\n"
+                         "                    of an unpacked mod folder; sub-folders end with '/'\n"
+                         "                    (default FOLDER: the root, which some archives do not list)\n"
+                         "  archive cat       write the bytes of one file of the archive to standard output\n"
                          "\n"
                          "Options:\n"
                          "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
@@ -78,8 +134,8 @@ QString helpText()
                          "  --version         print the version\n"
                          "\n"
                          "Exit status: 0 when the run completed (check: nothing found), 1 when it was\n"
-                         "refused, stopped by an error, or refused by --strict (check: something found),\n"
-                         "2 for a usage error.\n");
+                         "refused, stopped by an error, or refused by --strict (check: something found;\n"
+                         "archive: the archive or the path cannot be read), 2 for a usage error.\n");
 }
 
 CliRequest parseCommandLine(const QStringList& arguments)
@@ -105,6 +161,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Preview;
     else if (first == QLatin1String("pack"))
         request.command = CliCommand::Pack;
+    else if (first == QLatin1String("archive"))
+        return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
         throw UsageError(QStringLiteral("unknown option %1").arg(quoted(first)));
     else

@@ -10,7 +10,7 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview, Pack };
+enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, ArchiveList, ArchiveRead };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -25,6 +25,8 @@ struct CliRequest {
     bool replaceManifest = false;     // --replace-manifest (pack)
     std::optional<Language> language; // --lang; none: the system's
     QString project;
+    QString archive;     // archive ls/cat: the archive file or folder
+    QString archivePath; // archive ls: the folder ("" is the root); cat: the file
 };
 
 class UsageError : public std::exception {

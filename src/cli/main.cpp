@@ -32,6 +32,10 @@ int run(const CliRequest& request)
         return runPreview(request, lists());
     case CliCommand::Pack:
         return runPack(request);
+    case CliCommand::ArchiveList:
+        return runArchiveList(request);
+    case CliCommand::ArchiveRead:
+        return runArchiveRead(request);
     }
     return ExitFailed;
 }
