@@ -126,6 +126,18 @@ else
   head -n 20 "$compare/diff.log" "$compare/windows.log" >&2
 fi
 
+# same_in_archive PACKAGE FOLDER: the Linux build's own reader lists and
+# reads the package as it lists and reads the folder it was packed from.
+same_in_archive() {
+  local package=$1 folder=$2 path
+  for path in "" def/vehicle/truck def/vehicle/truck/daf.xf/accessory/flag_l; do
+    diff <(build/trinketeer-cli archive ls "$package" $path) <(build/trinketeer-cli archive ls "$folder" $path) || return 1
+  done
+  for path in manifest.sii mod_description.txt def/vehicle/truck/daf.xf/accessory/flag_l/duck.sii; do
+    cmp <(build/trinketeer-cli archive cat "$package" "$path") "$folder/$path" || return 1
+  done
+}
+
 # The same projects packed on both systems, with mod details and a picture
 # for the icon: the package that trinketeer-cli.exe writes must hold the same
 # members, byte for byte, as the Linux one (the icon aside: the two Qt builds
@@ -157,8 +169,10 @@ for name in names:
         sys.exit("differs: " + name)
 print(len(names))
 PY
-) && file -b "$compare/windows/mod/mod_icon.jpg" | grep -q 'JPEG image data.*276x162'; then
-  pass "trinketeer-cli.exe pack writes the same $members members as trinketeer-cli on Linux, and a 276x162 JPEG icon"
+) && file -b "$compare/windows/mod/mod_icon.jpg" | grep -q 'JPEG image data.*276x162' &&
+  same_in_archive "$compare/windows/mod.scs" "$compare/linux/mod" 2>>"$compare/pack-diff.log"; then
+  pass "trinketeer-cli.exe pack writes the same $members members as trinketeer-cli on Linux, a 276x162 JPEG icon," \
+    "and the Linux archive ls/cat reads them"
 else
   fail "trinketeer-cli.exe pack (exit status $status) differs from Linux:"
   head -n 20 "$compare/pack-diff.log" "$compare/windows-pack.log" >&2

@@ -2,6 +2,7 @@
 
 #include "ModTestSupport.h"
 #include "base/TrinketeerError.h"
+#include "gamedata/Archive.h"
 #include "mod/ModIcon.h"
 #include "mod/ModInstall.h"
 #include "mod/ModManifest.h"
@@ -149,6 +150,18 @@ TEST(ModPacker, WritesTheRootFilesThenAnArchiveOfTheWholeMod)
         EXPECT_EQ(member.bytes, readBytes(ws.path(member.name)));
         EXPECT_FALSE(member.name.endsWith(u'/'));
     }
+    // Our own reader, which reads the central directory as the game does,
+    // sees the same files and the folders their names imply.
+    const std::unique_ptr<Archive> archive = openArchive(result.archive);
+    EXPECT_EQ(archive->kind(), ArchiveKind::Zip);
+    for (const ZipMember& member : members)
+        EXPECT_EQ(archive->read(member.name), member.bytes) << member.name.toStdString();
+    EXPECT_EQ(archive->list(QString()),
+              (FolderListing{{QStringLiteral("def"), QStringLiteral("locale"), QStringLiteral("model")},
+                             {QStringLiteral("manifest.sii"), QStringLiteral("mod_description.txt"),
+                              QStringLiteral("mod_icon.jpg")}}));
+    EXPECT_TRUE(archive->isFolder(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang")));
+
     // Deflated where that makes it smaller: the JPEG and the noise are
     // stored, and so is a file too small to gain.
     const QMap<QString, int> methods{{QStringLiteral("model/duck/duck.pmd"), 8},
