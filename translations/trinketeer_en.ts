@@ -9,6 +9,109 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>ファイルがありません。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>HashFS のバージョン %1 には対応していません。</source>
+        <translation>HashFS version %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>HashFS アーカイブでも zip でもありません。</source>
+        <translation>It is neither a HashFS archive nor a zip.</translation>
+    </message>
+    <message>
+        <source>アーカイブ &quot;%1&quot; を開けません。%2</source>
+        <translation>Cannot open archive &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>アーカイブ &quot;%1&quot; の &quot;%2&quot; を読み込めません。%3</source>
+        <translation>Cannot read &quot;%2&quot; in archive &quot;%1&quot;. %3</translation>
+    </message>
+    <message>
+        <source>そのファイルはありません。</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>フォルダです。</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>パスが無効です。</source>
+        <translation>The path is not valid.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>そのフォルダはありません。</source>
+        <translation>There is no such folder.</translation>
+    </message>
+    <message>
+        <source>フォルダではなくファイルです。</source>
+        <translation>It is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>このフォルダの一覧がアーカイブにありません (一覧を省いたアーカイブもあります)。</source>
+        <translation>The archive holds no listing of this folder (some archives leave listings out).</translation>
+    </message>
+    <message>
+        <source>フォルダがありません。</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています。</source>
+        <translation>The file is cut short.</translation>
+    </message>
+    <message>
+        <source>エントリ表が壊れています。</source>
+        <translation>The entry table is damaged.</translation>
+    </message>
+    <message>
+        <source>データが壊れています。</source>
+        <translation>The data is damaged.</translation>
+    </message>
+    <message>
+        <source>暗号化されたデータは読み込めません。</source>
+        <translation>Encrypted data cannot be read.</translation>
+    </message>
+    <message>
+        <source>ソルトが 0 ではありません (%1)。</source>
+        <translation>The salt is not 0 (%1).</translation>
+    </message>
+    <message>
+        <source>ハッシュ方式 &quot;%1&quot; には対応していません。</source>
+        <translation>The hash method &quot;%1&quot; is not supported.</translation>
+    </message>
+    <message>
+        <source>この圧縮形式 (%1) には対応していません。</source>
+        <translation>This compression (%1) is not supported.</translation>
+    </message>
+    <message>
+        <source>この種類のデータ (テクスチャなど) には対応していません。</source>
+        <translation>This kind of data (a texture or the like) is not supported.</translation>
+    </message>
+    <message>
+        <source>zip の中央ディレクトリが見つかりません。</source>
+        <translation>The central directory of the zip cannot be found.</translation>
+    </message>
+    <message>
+        <source>zip の中央ディレクトリが壊れています。</source>
+        <translation>The central directory of the zip is damaged.</translation>
+    </message>
+    <message>
+        <source>zip を読み込めません (%1)。</source>
+        <translation>The zip cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>名前 &quot;%1&quot; はアーカイブの外を指しています。</source>
+        <translation>The name &quot;%1&quot; points outside the archive.</translation>
+    </message>
+</context>
+<context>
     <name>DefinitionChecks</name>
     <message>
         <source>アクセ種類</source>
@@ -473,6 +576,113 @@ Write the files all the same?</translation>
     <message>
         <source>フォルダ &quot;%1&quot; を作成できません。%2</source>
         <translation>Cannot create folder &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModChecks</name>
+    <message>
+        <source>表示名</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>作者</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>カテゴリ</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>対応するゲームのバージョン</source>
+        <translation>Compatible game versions</translation>
+    </message>
+    <message>
+        <source>必要な DLC</source>
+        <translation>Required DLCs</translation>
+    </message>
+    <message>
+        <source>MOD の表示名 (DisplayName) が空です。ゲームの MOD マネージャーに名前が出ません。MOD 情報で表示名を入れるか、メニュー名 (MenuName) を入れてください。</source>
+        <translation>The mod&apos;s display name (DisplayName) is empty, so the game&apos;s mod manager shows no name. Enter a display name in the mod details, or a menu name (MenuName).</translation>
+    </message>
+    <message>
+        <source>ベースパス %1 の下に、このアクセサリの定義ファイル (def/vehicle/truck/&lt;トラック&gt;/accessory/%2/%3.sii) がまだありません。先に「実行」で書き出してください。</source>
+        <translation>The base folder %1 holds no definition file of this accessory (def/vehicle/truck/&lt;truck&gt;/accessory/%2/%3.sii) yet. Write them with &quot;Write files&quot; first.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」に二重引用符 (&quot;) があります。manifest.sii の文字列がそこで終わってしまい、ゲームは MOD を一覧に出せません。二重引用符を取り除くか、「」などの別の文字に替えてください。</source>
+        <translation>%1 &quot;%2&quot; holds a double quote (&quot;). The string in manifest.sii would end there, and the game could not list the mod. Remove the double quote or use another character, such as &apos;.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」に改行やタブなどの制御文字があります。manifest.sii の文字列には入れられません。その文字を取り除いてください。</source>
+        <translation>%1 &quot;%2&quot; holds a control character such as a line break or a tab, which a string in manifest.sii cannot hold. Remove the character.</translation>
+    </message>
+    <message>
+        <source>MOD のカテゴリ「%1」はゲームの知っているカテゴリではありません。知られているのは %2 です。ゲームはこのカテゴリで MOD を絞り込めないかもしれません。</source>
+        <translation>The mod category &quot;%1&quot; is not one the game is known to have; the known ones are %2. The game may not filter mods by this category.</translation>
+    </message>
+    <message>
+        <source>MOD のカテゴリが %1 個あります。ゲームが読むのは最初の %2 個 (%3) だけで、manifest.sii にもそれだけを書きます。</source>
+        <translation>The mod has %1 categories. The game reads only the first %2 (%3), and only those are written to manifest.sii.</translation>
+    </message>
+    <message>
+        <source>ベースパスにある %1 は %2 × %3 の JPEG ではありません (%4 × %5, %6)。ゲームの MOD マネージャーに正しく出ないことがあります。MOD 情報で画像を選べば、その大きさの JPEG にして書き出します。</source>
+        <translation>%1 in the base folder is not a %2 × %3 JPEG (%4 × %5, %6). The game&apos;s mod manager may not show it correctly. Choose a picture in the mod details, and it is written as a JPEG of that size.</translation>
+    </message>
+    <message>
+        <source>形式不明</source>
+        <translation>unknown format</translation>
+    </message>
+    <message>
+        <source>「%1」の名前に \ か制御文字があります。パッケージの中では別のパスになってしまうため、入れられません。名前を直してください。</source>
+        <translation>The name &quot;%1&quot; holds a \ or a control character. Inside the package it would be another path, so it cannot be packed. Rename it.</translation>
+    </message>
+    <message>
+        <source>「%1」の名前に大文字か空白があります。ゲームのパスは小文字で、このままではゲームから見つからないことがあります。小文字にして、空白は _ などに替えてください。</source>
+        <translation>The name &quot;%1&quot; holds upper-case letters or blanks. Game paths are lower case, and the game may not find it. Use lower case, and replace blanks with _ or the like.</translation>
+    </message>
+    <message>
+        <source>ほかに %1 個のファイルやフォルダの名前に大文字か空白があります。</source>
+        <translation>The names of %1 more files or folders hold upper-case letters or blanks.</translation>
+    </message>
+</context>
+<context>
+    <name>ModIcon</name>
+    <message>
+        <source>画像 &quot;%1&quot; を読み込めません。%2</source>
+        <translation>Cannot read the picture &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>アイコンを JPEG で書き出せません。%1</source>
+        <translation>Cannot write the icon as a JPEG. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModInstall</name>
+    <message>
+        <source>MOD フォルダ &quot;%1&quot; がありません。</source>
+        <translation>The mod folder &quot;%1&quot; does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>ModPacker</name>
+    <message>
+        <source>ベースパス &quot;%1&quot; のフォルダがありません。</source>
+        <translation>The base folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>ベースパス &quot;%1&quot; には親フォルダがないので、パッケージ (.scs) の置き場所が決まりません。</source>
+        <translation>The base folder &quot;%1&quot; has no parent folder, so there is no place for the package (.scs).</translation>
+    </message>
+</context>
+<context>
+    <name>PackageContents</name>
+    <message>
+        <source>フォルダ &quot;%1&quot; を読み込めません。</source>
+        <translation>Cannot read the folder &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

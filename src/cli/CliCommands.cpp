@@ -6,8 +6,15 @@
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
+#include "gamedata/Archive.h"
+#include "gamedata/ArchivePaths.h"
+#include "mod/ModInstall.h"
 #include "session/Session.h"
 #include "storage/ProjectFile.h"
+
+#include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,5 +129,84 @@ int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
     const QString truck = request.truck.value_or(trucks.value(0));
     checkDefinitionPath(def, truck);
     writeOutput(siiText(def, truck));
+    return ExitCompleted;
+}
+
+int runPack(const CliRequest& request)
+{
+    const Session session = openSession(request, {});
+    const Project& project = session.project();
+    // Before anything is written: a package that cannot be installed as
+    // asked is a failed command.
+    QString modFolder;
+    if (request.install) {
+        modFolder = request.modFolder.isEmpty() ? defaultModFolder(project.game) : request.modFolder;
+        if (modFolder.isEmpty())
+            throw TrinketeerError(QStringLiteral("the game's mod folder was not found; name it with --mod-folder DIR"));
+    }
+
+    PackOptions options;
+    options.output = request.output;
+    QList<Finding> refusals;
+    PackCallbacks callbacks;
+    callbacks.refuse = [&](const QList<Finding>& found) { refusals = found; };
+    callbacks.packDespite = [](const QList<Finding>& warnings) {
+        for (const Finding& finding : warnings)
+            printMessage(warningLine(finding));
+        return true;
+    };
+    callbacks.replaceManifest = [&](const QString&) { return request.replaceManifest; };
+    callbacks.fileDone = [](const QString& path, FileAction action) {
+        const QString verb = action == FileAction::Kept ? QStringLiteral("kept ") : QStringLiteral("wrote ");
+        printLine(verb + QDir::toNativeSeparators(path));
+    };
+    callbacks.skipped = [](const SkippedItem& item) { printLine(QStringLiteral("skipped ") + item.name); };
+
+    const PackResult result = session.pack(options, callbacks);
+    if (result.outcome != PackOutcome::Completed) {
+        for (const Finding& finding : refusals)
+            printMessage(finding.text);
+        if (refusals.isEmpty())
+            printMessage(QStringLiteral("nothing packed"));
+        return ExitFailed;
+    }
+    printLine(
+        QStringLiteral("packed %1 files into %2").arg(result.files).arg(QDir::toNativeSeparators(result.archive)));
+
+    if (request.install) {
+        const QString installed = session.install(result.archive, modFolder, [](const QString&) { return true; });
+        printLine(QStringLiteral("wrote ") + QDir::toNativeSeparators(installed));
+    }
+    return ExitCompleted;
+}
+
+int runArchiveList(const CliRequest& request)
+{
+    const std::unique_ptr<Archive> archive = openArchive(request.archive);
+    const std::optional<FolderListing> listing = archive->list(request.archivePath);
+    if (!listing) {
+        // A HashFS archive cannot tell a folder whose listing it left out
+        // from no folder at all; the other kinds know their folders.
+        const bool hashFs = archive->kind() == ArchiveKind::HashFsV1 || archive->kind() == ArchiveKind::HashFsV2;
+        const QString reason = archive->isFile(request.archivePath) ? notFolderText()
+            : hashFs                                                ? noListingText()
+                                                                    : noSuchFolderText();
+        throw TrinketeerError(archiveReadErrorText(archive->location(), request.archivePath, reason));
+    }
+    std::vector<QByteArray> lines;
+    for (const QString& folder : listing->folders)
+        lines.push_back(folder.toUtf8() + '/');
+    for (const QString& file : listing->files)
+        lines.push_back(file.toUtf8());
+    std::sort(lines.begin(), lines.end());
+    for (const QByteArray& line : lines)
+        printLine(QString::fromUtf8(line));
+    return ExitCompleted;
+}
+
+int runArchiveRead(const CliRequest& request)
+{
+    const std::unique_ptr<Archive> archive = openArchive(request.archive);
+    writeOutput(archive->read(request.archivePath));
     return ExitCompleted;
 }

@@ -22,3 +22,7 @@ struct Finding {
 // A truck entry the path rules refuse is a finding, because the run would
 // stop there with the earlier trucks' files already written.
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks);
+
+// A value as it stands in a one-line finding: control characters written as
+// escapes (\t, \n, \r, \uXXXX), so that a finding never breaks a line.
+QString shownInFinding(const QString& value);
