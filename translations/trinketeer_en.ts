@@ -278,6 +278,10 @@ Do you want to replace it?</translation>
         <source>アイコンのmatファイル</source>
         <translation>Icon mat files</translation>
     </message>
+    <message>
+        <source>画像ファイル</source>
+        <translation>Picture files</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -570,6 +574,66 @@ Write the files all the same?</translation>
         <source>プロジェクト「%1」への変更を保存しますか？</source>
         <translation>Save the changes to the project “%1”?</translation>
     </message>
+    <message>
+        <source>MOD情報(&amp;M)...</source>
+        <translation>&amp;Mod details...</translation>
+    </message>
+    <message>
+        <source>パッケージ作成(&amp;K)</source>
+        <translation>Pac&amp;k mod</translation>
+    </message>
+    <message>
+        <source>パッケージ作成とMODフォルダーへのインストール(&amp;I)...</source>
+        <translation>Pack and &amp;install into the mod folder...</translation>
+    </message>
+    <message>
+        <source>ゲームのMODフォルダーを選択してください</source>
+        <translation>Select the game&apos;s mod folder</translation>
+    </message>
+    <message>
+        <source>パッケージを作成しています...</source>
+        <translation>Packing the mod...</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>パッケージを作成できません。</source>
+        <translation>The mod cannot be packed.</translation>
+    </message>
+    <message>
+        <source>パッケージ作成前の確認で見つかった問題: %1 件
+このまま作成しますか？</source>
+        <translation>Problems found by the checks before packing: %1
+Pack all the same?</translation>
+    </message>
+    <message>
+        <source>「%1」は手書きの manifest.sii のようです。
+MOD情報から作り直して置き換えますか？</source>
+        <translation>&quot;%1&quot; looks like a hand-written manifest.sii.
+Replace it with one made from the mod details?</translation>
+    </message>
+    <message>
+        <source>パッケージを作成しました。
+%1</source>
+        <translation>The mod was packed.
+%1</translation>
+    </message>
+    <message>
+        <source>「%1」は既にあります。置き換えますか？</source>
+        <translation>&quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>MODフォルダーにインストールしました。
+%1</source>
+        <translation>Installed into the mod folder.
+%1</translation>
+    </message>
+    <message>
+        <source>MODフォルダーのファイルは置き換えませんでした。</source>
+        <translation>The file in the mod folder was not replaced.</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
@@ -647,6 +711,61 @@ Write the files all the same?</translation>
     <message>
         <source>ほかに %1 個のファイルやフォルダの名前に大文字か空白があります。</source>
         <translation>The names of %1 more files or folders hold upper-case letters or blanks.</translation>
+    </message>
+</context>
+<context>
+    <name>ModDetailsDialog</name>
+    <message>
+        <source>MOD情報</source>
+        <translation>Mod details</translation>
+    </message>
+    <message>
+        <source>表示名(&amp;N)</source>
+        <translation>Display &amp;name</translation>
+    </message>
+    <message>
+        <source>作者(&amp;U)</source>
+        <translation>A&amp;uthor</translation>
+    </message>
+    <message>
+        <source>バージョン(&amp;V)</source>
+        <translation>&amp;Version</translation>
+    </message>
+    <message>
+        <source>カテゴリー(&amp;C)</source>
+        <translation>&amp;Categories</translation>
+    </message>
+    <message>
+        <source>画像(&amp;P)</source>
+        <translation>&amp;Picture</translation>
+    </message>
+    <message>
+        <source>参照...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>対応バージョン(&amp;G)</source>
+        <translation>Compatible &amp;game versions</translation>
+    </message>
+    <message>
+        <source>必要なDLC(&amp;L)</source>
+        <translation>Required D&amp;LCs</translation>
+    </message>
+    <message>
+        <source>説明(&amp;D)</source>
+        <translation>&amp;Description</translation>
+    </message>
+    <message>
+        <source>MODの画像を選択してください</source>
+        <translation>Select the mod&apos;s picture</translation>
+    </message>
+    <message>
+        <source>画像なし</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
     </message>
 </context>
 <context>
@@ -771,6 +890,10 @@ Put truck ids, one per line, into:
 新しいプロジェクトで始めます。元のファイルはそのまま残ります。</source>
         <translation>The last project “%1” cannot be found.
 Trinketeer starts with a new project; the file itself is left as it is.</translation>
+    </message>
+    <message>
+        <source>ゲームのMODフォルダーが見つかりません。</source>
+        <translation>The game&apos;s mod folder was not found.</translation>
     </message>
 </context>
 <context>
