@@ -294,6 +294,10 @@ Do you want to replace it?</translation>
         <source>アイコンのmatファイル</source>
         <translation>Icon mat files</translation>
     </message>
+    <message>
+        <source>画像ファイル</source>
+        <translation>Picture files</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -590,12 +594,234 @@ Write the files all the same?</translation>
         <source>プロジェクト「%1」への変更を保存しますか？</source>
         <translation>Save the changes to the project “%1”?</translation>
     </message>
+    <message>
+        <source>MOD情報(&amp;M)...</source>
+        <translation>&amp;Mod details...</translation>
+    </message>
+    <message>
+        <source>パッケージ作成(&amp;K)</source>
+        <translation>Pac&amp;k mod</translation>
+    </message>
+    <message>
+        <source>パッケージ作成とMODフォルダーへのインストール(&amp;I)...</source>
+        <translation>Pack and &amp;install into the mod folder...</translation>
+    </message>
+    <message>
+        <source>ゲームのMODフォルダーを選択してください</source>
+        <translation>Select the game&apos;s mod folder</translation>
+    </message>
+    <message>
+        <source>パッケージを作成しています...</source>
+        <translation>Packing the mod...</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>パッケージを作成できません。</source>
+        <translation>The mod cannot be packed.</translation>
+    </message>
+    <message>
+        <source>パッケージ作成前の確認で見つかった問題: %1 件
+このまま作成しますか？</source>
+        <translation>Problems found by the checks before packing: %1
+Pack all the same?</translation>
+    </message>
+    <message>
+        <source>「%1」は手書きの manifest.sii のようです。
+MOD情報から作り直して置き換えますか？</source>
+        <translation>&quot;%1&quot; looks like a hand-written manifest.sii.
+Replace it with one made from the mod details?</translation>
+    </message>
+    <message>
+        <source>パッケージを作成しました。
+%1</source>
+        <translation>The mod was packed.
+%1</translation>
+    </message>
+    <message>
+        <source>「%1」は既にあります。置き換えますか？</source>
+        <translation>&quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>MODフォルダーにインストールしました。
+%1</source>
+        <translation>Installed into the mod folder.
+%1</translation>
+    </message>
+    <message>
+        <source>MODフォルダーのファイルは置き換えませんでした。</source>
+        <translation>The file in the mod folder was not replaced.</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
     <message>
         <source>フォルダ &quot;%1&quot; を作成できません。%2</source>
         <translation>Cannot create folder &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModChecks</name>
+    <message>
+        <source>表示名</source>
+        <translation>Display name</translation>
+    </message>
+    <message>
+        <source>作者</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>カテゴリ</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>対応するゲームのバージョン</source>
+        <translation>Compatible game versions</translation>
+    </message>
+    <message>
+        <source>必要な DLC</source>
+        <translation>Required DLCs</translation>
+    </message>
+    <message>
+        <source>MOD の表示名 (DisplayName) が空です。ゲームの MOD マネージャーに名前が出ません。MOD 情報で表示名を入れるか、メニュー名 (MenuName) を入れてください。</source>
+        <translation>The mod&apos;s display name (DisplayName) is empty, so the game&apos;s mod manager shows no name. Enter a display name in the mod details, or a menu name (MenuName).</translation>
+    </message>
+    <message>
+        <source>ベースパス %1 の下に、このアクセサリの定義ファイル (def/vehicle/truck/&lt;トラック&gt;/accessory/%2/%3.sii) がまだありません。先に「実行」で書き出してください。</source>
+        <translation>The base folder %1 holds no definition file of this accessory (def/vehicle/truck/&lt;truck&gt;/accessory/%2/%3.sii) yet. Write them with &quot;Write files&quot; first.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」に二重引用符 (&quot;) があります。manifest.sii の文字列がそこで終わってしまい、ゲームは MOD を一覧に出せません。二重引用符を取り除くか、「」などの別の文字に替えてください。</source>
+        <translation>%1 &quot;%2&quot; holds a double quote (&quot;). The string in manifest.sii would end there, and the game could not list the mod. Remove the double quote or use another character, such as &apos;.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」に改行やタブなどの制御文字があります。manifest.sii の文字列には入れられません。その文字を取り除いてください。</source>
+        <translation>%1 &quot;%2&quot; holds a control character such as a line break or a tab, which a string in manifest.sii cannot hold. Remove the character.</translation>
+    </message>
+    <message>
+        <source>MOD のカテゴリ「%1」はゲームの知っているカテゴリではありません。知られているのは %2 です。ゲームはこのカテゴリで MOD を絞り込めないかもしれません。</source>
+        <translation>The mod category &quot;%1&quot; is not one the game is known to have; the known ones are %2. The game may not filter mods by this category.</translation>
+    </message>
+    <message>
+        <source>MOD のカテゴリが %1 個あります。ゲームが読むのは最初の %2 個 (%3) だけで、manifest.sii にもそれだけを書きます。</source>
+        <translation>The mod has %1 categories. The game reads only the first %2 (%3), and only those are written to manifest.sii.</translation>
+    </message>
+    <message>
+        <source>ベースパスにある %1 は %2 × %3 の JPEG ではありません (%4 × %5, %6)。ゲームの MOD マネージャーに正しく出ないことがあります。MOD 情報で画像を選べば、その大きさの JPEG にして書き出します。</source>
+        <translation>%1 in the base folder is not a %2 × %3 JPEG (%4 × %5, %6). The game&apos;s mod manager may not show it correctly. Choose a picture in the mod details, and it is written as a JPEG of that size.</translation>
+    </message>
+    <message>
+        <source>形式不明</source>
+        <translation>unknown format</translation>
+    </message>
+    <message>
+        <source>「%1」の名前に \ か制御文字があります。パッケージの中では別のパスになってしまうため、入れられません。名前を直してください。</source>
+        <translation>The name &quot;%1&quot; holds a \ or a control character. Inside the package it would be another path, so it cannot be packed. Rename it.</translation>
+    </message>
+    <message>
+        <source>「%1」の名前に大文字か空白があります。ゲームのパスは小文字で、このままではゲームから見つからないことがあります。小文字にして、空白は _ などに替えてください。</source>
+        <translation>The name &quot;%1&quot; holds upper-case letters or blanks. Game paths are lower case, and the game may not find it. Use lower case, and replace blanks with _ or the like.</translation>
+    </message>
+    <message>
+        <source>ほかに %1 個のファイルやフォルダの名前に大文字か空白があります。</source>
+        <translation>The names of %1 more files or folders hold upper-case letters or blanks.</translation>
+    </message>
+</context>
+<context>
+    <name>ModDetailsDialog</name>
+    <message>
+        <source>MOD情報</source>
+        <translation>Mod details</translation>
+    </message>
+    <message>
+        <source>表示名(&amp;N)</source>
+        <translation>Display &amp;name</translation>
+    </message>
+    <message>
+        <source>作者(&amp;U)</source>
+        <translation>A&amp;uthor</translation>
+    </message>
+    <message>
+        <source>バージョン(&amp;V)</source>
+        <translation>&amp;Version</translation>
+    </message>
+    <message>
+        <source>カテゴリー(&amp;C)</source>
+        <translation>&amp;Categories</translation>
+    </message>
+    <message>
+        <source>画像(&amp;P)</source>
+        <translation>&amp;Picture</translation>
+    </message>
+    <message>
+        <source>参照...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>対応バージョン(&amp;G)</source>
+        <translation>Compatible &amp;game versions</translation>
+    </message>
+    <message>
+        <source>必要なDLC(&amp;L)</source>
+        <translation>Required D&amp;LCs</translation>
+    </message>
+    <message>
+        <source>説明(&amp;D)</source>
+        <translation>&amp;Description</translation>
+    </message>
+    <message>
+        <source>MODの画像を選択してください</source>
+        <translation>Select the mod&apos;s picture</translation>
+    </message>
+    <message>
+        <source>画像なし</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>ModIcon</name>
+    <message>
+        <source>画像 &quot;%1&quot; を読み込めません。%2</source>
+        <translation>Cannot read the picture &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>アイコンを JPEG で書き出せません。%1</source>
+        <translation>Cannot write the icon as a JPEG. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModInstall</name>
+    <message>
+        <source>MOD フォルダ &quot;%1&quot; がありません。</source>
+        <translation>The mod folder &quot;%1&quot; does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>ModPacker</name>
+    <message>
+        <source>ベースパス &quot;%1&quot; のフォルダがありません。</source>
+        <translation>The base folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>ベースパス &quot;%1&quot; には親フォルダがないので、パッケージ (.scs) の置き場所が決まりません。</source>
+        <translation>The base folder &quot;%1&quot; has no parent folder, so there is no place for the package (.scs).</translation>
+    </message>
+</context>
+<context>
+    <name>PackageContents</name>
+    <message>
+        <source>フォルダ &quot;%1&quot; を読み込めません。</source>
+        <translation>Cannot read the folder &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +910,10 @@ Put truck ids, one per line, into:
 新しいプロジェクトで始めます。元のファイルはそのまま残ります。</source>
         <translation>The last project “%1” cannot be found.
 Trinketeer starts with a new project; the file itself is left as it is.</translation>
+    </message>
+    <message>
+        <source>ゲームのMODフォルダーが見つかりません。</source>
+        <translation>The game&apos;s mod folder was not found.</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,8 @@
 #     with a TLS server on the Linux side for the HTTPS tests;
 #   - the release zip (scripts/windows/build.sh), unpacked: its
 #     trinketeer-cli.exe must write byte for byte the tree that the Linux
-#     trinketeer-cli writes for the same project and list, and its
-#     trinketeer.exe must start on a real (virtual) display and stay up.
+#     trinketeer-cli writes for the same project and list, pack them into the
+#     same package, and its trinketeer.exe must start on a real (virtual) display and stay up.
 # Every result goes to build-windows/test-run/results/ as JUnit XML: each
 # program's own, and results.xml for the checks made here (a program that
 # left no result counts there as failed). Ends with the line
@@ -187,6 +187,58 @@ if cmp -s <(tr -d '\r' <"$app/LICENSE.txt") LICENSE && grep -q 'GNU LESSER GENER
   pass "the zip holds LICENSE.txt and THIRD-PARTY-NOTICES.txt with the licences of Qt and the GCC run-times"
 else
   fail "the zip's LICENSE.txt or THIRD-PARTY-NOTICES.txt is missing or incomplete"
+fi
+
+# same_in_archive PACKAGE FOLDER: the Linux build's own reader lists and
+# reads the package as it lists and reads the folder it was packed from.
+same_in_archive() {
+  local package=$1 folder=$2 path
+  for path in "" def/vehicle/truck def/vehicle/truck/daf.xf/accessory/flag_l; do
+    diff <(build/trinketeer-cli archive ls "$package" $path) <(build/trinketeer-cli archive ls "$folder" $path) || return 1
+  done
+  for path in manifest.sii mod_description.txt def/vehicle/truck/daf.xf/accessory/flag_l/duck.sii; do
+    cmp <(build/trinketeer-cli archive cat "$package" "$path") "$folder/$path" || return 1
+  done
+}
+
+# The same projects packed on both systems, with mod details and a picture
+# for the icon: the package that trinketeer-cli.exe writes must hold the same
+# members, byte for byte, as the Linux one (the icon aside: the two Qt builds
+# encode JPEG each with its own libjpeg), read by Python's zipfile.
+for system in linux windows; do
+  if [[ $system == linux ]]; then icon=$PWD/packaging/icons/trinketeer-256.png; else
+    icon=$(windows_path packaging/icons/trinketeer-256.png); fi
+  printf '[Mod]\r\nDisplayName=Duck\r\nAuthor=Mia\r\nCategories=interior\r\nIcon=%s\r\nDescriptionCount=1\r\nDescription00=アヒル\r\n' \
+    "$icon" >>"$compare/$system/duck.trnprj"
+done
+build/trinketeer-cli pack "$compare/linux/duck.trnprj" >"$compare/linux-pack.log" 2>&1 || true
+status=0
+(cd "$compare" && timeout 300 "${TRINKETEER_WINE[@]}" "$app/trinketeer-cli.exe" pack \
+  "$(windows_path "$compare/windows/duck.trnprj")") >"$compare/windows-pack.log" 2>&1 || status=$?
+if [[ $status -eq 0 ]] && members=$(/usr/bin/python3 - "$compare/linux/mod.scs" "$compare/windows/mod.scs" \
+  2>"$compare/pack-diff.log" <<'PY'
+import sys, zipfile
+linux, windows = (zipfile.ZipFile(path) for path in sys.argv[1:3])
+for z in (linux, windows):
+    if z.testzip() is not None:
+        sys.exit("bad CRC in " + z.filename)
+names = [i.filename for i in windows.infolist()]
+if names != [i.filename for i in linux.infolist()]:
+    sys.exit("members differ: %s" % sorted(set(names) ^ {i.filename for i in linux.infolist()}))
+if names[:3] != ["manifest.sii", "mod_icon.jpg", "mod_description.txt"] or any(n.endswith("/") for n in names):
+    sys.exit("unexpected names: %s" % names[:5])
+for name in names:
+    if name != "mod_icon.jpg" and linux.read(name) != windows.read(name):
+        sys.exit("differs: " + name)
+print(len(names))
+PY
+) && file -b "$compare/windows/mod/mod_icon.jpg" | grep -q 'JPEG image data.*276x162' &&
+  same_in_archive "$compare/windows/mod.scs" "$compare/linux/mod" 2>>"$compare/pack-diff.log"; then
+  pass "trinketeer-cli.exe pack writes the same $members members as trinketeer-cli on Linux, a 276x162 JPEG icon," \
+    "and the Linux archive ls/cat reads them"
+else
+  fail "trinketeer-cli.exe pack (exit status $status) differs from Linux:"
+  head -n 20 "$compare/pack-diff.log" "$compare/windows-pack.log" >&2
 fi
 
 # trinketeer.exe on a real (virtual) display with the zip's own platform

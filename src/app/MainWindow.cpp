@@ -48,9 +48,14 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
                       {QT_TRANSLATE_NOOP("FileDialog", "全てのファイル"), QStringLiteral("*.*")}})
     , iconDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "アイコンのmatファイル"), QStringLiteral("*.mat")}})
     , saveProjectDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "trnprjファイル"), QStringLiteral("*.trnprj")}})
+    , modPictureDialog_(
+          this,
+          {{QT_TRANSLATE_NOOP("FileDialog", "画像ファイル"), QStringLiteral("*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp")}})
+    , modFolderDialog_(this, {})
 {
     ui->setupUi(this);
     setFont(windowFont(12));
+    modFolderDialog_.setMode(FileDialog::Mode::Folders);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -96,6 +101,9 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->X1, &QAction::triggered, &MainWindow::quit);
     bind(ui->N6, &QAction::triggered, &MainWindow::showAbout);
     bind(ui->PreviewAction, &QAction::triggered, &MainWindow::showPreview);
+    bind(ui->ModDetailsAction, &QAction::triggered, &MainWindow::editModDetails);
+    bind(ui->PackModAction, &QAction::triggered, &MainWindow::packMod);
+    bind(ui->PackAndInstallModAction, &QAction::triggered, &MainWindow::packAndInstallMod);
     auto* languages = new QActionGroup(this);
     for (auto [action, language] :
          {std::pair{ui->JapaneseLanguage, Language::Japanese}, std::pair{ui->EnglishLanguage, Language::English}}) {

@@ -5,7 +5,8 @@
 // settings and the truck lists, and the window binds its controls to it. Its
 // members are spread over files by concern: MainWindow.cpp (construction,
 // start-up, settings, writing), MainWindowFields.cpp (controls <-> session),
-// MainWindowProjects.cpp (the File menu) and MainWindowPickers.cpp.
+// MainWindowProjects.cpp (the File menu), MainWindowPickers.cpp and
+// MainWindowMod.cpp (the mod details and packing).
 
 #include "app/FileDialog.h"
 #include "app/StartupEnvironment.h"
@@ -63,6 +64,10 @@ public:
     void quit();
     void showAbout();
     void showPreview();
+    // ツール → MOD情報… and パッケージ作成 (MainWindowMod.cpp).
+    void editModDetails();
+    void packMod();
+    void packAndInstallMod();
     void chooseBaseFolder();
     void chooseModel();
     void chooseUkModel();
@@ -90,6 +95,8 @@ private:
     void showFields(const AccessoryDefinition& definition);
     SaveChoice askSaveChanges();
     QString chooseSavePath();
+    void pack(bool install);
+    QString chooseModFolder();
     // The texts that the .ui does not hold, and the label sizes that follow
     // from the texts; run at construction and at every change of language.
     void retranslate();
@@ -117,4 +124,6 @@ private:
     FileDialog includeDialog_;
     FileDialog iconDialog_;
     FileDialog saveProjectDialog_;
+    FileDialog modPictureDialog_;
+    FileDialog modFolderDialog_;
 };

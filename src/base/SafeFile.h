@@ -31,3 +31,33 @@ enum class FileSync { Durable, Unsynced };
 // Replaces (or creates) the file with exactly these bytes. Throws
 // TrinketeerError (file-creation error) naming the path and the reason.
 void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync = FileSync::Durable);
+
+// A file that replaces another only when it is complete: a new file under a
+// name of its own beside the target, which whoever holds path() fills (a
+// library that writes to a path of its own, a copy), then commit() makes it
+// durable and renames it over the target. Dropped without a commit, the new
+// file is removed and the target is exactly as it was. As with replaceFile,
+// through a symbolic link the file it points to is the one replaced.
+class PendingFile {
+public:
+    // Refuses a target that checkReplaceable refuses. Throws TrinketeerError
+    // (file-creation error) naming the target.
+    explicit PendingFile(const QString& target);
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    // The new file, empty at first; a replaced file's permissions are on it.
+    const QString& path() const { return path_; }
+    // The target as given, made absolute.
+    const QString& target() const { return target_; }
+    // Syncs the new file and renames it over the target. Throws
+    // TrinketeerError (file-creation error) naming the target.
+    void commit();
+
+private:
+    QString target_;   // absolute, as given
+    QString replaced_; // the file the rename replaces: the target, or where its link points
+    QString path_;
+    bool committed_ = false;
+};

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,33 +58,49 @@ private:
 
 } // namespace
 
+namespace {
+
+// The file that a write to full replaces, looked at once.
+struct ReplacedFile {
+    QByteArray path;
+    bool exists = false;
+    struct stat status {};
+};
+
+ReplacedFile replacedFile(const QString& full, const std::function<void(int)>& fail)
+{
+    // One look at the target instead of several: a run writes thousands of
+    // files, and on a fast disk these calls cost as much as the writing.
+    ReplacedFile file;
+    file.path = QFile::encodeName(full);
+    file.exists = ::lstat(file.path.constData(), &file.status) == 0;
+    if (file.exists && S_ISLNK(file.status.st_mode)) {
+        // Through a link, the file it points to is the one replaced; a link
+        // that points nowhere is replaced itself.
+        file.exists = ::stat(file.path.constData(), &file.status) == 0;
+        if (file.exists)
+            file.path = QFile::encodeName(QFileInfo(full).canonicalFilePath());
+    }
+    if (file.exists && S_ISDIR(file.status.st_mode))
+        fail(EISDIR);
+    if (file.exists && ::access(file.path.constData(), W_OK) != 0)
+        fail(errno);
+    return file;
+}
+
+} // namespace
+
 void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
     auto fail = [&](int error) { throw TrinketeerError(fileCreateErrorText(full, systemErrorText(error))); };
-
-    // One look at the target instead of several: a run writes thousands of
-    // files, and on a fast disk these calls cost as much as the writing.
-    QByteArray target = QFile::encodeName(full);
-    struct stat existing {};
-    bool exists = ::lstat(target.constData(), &existing) == 0;
-    if (exists && S_ISLNK(existing.st_mode)) {
-        // Through a link, the file it points to is the one replaced; a link
-        // that points nowhere is replaced itself.
-        exists = ::stat(target.constData(), &existing) == 0;
-        if (exists)
-            target = QFile::encodeName(QFileInfo(full).canonicalFilePath());
-    }
-    if (exists && S_ISDIR(existing.st_mode))
-        fail(EISDIR);
-    if (exists && ::access(target.constData(), W_OK) != 0)
-        fail(errno);
+    const ReplacedFile target = replacedFile(full, fail);
 
     // A new file gets the usual mode; a replaced one keeps its own.
-    TemporaryFile temp(target, exists ? 0600 : 0666);
+    TemporaryFile temp(target.path, target.exists ? 0600 : 0666);
     if (!temp.isOpen())
         fail(errno);
-    if (exists && ::fchmod(temp.fd(), existing.st_mode & 07777) != 0)
+    if (target.exists && ::fchmod(temp.fd(), target.status.st_mode & 07777) != 0)
         fail(errno);
 
     const char* data = bytes.constData();
@@ -103,7 +120,52 @@ void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync)
         fail(errno);
     if (!temp.close())
         fail(errno);
-    if (::rename(temp.name(), target.constData()) != 0)
+    if (::rename(temp.name(), target.path.constData()) != 0)
         fail(errno);
     temp.markRenamed();
+}
+
+PendingFile::PendingFile(const QString& target)
+    : target_(QFileInfo(target).absoluteFilePath())
+{
+    auto fail = [&](int error) { throw TrinketeerError(fileCreateErrorText(target_, systemErrorText(error))); };
+    const ReplacedFile replaced = replacedFile(target_, fail);
+    TemporaryFile temp(replaced.path, replaced.exists ? 0600 : 0666);
+    if (!temp.isOpen())
+        fail(errno);
+    if (replaced.exists && ::fchmod(temp.fd(), replaced.status.st_mode & 07777) != 0)
+        fail(errno);
+    if (!temp.close())
+        fail(errno);
+    // From here the destructor removes the file.
+    temp.markRenamed();
+    path_ = QFile::decodeName(temp.name());
+    replaced_ = QFile::decodeName(replaced.path);
+}
+
+PendingFile::~PendingFile()
+{
+    if (!committed_)
+        ::unlink(QFile::encodeName(path_).constData());
+}
+
+void PendingFile::commit()
+{
+    auto fail = [&](int error) { throw TrinketeerError(fileCreateErrorText(target_, systemErrorText(error))); };
+    const QByteArray name = QFile::encodeName(path_);
+    // Whoever filled the file may have put a new one under its name, so it
+    // is opened again to sync what is there now.
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        fail(errno);
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        fail(error);
+    }
+    if (::close(fd) != 0)
+        fail(errno);
+    if (::rename(name.constData(), QFile::encodeName(replaced_).constData()) != 0)
+        fail(errno);
+    committed_ = true;
 }

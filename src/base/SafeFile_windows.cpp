@@ -117,3 +117,51 @@ void replaceFile(const QString& path, const QByteArray& bytes, FileSync sync)
         fail(::GetLastError());
     temp.markMoved();
 }
+
+PendingFile::PendingFile(const QString& target)
+    : target_(QFileInfo(target).absoluteFilePath())
+{
+    auto fail = [&](DWORD error) { throw TrinketeerError(fileCreateErrorText(target_, windowsReason(error))); };
+    replaced_ = target_;
+    if (const QFileInfo link(target_); link.isSymLink() && link.exists())
+        replaced_ = link.canonicalFilePath();
+    const DWORD attributes = ::GetFileAttributesW(nativePath(replaced_).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        fail(ERROR_ACCESS_DENIED);
+
+    TemporaryFile temp(replaced_);
+    if (!temp.isOpen())
+        fail(temp.openError());
+    if (!temp.close())
+        fail(::GetLastError());
+    // From here the destructor removes the file.
+    temp.markMoved();
+    path_ = QString::fromStdWString(temp.name());
+}
+
+PendingFile::~PendingFile()
+{
+    if (!committed_)
+        ::DeleteFileW(nativePath(path_).c_str());
+}
+
+void PendingFile::commit()
+{
+    auto fail = [&](DWORD error) { throw TrinketeerError(fileCreateErrorText(target_, windowsReason(error))); };
+    const std::wstring name = nativePath(path_);
+    // Whoever filled the file may have put a new one under its name, so it
+    // is opened again to flush what is there now.
+    const HANDLE handle
+        = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        fail(::GetLastError());
+    if (!::FlushFileBuffers(handle)) {
+        const DWORD error = ::GetLastError();
+        ::CloseHandle(handle);
+        fail(error);
+    }
+    ::CloseHandle(handle);
+    if (!::MoveFileExW(name.c_str(), nativePath(replaced_).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        fail(::GetLastError());
+    committed_ = true;
+}

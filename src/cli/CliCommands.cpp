@@ -8,8 +8,11 @@
 #include "definition/SiiText.h"
 #include "gamedata/Archive.h"
 #include "gamedata/ArchivePaths.h"
+#include "mod/ModInstall.h"
 #include "session/Session.h"
 #include "storage/ProjectFile.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -126,6 +129,54 @@ int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
     const QString truck = request.truck.value_or(trucks.value(0));
     checkDefinitionPath(def, truck);
     writeOutput(siiText(def, truck));
+    return ExitCompleted;
+}
+
+int runPack(const CliRequest& request)
+{
+    const Session session = openSession(request, {});
+    const Project& project = session.project();
+    // Before anything is written: a package that cannot be installed as
+    // asked is a failed command.
+    QString modFolder;
+    if (request.install) {
+        modFolder = request.modFolder.isEmpty() ? defaultModFolder(project.game) : request.modFolder;
+        if (modFolder.isEmpty())
+            throw TrinketeerError(QStringLiteral("the game's mod folder was not found; name it with --mod-folder DIR"));
+    }
+
+    PackOptions options;
+    options.output = request.output;
+    QList<Finding> refusals;
+    PackCallbacks callbacks;
+    callbacks.refuse = [&](const QList<Finding>& found) { refusals = found; };
+    callbacks.packDespite = [](const QList<Finding>& warnings) {
+        for (const Finding& finding : warnings)
+            printMessage(warningLine(finding));
+        return true;
+    };
+    callbacks.replaceManifest = [&](const QString&) { return request.replaceManifest; };
+    callbacks.fileDone = [](const QString& path, FileAction action) {
+        const QString verb = action == FileAction::Kept ? QStringLiteral("kept ") : QStringLiteral("wrote ");
+        printLine(verb + QDir::toNativeSeparators(path));
+    };
+    callbacks.skipped = [](const SkippedItem& item) { printLine(QStringLiteral("skipped ") + item.name); };
+
+    const PackResult result = session.pack(options, callbacks);
+    if (result.outcome != PackOutcome::Completed) {
+        for (const Finding& finding : refusals)
+            printMessage(finding.text);
+        if (refusals.isEmpty())
+            printMessage(QStringLiteral("nothing packed"));
+        return ExitFailed;
+    }
+    printLine(
+        QStringLiteral("packed %1 files into %2").arg(result.files).arg(QDir::toNativeSeparators(result.archive)));
+
+    if (request.install) {
+        const QString installed = session.install(result.archive, modFolder, [](const QString&) { return true; });
+        printLine(QStringLiteral("wrote ") + QDir::toNativeSeparators(installed));
+    }
     return ExitCompleted;
 }
 

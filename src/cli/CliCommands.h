@@ -13,6 +13,7 @@ enum ExitStatus { ExitCompleted = 0, ExitFailed = 1, ExitUsage = 2 };
 int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists);
 int runCheck(const CliRequest& request, const QStringList& defaultTruckLists);
 int runPreview(const CliRequest& request, const QStringList& defaultTruckLists);
+int runPack(const CliRequest& request);
 // archive ls: one name a line, sub-folders with a trailing '/', in byte order.
 int runArchiveList(const CliRequest& request);
 // archive cat: the file's bytes, exactly, to standard output.

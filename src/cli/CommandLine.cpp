@@ -81,6 +81,8 @@ QString usageText()
         "Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] [--strict] PROJECT\n"
         "       trinketeer-cli check    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
+        "       trinketeer-cli pack     [--output FILE] [--install] [--mod-folder DIR] [--replace-manifest]\n"
+        "                               PROJECT\n"
         "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
         "       trinketeer-cli archive cat ARCHIVE PATH\n"
         "       trinketeer-cli --help | --version\n");
@@ -99,6 +101,11 @@ QString helpText()
                          "  check             check the project and the truck list as a run would, and\n"
                          "                    print each finding as a line 'warning: TEXT'; write nothing\n"
                          "  preview           print the definition file of one truck to standard output\n"
+                         "  pack              write the mod's manifest.sii, mod_description.txt and\n"
+                         "                    mod_icon.jpg into the base folder, then pack the base\n"
+                         "                    folder into one .scs archive; prints 'wrote PATH' for each\n"
+                         "                    file written, 'skipped NAME' for each one left out, then\n"
+                         "                    'packed N files into PATH'\n"
                          "  archive ls        list a folder of a game archive (.scs: HashFS or zip) or\n"
                          "                    of an unpacked mod folder; sub-folders end with '/'\n"
                          "                    (default FOLDER: the root, which some archives do not list)\n"
@@ -113,6 +120,14 @@ QString helpText()
                          "  --dry-run         write nothing; print what would be written\n"
                          "  --strict          write nothing when the checks find anything\n"
                          "  --truck ID        the truck to preview (default: the first of the list)\n"
+                         "  --output FILE     the archive to write (default: the base folder's name\n"
+                         "                    with .scs, beside the base folder)\n"
+                         "  --install         copy the archive into the game's mod folder, replacing a\n"
+                         "                    file of the same name\n"
+                         "  --mod-folder DIR  the game's mod folder, for --install\n"
+                         "  --replace-manifest\n"
+                         "                    replace a manifest.sii that was not written by packing\n"
+                         "                    (default: keep it and pack it as it is)\n"
                          "  --lang ja|en      the language of the messages, for every command (default:\n"
                          "                    the system's); the file lines and the summary never change\n"
                          "  --help            print this text\n"
@@ -144,6 +159,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Check;
     else if (first == QLatin1String("preview"))
         request.command = CliCommand::Preview;
+    else if (first == QLatin1String("pack"))
+        request.command = CliCommand::Pack;
     else if (first == QLatin1String("archive"))
         return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
@@ -152,6 +169,7 @@ CliRequest parseCommandLine(const QStringList& arguments)
         throw UsageError(QStringLiteral("unknown command %1").arg(quoted(first)));
 
     const bool generate = request.command == CliCommand::Generate;
+    const bool pack = request.command == CliCommand::Pack;
     std::optional<QString> project;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -176,6 +194,12 @@ CliRequest parseCommandLine(const QStringList& arguments)
                 throw UsageError(QStringLiteral("option %1 needs a value").arg(quoted(option.name)));
             return arguments[++i];
         };
+        auto path = [&]() {
+            QString text = value();
+            if (text.isEmpty())
+                throw UsageError(QStringLiteral("option %1 needs a path, not an empty value").arg(quoted(option.name)));
+            return text;
+        };
         auto flag = [&]() {
             if (option.attached)
                 throw UsageError(QStringLiteral("option %1 takes no value").arg(quoted(option.name)));
@@ -186,7 +210,7 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.command = CliCommand::Help;
             return request;
         }
-        if (option.name == QLatin1String("--trucks"))
+        if (option.name == QLatin1String("--trucks") && !pack)
             request.truckFiles.append(value());
         else if (option.name == QLatin1String("--lang")) {
             const QString code = value();
@@ -201,6 +225,14 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.dryRun = flag();
         else if (option.name == QLatin1String("--strict") && generate)
             request.strict = flag();
+        else if (option.name == QLatin1String("--output") && pack)
+            request.output = path();
+        else if (option.name == QLatin1String("--install") && pack)
+            request.install = flag();
+        else if (option.name == QLatin1String("--mod-folder") && pack)
+            request.modFolder = path();
+        else if (option.name == QLatin1String("--replace-manifest") && pack)
+            request.replaceManifest = flag();
         else
             throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
     }
@@ -209,6 +241,9 @@ CliRequest parseCommandLine(const QStringList& arguments)
         throw UsageError(QStringLiteral("no project file given"));
     if (project->isEmpty())
         throw UsageError(QStringLiteral("the project file name is empty"));
+    if (pack && !request.modFolder.isEmpty() && !request.install)
+        throw UsageError(QStringLiteral("option '--mod-folder' is for --install"));
+
     request.project = *project;
     return request;
 }

@@ -10,7 +10,7 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview, ArchiveList, ArchiveRead };
+enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, ArchiveList, ArchiveRead };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -19,6 +19,10 @@ struct CliRequest {
     bool keepExisting = false;        // --keep-existing (generate)
     bool dryRun = false;              // --dry-run (generate)
     bool strict = false;              // --strict (generate)
+    QString output;                   // --output (pack)
+    bool install = false;             // --install (pack)
+    QString modFolder;                // --mod-folder (pack)
+    bool replaceManifest = false;     // --replace-manifest (pack)
     std::optional<Language> language; // --lang; none: the system's
     QString project;
     QString archive;     // archive ls/cat: the archive file or folder

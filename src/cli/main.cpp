@@ -30,6 +30,8 @@ int run(const CliRequest& request)
         return runCheck(request, lists());
     case CliCommand::Preview:
         return runPreview(request, lists());
+    case CliCommand::Pack:
+        return runPack(request);
     case CliCommand::ArchiveList:
         return runArchiveList(request);
     case CliCommand::ArchiveRead:

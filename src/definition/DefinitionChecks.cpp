@@ -375,6 +375,11 @@ private:
 
 } // namespace
 
+QString shownInFinding(const QString& value)
+{
+    return shown(value);
+}
+
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks)
 {
     return Checker(def, trucks).run();

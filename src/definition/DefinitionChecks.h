@@ -24,3 +24,7 @@ struct Finding {
 // or name that Windows cannot make a file or folder of is a finding on every
 // system.
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks);
+
+// A value as it stands in a one-line finding: control characters written as
+// escapes (\t, \n, \r, \uXXXX), so that a finding never breaks a line.
+QString shownInFinding(const QString& value);

@@ -26,6 +26,15 @@ void Session::setDefinition(const AccessoryDefinition& definition)
     notifyChanged();
 }
 
+void Session::setModDetails(const ModDetails& mod)
+{
+    if (mod == project_.mod)
+        return;
+    project_.mod = mod;
+    modified_ = true;
+    notifyChanged();
+}
+
 void Session::setGame(Game game)
 {
     if (game == project_.game)

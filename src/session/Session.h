@@ -7,6 +7,8 @@
 
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionWriter.h"
+#include "definition/ModDetails.h"
+#include "mod/ModPacker.h"
 #include "storage/ProjectFile.h"
 #include "storage/SettingsFile.h"
 
@@ -52,6 +54,7 @@ public:
     // modified; the same value changes nothing.
     void setDefinition(const AccessoryDefinition& definition);
     void setGame(Game game);
+    void setModDetails(const ModDetails& mod);
 
     // The settings of this machine (Trinketeer.ini). readSettings() takes
     // the last project from them; writeSettings() puts back the one in use.
@@ -94,6 +97,15 @@ public:
     RunOutcome run(const WriterOptions& options, const WriterCallbacks& callbacks) const;
     // The checks before a run, on the lists as they are now.
     QList<Finding> check() const;
+    // Packing the mod of the project as it is now: the checks before packing,
+    // the mod's root files and the .scs (PackOptions::output, or beside the
+    // base folder).
+    PackResult pack(const PackOptions& options, const PackCallbacks& callbacks) const;
+    // The package copied into modFolder, or into the game's own mod folder
+    // when modFolder is empty; throws when that is not found. Returns the
+    // installed path, empty when replaceExisting said no.
+    QString install(const QString& package, const QString& modFolder,
+                    const std::function<bool(const QString& path)>& replaceExisting) const;
     // "トラック一覧にトラックが1台もないため…": names the list files.
     QString noTrucksMessage() const;
 
@@ -116,3 +128,6 @@ private:
 
 // "前回のプロジェクト「<path>」が見つかりません。…"
 QString missingLastProjectText(const QString& path);
+
+// "ゲームのMODフォルダーが見つかりません。"
+QString modFolderNotFoundText();

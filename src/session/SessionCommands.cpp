@@ -1,8 +1,11 @@
-// The session's commands: the File menu, the run and the checks.
+// The session's commands: the File menu, the run, the checks and packing.
 #include "session/Session.h"
 
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
+#include "mod/ModInstall.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -141,4 +144,23 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
 QList<Finding> Session::check() const
 {
     return checkDefinition(project_.definition, trucks());
+}
+
+PackResult Session::pack(const PackOptions& options, const PackCallbacks& callbacks) const
+{
+    return packMod(project_.definition, project_.mod, options, callbacks);
+}
+
+QString Session::install(const QString& package, const QString& modFolder,
+                         const std::function<bool(const QString& path)>& replaceExisting) const
+{
+    const QString folder = modFolder.isEmpty() ? defaultModFolder(project_.game) : modFolder;
+    if (folder.isEmpty())
+        throw TrinketeerError(modFolderNotFoundText());
+    return installPackage(package, folder, replaceExisting);
+}
+
+QString modFolderNotFoundText()
+{
+    return QCoreApplication::translate("Session", "ゲームのMODフォルダーが見つかりません。");
 }

@@ -225,6 +225,11 @@ QString KeyValueFile::ReadText(QStringView section, QStringView key, const QStri
     return entry->value.toString();
 }
 
+bool KeyValueFile::HasKey(QStringView section, QStringView key) const
+{
+    return find(section, key) != nullptr;
+}
+
 qint32 KeyValueFile::ReadNumber(QStringView section, QStringView key, qint32 defaultValue) const
 {
     const StoredEntry* entry = find(section, key);

@@ -37,6 +37,8 @@ public:
     QString ReadText(QStringView section, QStringView key, const QString& defaultValue) const;
     qint32 ReadNumber(QStringView section, QStringView key, qint32 defaultValue) const;
     bool ReadFlag(QStringView section, QStringView key, bool defaultValue) const;
+    // Whether the section holds the key, with a value or without one.
+    bool HasKey(QStringView section, QStringView key) const;
 
     void WriteText(const QString& section, const QString& key, const QString& value);
     void WriteNumber(const QString& section, const QString& key, qint32 value);

@@ -12,14 +12,15 @@ const QString ProjectFormat = QStringLiteral("ProjectFormat");
 const QString Data1 = QStringLiteral("Data1");
 const QString Data2 = QStringLiteral("Data2");
 const QString Data3 = QStringLiteral("Data3");
+const QString Mod = QStringLiteral("Mod");
 
 constexpr qint32 CurrentRevision = 2;
 
-// "Line%02d": Line00 … Line99, then Line100. Made on the stack, since a
-// large project reads thousands of them.
+// "Line%02d": Line00 … Line99, then Line100 (or another prefix than Line).
+// Made on the stack, since a large project reads thousands of them.
 class LineKey {
 public:
-    explicit LineKey(qint32 index)
+    explicit LineKey(qint32 index, QStringView prefix = u"Line")
     {
         char16_t digits[10];
         qsizetype count = 0;
@@ -30,8 +31,8 @@ public:
         } while (rest != 0);
         if (count < 2)
             digits[count++] = u'0';
-        std::copy_n(u"Line", 4, text_);
-        size_ = 4;
+        std::copy_n(prefix.utf16(), prefix.size(), text_);
+        size_ = prefix.size();
         while (count > 0)
             text_[size_++] = digits[--count];
     }
@@ -39,7 +40,7 @@ public:
     QString toString() const { return QStringView(*this).toString(); }
 
 private:
-    char16_t text_[14];
+    char16_t text_[32];
     qsizetype size_ = 0;
 };
 
@@ -75,6 +76,61 @@ void readRevision2(const KeyValueFile& store, AccessoryDefinition& def)
     for (qint32 i = 0; i < count; ++i)
         lines.append(store.ReadText(Data3, LineKey(i), QString()));
     def.ExtendSetting = lines;
+}
+
+// A comma-separated list, as the [Mod] section keeps one.
+QStringList readList(const KeyValueFile& store, const QString& key)
+{
+    QStringList items;
+    const QString text = store.ReadText(Mod, key, QString());
+    for (const QStringView item : QStringView(text).split(u',')) {
+        if (const QStringView trimmed = item.trimmed(); !trimmed.isEmpty())
+            items.append(trimmed.toString());
+    }
+    return items;
+}
+
+ModDetails readModDetails(const KeyValueFile& store)
+{
+    ModDetails mod;
+    mod.displayName = store.ReadText(Mod, QStringLiteral("DisplayName"), QString());
+    mod.author = store.ReadText(Mod, QStringLiteral("Author"), QString());
+    mod.version = store.ReadText(Mod, QStringLiteral("Version"), QString());
+    mod.categories = readList(store, QStringLiteral("Categories"));
+    mod.icon = store.ReadText(Mod, QStringLiteral("Icon"), QString());
+    const qint32 count = lineCount(store, Mod, QStringLiteral("DescriptionCount"));
+    mod.description.reserve(count);
+    for (qint32 i = 0; i < count; ++i)
+        mod.description.append(store.ReadText(Mod, LineKey(i, u"Description"), QString()));
+    mod.compatibleVersions = readList(store, QStringLiteral("CompatibleVersions"));
+    mod.dlcDependencies = readList(store, QStringLiteral("DlcDependencies"));
+    return mod;
+}
+
+// A [Mod] key is written when it holds something, or to empty one that the
+// file already has: a project without mod details keeps its bytes, and an
+// emptied value reads back as its default, as a missing key does.
+void writeModText(KeyValueFile& store, const QString& key, const QString& value)
+{
+    if (!value.isEmpty() || store.HasKey(Mod, key))
+        store.WriteText(Mod, key, value);
+}
+
+void writeModDetails(KeyValueFile& store, const ModDetails& mod)
+{
+    const QString comma = QStringLiteral(",");
+    writeModText(store, QStringLiteral("DisplayName"), mod.displayName);
+    writeModText(store, QStringLiteral("Author"), mod.author);
+    writeModText(store, QStringLiteral("Version"), mod.version);
+    writeModText(store, QStringLiteral("Categories"), mod.categories.join(comma));
+    writeModText(store, QStringLiteral("Icon"), mod.icon);
+    const auto count = static_cast<qint32>(mod.description.size());
+    if (count > 0 || store.HasKey(Mod, QStringLiteral("DescriptionCount")))
+        store.WriteNumber(Mod, QStringLiteral("DescriptionCount"), count);
+    for (qint32 i = 0; i < count; ++i)
+        store.WriteText(Mod, LineKey(i, u"Description").toString(), mod.description[i]);
+    writeModText(store, QStringLiteral("CompatibleVersions"), mod.compatibleVersions.join(comma));
+    writeModText(store, QStringLiteral("DlcDependencies"), mod.dlcDependencies.join(comma));
 }
 
 // Removes the first occurrence of prefix from line; false when it is absent.
@@ -161,6 +217,7 @@ int loadProject(const QString& path, Project& project, const std::function<void(
         readRevision1(store, project.definition);
     } else {
         readRevision2(store, project.definition);
+        project.mod = readModDetails(store);
     }
     return revision;
 }
@@ -180,14 +237,10 @@ int loadProject(const QString& path, AccessoryDefinition& def, const std::functi
     }
 }
 
-void saveProject(const QString& path, const AccessoryDefinition& def)
-{
-    Project project;
-    project.definition = def;
-    saveProject(path, project);
-}
+namespace {
 
-void saveProject(const QString& path, const Project& project)
+// withMod false leaves the file's [Mod] section as it is.
+void writeProject(const QString& path, const Project& project, bool withMod)
 {
     const AccessoryDefinition& def = project.definition;
     if (path.isEmpty())
@@ -212,5 +265,21 @@ void saveProject(const QString& path, const Project& project)
     store.WriteNumber(Data3, QStringLiteral("Count"), count);
     for (qint32 i = 0; i < count; ++i)
         store.WriteText(Data3, LineKey(i).toString(), def.ExtendSetting[i]);
+    if (withMod)
+        writeModDetails(store, project.mod);
     store.WriteBack();
+}
+
+} // namespace
+
+void saveProject(const QString& path, const AccessoryDefinition& def)
+{
+    Project project;
+    project.definition = def;
+    writeProject(path, project, false);
+}
+
+void saveProject(const QString& path, const Project& project)
+{
+    writeProject(path, project, true);
 }

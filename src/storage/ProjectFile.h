@@ -34,7 +34,8 @@ int loadProject(const QString& path, AccessoryDefinition& def, const std::functi
 // Writes project as revision 2 over the file's existing content, atomically.
 // Throws TrinketeerError with invalidProjectText() for an empty path.
 void saveProject(const QString& path, const Project& project);
-// The same for an ETS2 project without mod details.
+// The same for the accessory's values alone: the mod details that the file
+// holds stay as they are.
 void saveProject(const QString& path, const AccessoryDefinition& def);
 
 // One body line of a revision-1 project through the prefix table: each of

@@ -42,3 +42,52 @@ TEST(MakeFolders, AFileInTheWayIsNamedWithTheReason)
         }
     }
 }
+
+TEST(PendingFile, ReplacesTheTargetOnlyWhenCommitted)
+{
+    TempFolder folder;
+    const QString target = folder.file(QStringLiteral("duck.scs"));
+    writeBytes(target, "old");
+    {
+        PendingFile dropped(target);
+        EXPECT_EQ(QFileInfo(dropped.path()).path(), folder.path()); // beside the target, for the rename
+        writeBytes(dropped.path(), "half");
+    }
+    EXPECT_EQ(readBytes(target), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("duck.scs")});
+
+    {
+        PendingFile pending(target);
+        EXPECT_EQ(readBytes(pending.path()), QByteArray());
+        // A writer that makes a file of its own and renames it over path().
+        const QString own = folder.file(QStringLiteral("writer.part"));
+        writeBytes(own, "new");
+        ASSERT_TRUE(QFile::remove(pending.path()));
+        ASSERT_TRUE(QFile::rename(own, pending.path()));
+        pending.commit();
+    }
+    EXPECT_EQ(readBytes(target), QByteArray("new"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("duck.scs")});
+
+    // A new target is made the same way.
+    const QString fresh = folder.file(QStringLiteral("fresh.scs"));
+    PendingFile pending(fresh);
+    writeBytes(pending.path(), "fresh");
+    pending.commit();
+    EXPECT_EQ(readBytes(fresh), QByteArray("fresh"));
+}
+
+TEST(PendingFile, AFolderInTheWayIsRefusedBeforeAnythingIsMade)
+{
+    TempFolder folder;
+    const QString target = folder.file(QStringLiteral("duck.scs"));
+    QDir().mkpath(target);
+    try {
+        PendingFile pending(target);
+        ADD_FAILURE() << "made a file to replace a folder";
+    } catch (const TrinketeerError& e) {
+        EXPECT_TRUE(e.message().startsWith(fileCreateErrorText(target, QString()))) << e.message().toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("duck.scs")});
+}

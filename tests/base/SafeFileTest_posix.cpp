@@ -97,3 +97,25 @@ TEST(ReplaceFile, AReadOnlyFileIsRefusedNotReplaced)
     EXPECT_EQ(readBytes(path), QByteArray("old"));
     EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("locked.sii")});
 }
+
+TEST(PendingFile, AReplacedFileKeepsItsModeAndALinkItsTarget)
+{
+    TempFolder folder;
+    const QString real = folder.file(QStringLiteral("real.scs"));
+    writeBytes(real, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    const QString link = folder.file(QStringLiteral("link.scs"));
+    ASSERT_TRUE(QFile::link(real, link));
+
+    PendingFile pending(link);
+    writeBytes(pending.path(), "new");
+    pending.commit();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(real), QByteArray("new"));
+    EXPECT_EQ(modeOf(real), mode_t(0640));
+
+    const QString fresh = folder.file(QStringLiteral("fresh.scs"));
+    PendingFile created(fresh);
+    created.commit();
+    EXPECT_EQ(modeOf(fresh), mode_t(0666 & ~currentUmask()));
+}

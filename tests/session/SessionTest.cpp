@@ -98,6 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ModifiedCase{"switching the game", [](Session& s, const QString&) { s.setGame(Game::Ats); },
                                    true},
                       ModifiedCase{"the same game", [](Session& s, const QString&) { s.setGame(Game::Ets2); }, false},
+                      ModifiedCase{"new mod details",
+                                   [](Session& s, const QString&) {
+                                       ModDetails mod;
+                                       mod.author = QStringLiteral("Quack");
+                                       s.setModDetails(mod);
+                                   },
+                                   true},
+                      ModifiedCase{"the same mod details",
+                                   [](Session& s, const QString&) { s.setModDetails(s.project().mod); }, false},
                       ModifiedCase{"a load", [](Session& s, const QString& saved) { s.open(saved); }, false},
                       ModifiedCase{"an edit, then a load",
                                    [](Session& s, const QString& saved) {

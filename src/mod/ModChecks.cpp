@@ -1,0 +1,237 @@
+#include "mod/ModChecks.h"
+
+#include "base/TrinketeerError.h"
+#include "mod/ModIcon.h"
+#include "mod/ModManifest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A [Mod] key as the mod-details dialog labels it, then the key.
+QString named(const QString& field)
+{
+    QString label;
+    if (field == QLatin1String("DisplayName"))
+        label = QCoreApplication::translate("ModChecks", "表示名");
+    else if (field == QLatin1String("Author"))
+        label = QCoreApplication::translate("ModChecks", "作者");
+    else if (field == QLatin1String("Version"))
+        label = QCoreApplication::translate("ModChecks", "バージョン");
+    else if (field == QLatin1String("Categories"))
+        label = QCoreApplication::translate("ModChecks", "カテゴリ");
+    else if (field == QLatin1String("CompatibleVersions"))
+        label = QCoreApplication::translate("ModChecks", "対応するゲームのバージョン");
+    else if (field == QLatin1String("DlcDependencies"))
+        label = QCoreApplication::translate("ModChecks", "必要な DLC");
+    else
+        return field;
+    return QStringLiteral("%1 (%2)").arg(label, field);
+}
+
+class Checker {
+public:
+    Checker(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents)
+        : def_(def)
+        , mod_(mod)
+        , contents_(contents)
+    {
+    }
+
+    ModFindings run()
+    {
+        const ModManifest manifest = modManifest(mod_, def_);
+        if (manifest.displayName.isEmpty())
+            refuse(QStringLiteral("DisplayName"),
+                   QCoreApplication::translate(
+                       "ModChecks",
+                       "MOD の表示名 (DisplayName) が空です。ゲームの MOD マネージャーに名前が出ません。MOD "
+                       "情報で表示名を入れるか、メニュー名 (MenuName) を入れてください。"));
+        else
+            checkString(QStringLiteral("DisplayName"), manifest.displayName);
+        checkString(QStringLiteral("Author"), manifest.author);
+        checkString(QStringLiteral("Version"), manifest.packageVersion);
+        for (const QString& category : mod_.categories)
+            checkString(QStringLiteral("Categories"), category);
+        for (const QString& version : mod_.compatibleVersions)
+            checkString(QStringLiteral("CompatibleVersions"), version);
+        for (const QString& dlc : mod_.dlcDependencies)
+            checkString(QStringLiteral("DlcDependencies"), dlc);
+        checkCategories();
+        checkIcon();
+        if (!hasDefinitionFiles(def_, contents_))
+            refuse(QStringLiteral("RootFolder"),
+                   QCoreApplication::translate(
+                       "ModChecks",
+                       "ベースパス %1 の下に、このアクセサリの定義ファイル "
+                       "(def/vehicle/truck/<トラック>/accessory/%2/%3.sii) がまだありません。先に「実行」で書き出してく"
+                       "ださい。")
+                       .arg(QDir::toNativeSeparators(def_.RootFolder), shownInFinding(def_.AccType),
+                            shownInFinding(def_.AccName)));
+        checkNames();
+        return findings_;
+    }
+
+private:
+    void refuse(const QString& field, const QString& text) { findings_.refusals.append(Finding{field, text}); }
+    void warn(const QString& field, const QString& text) { findings_.warnings.append(Finding{field, text}); }
+
+    // The manifest's values stand in SII strings as they are.
+    void checkString(const QString& field, const QString& value)
+    {
+        if (value.contains(u'"'))
+            refuse(field,
+                   QCoreApplication::translate(
+                       "ModChecks",
+                       "%1 の「%2」に二重引用符 (\") があります。manifest.sii の文字列がそこで終わってしまい、"
+                       "ゲームは MOD を一覧に出せません。二重引用符を取り除くか、「」などの別の文字に替えてく"
+                       "ださい。")
+                       .arg(named(field), shownInFinding(value)));
+        if (std::any_of(value.cbegin(), value.cend(), isControlCharacter))
+            refuse(field,
+                   QCoreApplication::translate("ModChecks",
+                                               "%1 の「%2」に改行やタブなどの制御文字があります。manifest.sii "
+                                               "の文字列には入れられません。その文字を取り除いてください。")
+                       .arg(named(field), shownInFinding(value)));
+    }
+
+    void checkCategories()
+    {
+        const QString field = QStringLiteral("Categories");
+        for (const QString& category : mod_.categories) {
+            if (!knownModCategories().contains(category))
+                warn(field,
+                     QCoreApplication::translate(
+                         "ModChecks",
+                         "MOD のカテゴリ「%1」はゲームの知っているカテゴリではありません。知られているのは "
+                         "%2 です。ゲームはこのカテゴリで MOD を絞り込めないかもしれません。")
+                         .arg(shownInFinding(category), knownModCategories().join(QStringLiteral(", "))));
+        }
+        if (mod_.categories.size() > MaxModCategories)
+            warn(
+                field,
+                QCoreApplication::translate("ModChecks",
+                                            "MOD のカテゴリが %1 個あります。ゲームが読むのは最初の %2 個 (%3) だけで、"
+                                            "manifest.sii にもそれだけを書きます。")
+                    .arg(mod_.categories.size())
+                    .arg(MaxModCategories)
+                    .arg(shownInFinding(mod_.categories.first(MaxModCategories).join(QStringLiteral(", ")))));
+    }
+
+    void checkIcon()
+    {
+        if (!mod_.icon.isEmpty()) {
+            try {
+                readPicture(mod_.icon);
+            } catch (const TrinketeerError& error) {
+                refuse(QStringLiteral("Icon"), error.message());
+            }
+            return;
+        }
+        // Without a picture of the project's, one already at the root is packed.
+        const QString existing = def_.RootFolder + u'/' + iconFileName();
+        if (!QFileInfo(existing).isFile())
+            return;
+        QImageReader reader(existing);
+        const QSize size = reader.size();
+        if (reader.format() == "jpeg" && size == QSize(ModIconWidth, ModIconHeight))
+            return;
+        warn(QStringLiteral("Icon"),
+             QCoreApplication::translate(
+                 "ModChecks",
+                 "ベースパスにある %1 は %2 × %3 の JPEG ではありません (%4 × %5, %6)。ゲームの MOD "
+                 "マネージャーに正しく出ないことがあります。MOD 情報で画像を選べば、その大きさの JPEG にして書き出し"
+                 "ます。")
+                 .arg(QDir::toNativeSeparators(existing))
+                 .arg(ModIconWidth)
+                 .arg(ModIconHeight)
+                 .arg(size.width())
+                 .arg(size.height())
+                 .arg(reader.format().isEmpty() ? QCoreApplication::translate("ModChecks", "形式不明")
+                                                : QString::fromLatin1(reader.format())));
+    }
+
+    // Game paths are lower case, and the archive holds '/' between the
+    // pieces of a name and nothing else: each name is looked at piece by
+    // piece, and a folder is named once for everything below it.
+    void checkNames()
+    {
+        QSet<QString> named;
+        qsizetype warned = 0;
+        qsizetype unnamed = 0;
+        const QString field = QStringLiteral("RootFolder");
+        for (const PackedFile& file : contents_.files) {
+            const QStringList pieces = file.name.split(u'/');
+            QString prefix;
+            for (const QString& piece : pieces) {
+                prefix += prefix.isEmpty() ? piece : u'/' + piece;
+                const bool unusable
+                    = piece.contains(u'\\') || std::any_of(piece.cbegin(), piece.cend(), isControlCharacter);
+                const bool notLower
+                    = std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.isUpper() || c.isSpace(); });
+                if (!unusable && !notLower)
+                    continue;
+                if (named.contains(prefix))
+                    break;
+                named.insert(prefix);
+                if (unusable) {
+                    refuse(field,
+                           QCoreApplication::translate(
+                               "ModChecks",
+                               "「%1」の名前に \\ か制御文字があります。パッケージの中では別のパスになってしまう"
+                               "ため、入れられません。名前を直してください。")
+                               .arg(shownInFinding(prefix)));
+                } else if (warned < MaxNameFindings) {
+                    ++warned;
+                    warn(field,
+                         QCoreApplication::translate(
+                             "ModChecks",
+                             "「%1」の名前に大文字か空白があります。ゲームのパスは小文字で、このままではゲーム"
+                             "から見つからないことがあります。小文字にして、空白は _ などに替えてください。")
+                             .arg(shownInFinding(prefix)));
+                } else {
+                    ++unnamed;
+                }
+                break;
+            }
+        }
+        if (unnamed > 0)
+            warn(field,
+                 QCoreApplication::translate("ModChecks",
+                                             "ほかに %1 個のファイルやフォルダの名前に大文字か空白があります。")
+                     .arg(unnamed));
+    }
+
+    const AccessoryDefinition& def_;
+    const ModDetails& mod_;
+    const PackageContents& contents_;
+    ModFindings findings_;
+};
+
+} // namespace
+
+bool hasDefinitionFiles(const AccessoryDefinition& def, const PackageContents& contents)
+{
+    const QRegularExpression definition(
+        QStringLiteral("^def/vehicle/truck/[^/]+/accessory/%1/%2\\.sii$")
+            .arg(QRegularExpression::escape(def.AccType), QRegularExpression::escape(def.AccName)));
+    return std::any_of(contents.files.cbegin(), contents.files.cend(),
+                       [&](const PackedFile& file) { return definition.match(file.name).hasMatch(); });
+}
+
+ModFindings checkMod(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents)
+{
+    return Checker(def, mod, contents).run();
+}

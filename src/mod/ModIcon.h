@@ -1,0 +1,28 @@
+#pragma once
+// The mod's icon: any picture made into the 276 × 162 JPEG that the game's
+// mod manager shows.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+inline constexpr int ModIconWidth = 276;
+inline constexpr int ModIconHeight = 162;
+
+// Reads a picture of any format Qt reads (PNG, JPEG, BMP, GIF, …), turned
+// upright as its EXIF orientation says. Throws TrinketeerError naming the
+// file and the reason.
+QImage readPicture(const QString& path);
+
+// "画像 "<path>" を読み込めません。<reason>"
+QString pictureReadErrorText(const QString& path, const QString& reason);
+
+// The picture scaled to cover 276 × 162 with its proportions kept, then cut
+// to that size around its centre: nothing is stretched, the longer side
+// loses its ends. Transparent parts are laid on white, since a JPEG has no
+// transparency.
+QImage modIconImage(const QImage& picture);
+
+// The JPEG bytes of an icon. Throws TrinketeerError when Qt cannot write
+// JPEG (its plugin is missing).
+QByteArray modIconJpeg(const QImage& icon);

@@ -1,0 +1,94 @@
+#include "ModTestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#ifdef Q_OS_WIN
+#include <zip.h>
+#endif
+
+ModWorkspace::ModWorkspace()
+{
+    add(DuckDefinition, "SiiNunit\r\n{\r\n}\r\n");
+}
+
+AccessoryDefinition ModWorkspace::definition() const
+{
+    AccessoryDefinition def;
+    def.RootFolder = base;
+    def.AccType = QStringLiteral("toyhang");
+    def.AccName = QStringLiteral("duck");
+    def.MenuName = QStringLiteral("Duck charm");
+    return def;
+}
+
+void ModWorkspace::add(const QString& relative, const QByteArray& bytes) const
+{
+    const QString file = path(relative);
+    QDir().mkpath(QFileInfo(file).path());
+    writeBytes(file, bytes);
+}
+
+#ifdef Q_OS_WIN
+QList<ZipMember> readZip(const QString& path)
+{
+    int code = 0;
+    zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive) {
+        ADD_FAILURE() << "libzip refuses " << path.toStdString() << ": error " << code;
+        return {};
+    }
+    QList<ZipMember> members;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+        QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        // Reading to the end checks the CRC.
+        const zip_int64_t read = file ? zip_fread(file, bytes.data(), stat.size) : -1;
+        char rest = 0;
+        if (read != static_cast<zip_int64_t>(stat.size) || zip_fread(file, &rest, 1) != 0)
+            ADD_FAILURE() << "cannot read " << stat.name << " from " << path.toStdString();
+        if (file)
+            zip_fclose(file);
+        members.append({QString::fromUtf8(stat.name), stat.comp_method, bytes});
+    }
+    zip_discard(archive);
+    return members;
+}
+#else
+QList<ZipMember> readZip(const QString& path)
+{
+    // testzip() reads every member and checks its CRC; infolist() is the
+    // central directory.
+    static const char* script = R"(
+import base64, json, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z:
+    bad = z.testzip()
+    if bad is not None:
+        sys.exit("bad CRC: " + bad)
+    print(json.dumps([{"name": i.filename, "method": i.compress_type,
+                       "bytes": base64.b64encode(z.read(i)).decode()} for i in z.infolist()]))
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        ADD_FAILURE() << "Python's zipfile refuses " << path.toStdString() << ": "
+                      << python.readAllStandardError().toStdString();
+        return {};
+    }
+    QList<ZipMember> members;
+    for (const QJsonValue& value : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        const QJsonObject member = value.toObject();
+        members.append({member[QStringLiteral("name")].toString(), member[QStringLiteral("method")].toInt(),
+                        QByteArray::fromBase64(member[QStringLiteral("bytes")].toString().toLatin1())});
+    }
+    return members;
+}
+#endif
