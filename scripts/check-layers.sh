@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source folder includes a header of a folder it may not use:
-# base <- storage, definition, trucks <- app, cli (storage may also use
+# base <- storage, definition, trucks, gamedata <- app, cli (storage may also use
 # definition, whose AccessoryDefinition a project holds).
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -9,8 +9,9 @@ declare -A allowed=(
   [definition]="base definition"
   [storage]="base definition storage"
   [trucks]="base trucks"
-  [app]="base definition storage trucks app"
-  [cli]="base definition storage trucks cli"
+  [gamedata]="base gamedata"
+  [app]="base definition storage trucks gamedata app"
+  [cli]="base definition storage trucks gamedata cli"
 )
 status=0
 for folder in "${!allowed[@]}"; do
