@@ -2,6 +2,7 @@
 
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
+#include "cli/CliGame.h"
 #include "cli/Console.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-AccessoryDefinition readProject(const QString& path)
+Project readProject(const QString& path)
 {
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
@@ -22,9 +23,9 @@ AccessoryDefinition readProject(const QString& path)
     if (!info.exists() || info.isDir())
         readWholeFile(path); // throws the open error with the path and the reason
 
-    AccessoryDefinition def;
+    Project project;
     try {
-        loadProject(path, def, [] { printMessage(oldProjectWarningText()); });
+        loadProject(path, project, [] { printMessage(oldProjectWarningText()); });
     } catch (const TrinketeerError& error) {
         // The window's texts for a bad encoding or a bad number do not say
         // which file; a script may go through many projects.
@@ -33,24 +34,37 @@ AccessoryDefinition readProject(const QString& path)
             throw;
         throw TrinketeerError(full + QStringLiteral(": ") + error.message());
     }
-    return def;
+    return project;
 }
 
-QStringList readTrucks(const CliRequest& request, const QStringList& defaultTruckLists)
-{
+// The trucks of a run and what the game adds to the checks.
+struct RunTrucks {
     QStringList trucks;
-    for (const QString& file : request.truckFiles)
-        trucks.append(readTruckList(file));
-    if (!request.truckFiles.isEmpty())
-        return trucks;
+    QList<Finding> gameFindings;
+};
 
-    // The window's lists, read as the window reads them; a missing one is
-    // empty, and nothing is created for it.
-    for (const QString& path : defaultTruckLists) {
-        if (QFileInfo(path).isFile())
-            trucks.append(readTruckList(path));
+RunTrucks readTrucks(const CliRequest& request, const Project& project, const DefaultTruckLists& defaultTruckLists)
+{
+    QStringList listed;
+    for (const QString& file : request.truckFiles)
+        listed.append(readTruckList(file));
+    if (request.truckFiles.isEmpty()) {
+        // The window's lists, read as the window reads them; a missing one is
+        // empty, and nothing is created for it. With the game as the source,
+        // only the user's own list joins the game's trucks.
+        const Game game = request.game.value_or(project.game);
+        QStringList defaults = defaultTruckLists(game);
+        if (request.usesGame())
+            defaults = defaults.mid(defaults.size() - 1);
+        for (const QString& path : defaults) {
+            if (QFileInfo(path).isFile())
+                listed.append(readTruckList(path));
+        }
     }
-    return trucks;
+    if (!request.usesGame())
+        return {listed, {}};
+    GameRunTrucks fromGame = gameRunTrucks(request, request.game.value_or(project.game), project.definition, listed);
+    return {fromGame.trucks, fromGame.findings};
 }
 
 QString warningLine(const Finding& finding)
@@ -60,14 +74,17 @@ QString warningLine(const Finding& finding)
 
 } // namespace
 
-int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
+int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
-    const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, defaultTruckLists);
+    const Project project = readProject(request.project);
+    const AccessoryDefinition& def = project.definition;
+    const RunTrucks run = readTrucks(request, project, defaultTruckLists);
+    const QStringList& trucks = run.trucks;
 
     WriterOptions options;
     options.keepExisting = request.keepExisting;
     options.dryRun = request.dryRun;
+    options.moreFindings = run.gameFindings;
 
     int written = 0;
     int kept = 0;
@@ -116,11 +133,12 @@ int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
     return ExitFailed;
 }
 
-int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
+int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
-    const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, defaultTruckLists);
-    const QList<Finding> findings = checkDefinition(def, trucks);
+    const Project project = readProject(request.project);
+    const AccessoryDefinition& def = project.definition;
+    const RunTrucks run = readTrucks(request, project, defaultTruckLists);
+    const QList<Finding> findings = checkDefinition(def, run.trucks) + run.gameFindings;
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
     // What generate would refuse is no warning but the end of the run.
@@ -130,10 +148,11 @@ int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
     return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
 }
 
-int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
+int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
-    const AccessoryDefinition def = readProject(request.project);
-    const QStringList trucks = readTrucks(request, defaultTruckLists);
+    const Project project = readProject(request.project);
+    const AccessoryDefinition& def = project.definition;
+    const QStringList trucks = readTrucks(request, project, defaultTruckLists).trucks;
 
     // The preview shows the file that generate would write, so it refuses
     // what generate refuses.
