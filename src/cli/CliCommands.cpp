@@ -8,10 +8,14 @@
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
+#include "gamedata/Archive.h"
+#include "gamedata/ArchivePaths.h"
 #include "storage/ProjectFile.h"
 #include "trucks/TruckListFile.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -165,5 +169,36 @@ int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckL
     const QString truck = request.truck.value_or(trucks.value(0));
     checkDefinitionPath(def, truck);
     writeOutput(siiText(def, truck));
+    return ExitCompleted;
+}
+
+int runArchiveList(const CliRequest& request)
+{
+    const std::unique_ptr<Archive> archive = openArchive(request.archive);
+    const std::optional<FolderListing> listing = archive->list(request.archivePath);
+    if (!listing) {
+        // A HashFS archive cannot tell a folder whose listing it left out
+        // from no folder at all; the other kinds know their folders.
+        const bool hashFs = archive->kind() == ArchiveKind::HashFsV1 || archive->kind() == ArchiveKind::HashFsV2;
+        const QString reason = archive->isFile(request.archivePath) ? notFolderText()
+            : hashFs                                                ? noListingText()
+                                                                    : noSuchFolderText();
+        throw TrinketeerError(archiveReadErrorText(archive->location(), request.archivePath, reason));
+    }
+    std::vector<QByteArray> lines;
+    for (const QString& folder : listing->folders)
+        lines.push_back(folder.toUtf8() + '/');
+    for (const QString& file : listing->files)
+        lines.push_back(file.toUtf8());
+    std::sort(lines.begin(), lines.end());
+    for (const QByteArray& line : lines)
+        printLine(QString::fromUtf8(line));
+    return ExitCompleted;
+}
+
+int runArchiveRead(const CliRequest& request)
+{
+    const std::unique_ptr<Archive> archive = openArchive(request.archive);
+    writeOutput(archive->read(request.archivePath));
     return ExitCompleted;
 }

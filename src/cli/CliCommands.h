@@ -19,3 +19,7 @@ using DefaultTruckLists = std::function<QStringList(Game)>;
 int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
 int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
 int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
+// archive ls: one name a line, sub-folders with a trailing '/', in byte order.
+int runArchiveList(const CliRequest& request);
+// archive cat: the file's bytes, exactly, to standard output.
+int runArchiveRead(const CliRequest& request);

@@ -23,6 +23,54 @@ Option splitOption(const QString& argument)
     return {argument, std::nullopt};
 }
 
+// archive ls ARCHIVE [FOLDER] | archive cat ARCHIVE PATH, with --lang.
+CliRequest parseArchiveCommand(const QStringList& arguments)
+{
+    CliRequest request;
+    const QString verb = arguments.value(1);
+    if (verb == QLatin1String("ls"))
+        request.command = CliCommand::ArchiveList;
+    else if (verb == QLatin1String("cat"))
+        request.command = CliCommand::ArchiveRead;
+    else if (verb.isEmpty())
+        throw UsageError(QStringLiteral("'archive' needs 'ls' or 'cat'"));
+    else
+        throw UsageError(QStringLiteral("unknown archive command %1").arg(quoted(verb)));
+
+    QStringList operands;
+    bool optionsEnded = false;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            operands.append(argument);
+        } else if (const Option option = splitOption(argument); option.name == QLatin1String("--lang")) {
+            const QString code = option.attached ? *option.attached : arguments.value(++i);
+            request.language = languageFromCode(code);
+            if (!request.language)
+                throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
+        } else if (option.name == QLatin1String("--help") || option.name == QLatin1String("-h")) {
+            request.command = CliCommand::Help;
+            return request;
+        } else {
+            throw UsageError(QStringLiteral("unknown option %1 for archive %2").arg(quoted(option.name), verb));
+        }
+    }
+    const qsizetype most = 2;
+    const qsizetype least = request.command == CliCommand::ArchiveList ? 1 : 2;
+    if (operands.size() < least)
+        throw UsageError(operands.isEmpty() ? QStringLiteral("no archive given")
+                                            : QStringLiteral("no path inside the archive given"));
+    if (operands.size() > most)
+        throw UsageError(QStringLiteral("unexpected argument %1").arg(quoted(operands[most])));
+    if (operands[0].isEmpty())
+        throw UsageError(QStringLiteral("the archive name is empty"));
+    request.archive = operands[0];
+    request.archivePath = operands.value(1);
+    return request;
+}
+
 } // namespace
 
 QString usageText()
@@ -32,6 +80,8 @@ QString usageText()
         "       trinketeer-cli check    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
         "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
+        "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
+        "       trinketeer-cli archive cat ARCHIVE PATH\n"
         "       trinketeer-cli --help | --version\n"
         "generate, check and preview also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
 }
@@ -52,6 +102,10 @@ QString helpText()
                          "  trucks            print the trucks of the installed game, one id a line in\n"
                          "                    byte order (a truck list); warnings about archives that\n"
                          "                    could not be read go to standard error\n"
+                         "  archive ls        list a folder of a game archive (.scs: HashFS or zip) or\n"
+                         "                    of an unpacked mod folder; sub-folders end with '/'\n"
+                         "                    (default FOLDER: the root, which some archives do not list)\n"
+                         "  archive cat       write the bytes of one file of the archive to standard output\n"
                          "\n"
                          "Options:\n"
                          "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
@@ -81,7 +135,8 @@ QString helpText()
                          "\n"
                          "Exit status: 0 when the run completed (check: nothing found), 1 when it was\n"
                          "refused, stopped by an error, or refused by --strict (check: something found;\n"
-                         "trucks: no game, or no archive of it could be read), 2 for a usage error.\n");
+                         "trucks: no game, or no archive of it could be read; archive: the archive or the\n"
+                         "path cannot be read), 2 for a usage error.\n");
 }
 
 CliRequest parseCommandLine(const QStringList& arguments)
@@ -107,6 +162,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Preview;
     else if (first == QLatin1String("trucks"))
         request.command = CliCommand::Trucks;
+    else if (first == QLatin1String("archive"))
+        return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
         throw UsageError(QStringLiteral("unknown option %1").arg(quoted(first)));
     else

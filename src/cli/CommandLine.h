@@ -11,7 +11,7 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview, Trucks };
+enum class CliCommand { Help, Version, Generate, Check, Preview, Trucks, ArchiveList, ArchiveRead };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -21,7 +21,9 @@ struct CliRequest {
     bool dryRun = false;              // --dry-run (generate)
     bool strict = false;              // --strict (generate)
     std::optional<Language> language; // --lang; none: the system's
-    QString project;                  // none for trucks
+    QString project;                  // none for trucks and archive
+    QString archive;                  // archive ls/cat: the archive file or folder
+    QString archivePath;              // archive ls: the folder ("" is the root); cat: the file
 
     // The installed game as the source of trucks.
     std::optional<Game> game; // --game; none: the project's (trucks: ETS2)

@@ -37,6 +37,10 @@ int run(const CliRequest& request)
         return runPreview(request, lists);
     case CliCommand::Trucks:
         return runTrucks(request);
+    case CliCommand::ArchiveList:
+        return runArchiveList(request);
+    case CliCommand::ArchiveRead:
+        return runArchiveRead(request);
     }
     return ExitFailed;
 }

@@ -68,7 +68,7 @@ QString archiveOpenErrorText(const QString& archive, const QString& reason)
 QString archiveReadErrorText(const QString& archive, const QString& path, const QString& reason)
 {
     return QCoreApplication::translate("Archive", "アーカイブ \"%1\" の \"%2\" を読み込めません。%3")
-        .arg(QDir::toNativeSeparators(archive), path, reason);
+        .arg(QDir::toNativeSeparators(archive), path.isEmpty() ? QStringLiteral("/") : path, reason);
 }
 
 QString noSuchFileText()
@@ -89,4 +89,20 @@ QString invalidPathText()
 QString tooLargeText()
 {
     return QCoreApplication::translate("Archive", "ファイルが大きすぎます。");
+}
+
+QString noSuchFolderText()
+{
+    return QCoreApplication::translate("Archive", "そのフォルダはありません。");
+}
+
+QString notFolderText()
+{
+    return QCoreApplication::translate("Archive", "フォルダではなくファイルです。");
+}
+
+QString noListingText()
+{
+    return QCoreApplication::translate(
+        "Archive", "このフォルダの一覧がアーカイブにありません (一覧を省いたアーカイブもあります)。");
 }

@@ -23,7 +23,8 @@ void sortListing(FolderListing& listing);
 
 // "アーカイブ "<archive>" を開けません。<reason>"
 QString archiveOpenErrorText(const QString& archive, const QString& reason);
-// "アーカイブ "<archive>" の "<path>" を読み込めません。<reason>"
+// "アーカイブ "<archive>" の "<path>" を読み込めません。<reason>"; the root
+// is shown as "/".
 QString archiveReadErrorText(const QString& archive, const QString& path, const QString& reason);
 
 // Reasons shared by the readers.
@@ -31,3 +32,7 @@ QString noSuchFileText();
 QString isFolderText();
 QString invalidPathText();
 QString tooLargeText();
+QString noSuchFolderText();
+QString notFolderText();
+// A folder that exists but whose listing the archive left out.
+QString noListingText();
