@@ -35,9 +35,9 @@ GameMount mountRequestedGame(const CliRequest& request, Game game, bool lookUpMo
     return mount;
 }
 
-GameTrucks readTrucks(GameMount& mount, const GameTruckOptions& options)
+GameTrucks readTrucks(GameMount& mount, std::optional<Language> namesIn)
 {
-    GameTrucks trucks = readGameTrucks(mount, options);
+    GameTrucks trucks = readGameTrucks(mount, namesIn);
     for (const QString& warning : trucks.warnings)
         printMessage(QStringLiteral("warning: ") + warning);
     return trucks;
@@ -48,10 +48,8 @@ GameTrucks readTrucks(GameMount& mount, const GameTruckOptions& options)
 int runTrucks(const CliRequest& request)
 {
     GameMount mount = mountRequestedGame(request, request.game.value_or(Game::Ets2), true);
-    GameTruckOptions options;
-    if (request.names)
-        options.namesIn = currentLanguage();
-    for (const GameTruck& truck : readTrucks(mount, options).trucks) {
+    const std::optional<Language> namesIn = request.names ? std::optional(currentLanguage()) : std::nullopt;
+    for (const GameTruck& truck : readTrucks(mount, namesIn).trucks) {
         QString line = truck.id;
         if (request.names)
             line += u'\t' + truck.name();

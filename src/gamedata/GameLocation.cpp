@@ -14,9 +14,12 @@ bool isNumber(const QString& text)
     return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
 }
 
-QString cleanFolder(const QString& path)
+// Backslashes are separators on every system: the list is written by a
+// Windows Steam even when a Linux program reads it (a shared drive, Proton),
+// and a Linux Steam never writes one into a library path.
+QString cleanFolder(QString path)
 {
-    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+    return QDir::cleanPath(path.replace(u'\\', u'/'));
 }
 
 bool holdsArchives(const QString& folder)

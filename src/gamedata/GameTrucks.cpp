@@ -42,7 +42,7 @@ public:
         }
     }
 
-    QStringList candidateIds(const QStringList& knownIds)
+    QStringList candidateIds()
     {
         QSet<QString> seen;
         QStringList ids;
@@ -58,7 +58,6 @@ public:
             if (listing)
                 std::for_each(listing->folders.cbegin(), listing->folders.cend(), add);
         }
-        std::for_each(knownIds.cbegin(), knownIds.cend(), add);
         return ids;
     }
 
@@ -124,7 +123,7 @@ QString GameTruck::name() const
     return brand + u' ' + series;
 }
 
-GameTrucks readGameTrucks(GameMount& mount, const GameTruckOptions& options)
+GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn)
 {
     GameTrucks result;
     result.warnings = mount.warnings;
@@ -132,14 +131,14 @@ GameTrucks readGameTrucks(GameMount& mount, const GameTruckOptions& options)
 
     std::optional<GameLocale> primary;
     std::optional<GameLocale> fallback;
-    if (options.namesIn) {
-        const QString language = localeFolderName(*options.namesIn);
+    if (namesIn) {
+        const QString language = localeFolderName(*namesIn);
         const QString english = localeFolderName(Language::English);
         primary = GameLocale::read(mount, language, result.warnings);
         fallback = language == english ? *primary : GameLocale::read(mount, english, result.warnings);
     }
 
-    for (const QString& id : reader.candidateIds(options.knownIds)) {
+    for (const QString& id : reader.candidateIds()) {
         const std::vector<MountedArchive*> holders = reader.definingArchives(id);
         if (holders.empty())
             continue; // an accessory folder for a truck that some other game or DLC defines

@@ -24,14 +24,6 @@ struct GameTruck {
     QString name() const;
 };
 
-struct GameTruckOptions {
-    // The language of the names; none reads no data.sii and no locale file.
-    std::optional<Language> namesIn;
-    // Ids to look up directly besides those the def/vehicle/truck listings
-    // name, for an archive that leaves that listing out.
-    QStringList knownIds;
-};
-
 struct GameTrucks {
     std::vector<GameTruck> trucks; // by id in byte order
     QStringList warnings;          // the mount's, then files that could not be read
@@ -39,6 +31,7 @@ struct GameTrucks {
 
 // The trucks of the mount: every def/vehicle/truck/<id>/ that holds data.sii
 // in some archive. Folders are looked up directly, never walked to from the
-// root, since archives often leave listings out. A file that cannot be read
-// becomes a warning and the rest is read all the same.
-GameTrucks readGameTrucks(GameMount& mount, const GameTruckOptions& options = {});
+// root, since archives often leave listings out. The names are in namesIn's
+// language; without one, no data.sii and no locale file is read. A file that
+// cannot be read becomes a warning and the rest is read all the same.
+GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn = std::nullopt);
