@@ -9,6 +9,109 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>ファイルがありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HashFS のバージョン %1 には対応していません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HashFS アーカイブでも zip でもありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アーカイブ &quot;%1&quot; を開けません。%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>アーカイブ &quot;%1&quot; の &quot;%2&quot; を読み込めません。%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>そのファイルはありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パスが無効です。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>そのフォルダはありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダではなくファイルです。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このフォルダの一覧がアーカイブにありません (一覧を省いたアーカイブもあります)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォルダがありません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>エントリ表が壊れています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データが壊れています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暗号化されたデータは読み込めません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ソルトが 0 ではありません (%1)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ハッシュ方式 &quot;%1&quot; には対応していません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この圧縮形式 (%1) には対応していません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この種類のデータ (テクスチャなど) には対応していません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zip の中央ディレクトリが見つかりません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zip の中央ディレクトリが壊れています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zip を読み込めません (%1)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前 &quot;%1&quot; はアーカイブの外を指しています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DefinitionChecks</name>
     <message>
         <source>アクセ種類</source>
@@ -94,6 +197,13 @@
         <source>トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消してください。</source>
         <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
     </message>
+    <message numerus="yes">
+        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次の %n 台のトラックにありません: %2。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
+        <translation>
+            <numerusform>Accessory type (AccType) &quot;%1&quot; has no folder in the game for this truck: %2. The truck has no mounting point of this type, so the accessory will probably not show. Check the type, or take the truck off the list.</numerusform>
+            <numerusform>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these %n trucks: %2. The trucks have no mounting point of this type, so the accessory will probably not show. Check the type, or take the trucks off the list.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DefinitionPaths</name>
@@ -170,6 +280,34 @@ Do you want to replace it?</translation>
     <message>
         <source>アイコンのmatファイル</source>
         <translation>Icon mat files</translation>
+    </message>
+</context>
+<context>
+    <name>GameLocation</name>
+    <message>
+        <source>%1 のフォルダが Steam のライブラリに見つかりません。ゲームのフォルダを指定してください。</source>
+        <translation>The %1 folder was not found in Steam's libraries. Give the game's folder.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMount</name>
+    <message>
+        <source>フォルダ &quot;%1&quot; がありません。</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>フォルダ &quot;%1&quot; にゲームのアーカイブ (.scs) がありません。</source>
+        <translation>The folder &quot;%1&quot; holds no game archive (.scs).</translation>
+    </message>
+    <message>
+        <source>フォルダ &quot;%1&quot; のゲームのアーカイブをどれも読み込めません。
+%2</source>
+        <translation>None of the game archives in the folder &quot;%1&quot; can be read.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (このアーカイブは読み飛ばしました)</source>
+        <translation>%1 (this archive was left out)</translation>
     </message>
 </context>
 <context>
