@@ -12,103 +12,103 @@
     <name>Archive</name>
     <message>
         <source>ファイルがありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not exist.</translation>
     </message>
     <message>
         <source>HashFS のバージョン %1 には対応していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>HashFS version %1 is not supported.</translation>
     </message>
     <message>
         <source>HashFS アーカイブでも zip でもありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>It is neither a HashFS archive nor a zip.</translation>
     </message>
     <message>
         <source>アーカイブ &quot;%1&quot; を開けません。%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open archive &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>アーカイブ &quot;%1&quot; の &quot;%2&quot; を読み込めません。%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read &quot;%2&quot; in archive &quot;%1&quot;. %3</translation>
     </message>
     <message>
         <source>そのファイルはありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no such file.</translation>
     </message>
     <message>
         <source>フォルダです。</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a folder.</translation>
     </message>
     <message>
         <source>パスが無効です。</source>
-        <translation type="unfinished"></translation>
+        <translation>The path is not valid.</translation>
     </message>
     <message>
         <source>ファイルが大きすぎます。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large.</translation>
     </message>
     <message>
         <source>そのフォルダはありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no such folder.</translation>
     </message>
     <message>
         <source>フォルダではなくファイルです。</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a file, not a folder.</translation>
     </message>
     <message>
         <source>このフォルダの一覧がアーカイブにありません (一覧を省いたアーカイブもあります)。</source>
-        <translation type="unfinished"></translation>
+        <translation>The archive holds no listing of this folder (some archives leave listings out).</translation>
     </message>
     <message>
         <source>フォルダがありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder does not exist.</translation>
     </message>
     <message>
         <source>ファイルが途中で切れています。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is cut short.</translation>
     </message>
     <message>
         <source>エントリ表が壊れています。</source>
-        <translation type="unfinished"></translation>
+        <translation>The entry table is damaged.</translation>
     </message>
     <message>
         <source>データが壊れています。</source>
-        <translation type="unfinished"></translation>
+        <translation>The data is damaged.</translation>
     </message>
     <message>
         <source>暗号化されたデータは読み込めません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Encrypted data cannot be read.</translation>
     </message>
     <message>
         <source>ソルトが 0 ではありません (%1)。</source>
-        <translation type="unfinished"></translation>
+        <translation>The salt is not 0 (%1).</translation>
     </message>
     <message>
         <source>ハッシュ方式 &quot;%1&quot; には対応していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The hash method &quot;%1&quot; is not supported.</translation>
     </message>
     <message>
         <source>この圧縮形式 (%1) には対応していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>This compression (%1) is not supported.</translation>
     </message>
     <message>
         <source>この種類のデータ (テクスチャなど) には対応していません。</source>
-        <translation type="unfinished"></translation>
+        <translation>This kind of data (a texture or the like) is not supported.</translation>
     </message>
     <message>
         <source>zip の中央ディレクトリが見つかりません。</source>
-        <translation type="unfinished"></translation>
+        <translation>The central directory of the zip cannot be found.</translation>
     </message>
     <message>
         <source>zip の中央ディレクトリが壊れています。</source>
-        <translation type="unfinished"></translation>
+        <translation>The central directory of the zip is damaged.</translation>
     </message>
     <message>
         <source>zip を読み込めません (%1)。</source>
-        <translation type="unfinished"></translation>
+        <translation>The zip cannot be read (%1).</translation>
     </message>
     <message>
         <source>名前 &quot;%1&quot; はアーカイブの外を指しています。</source>
-        <translation type="unfinished"></translation>
+        <translation>The name &quot;%1&quot; points outside the archive.</translation>
     </message>
 </context>
 <context>
@@ -197,12 +197,9 @@
         <source>トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消してください。</source>
         <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
     </message>
-    <message numerus="yes">
-        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次の %n 台のトラックにありません: %2。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
-        <translation>
-            <numerusform>Accessory type (AccType) &quot;%1&quot; has no folder in the game for this truck: %2. The truck has no mounting point of this type, so the accessory will probably not show. Check the type, or take the truck off the list.</numerusform>
-            <numerusform>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these %n trucks: %2. The trucks have no mounting point of this type, so the accessory will probably not show. Check the type, or take the trucks off the list.</numerusform>
-        </translation>
+    <message>
+        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
+        <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or take those trucks off the list.</translation>
     </message>
 </context>
 <context>
@@ -286,7 +283,7 @@ Do you want to replace it?</translation>
     <name>GameLocation</name>
     <message>
         <source>%1 のフォルダが Steam のライブラリに見つかりません。ゲームのフォルダを指定してください。</source>
-        <translation>The %1 folder was not found in Steam's libraries. Give the game's folder.</translation>
+        <translation>The %1 folder was not found in Steam&apos;s libraries. Give the game&apos;s folder.</translation>
     </message>
 </context>
 <context>

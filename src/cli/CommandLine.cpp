@@ -46,7 +46,9 @@ CliRequest parseArchiveCommand(const QStringList& arguments)
         } else if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
             operands.append(argument);
         } else if (const Option option = splitOption(argument); option.name == QLatin1String("--lang")) {
-            const QString code = option.attached ? *option.attached : arguments.value(++i);
+            if (!option.attached && i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("option '--lang' needs a value"));
+            const QString code = option.attached ? *option.attached : arguments[++i];
             request.language = languageFromCode(code);
             if (!request.language)
                 throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));

@@ -350,12 +350,11 @@ std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QSt
     }
     if (without.isEmpty())
         return std::nullopt;
-    const int count = static_cast<int>(without.size());
     const QString text = QCoreApplication::translate(
         "DefinitionChecks",
-        "アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次の %n 台のトラックにありません: %2。そのトラックにはこの"
+        "アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの"
         "種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外して"
-        "ください。",
-        nullptr, count);
-    return Finding{QStringLiteral("AccType"), text.arg(shown(def.AccType), without.join(QStringLiteral(", ")))};
+        "ください。");
+    return Finding{QStringLiteral("AccType"),
+                   text.arg(shown(def.AccType), QString::number(without.size()), without.join(QStringLiteral(", ")))};
 }

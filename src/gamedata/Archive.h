@@ -17,6 +17,8 @@ enum class ArchiveKind { Folder, HashFsV1, HashFsV2, Zip };
 struct FolderListing {
     QStringList folders;
     QStringList files;
+
+    bool operator==(const FolderListing&) const = default;
 };
 
 class Archive {

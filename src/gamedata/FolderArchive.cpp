@@ -59,9 +59,9 @@ std::optional<QString> FolderArchive::diskPath(const QString& path) const
         if (!isPortableName(piece))
             return std::nullopt;
     }
-    const QString joined = root_ + u'/' + *checked;
+    const QString joined = (root_.endsWith(u'/') ? root_ : root_ + u'/') + *checked;
     const QString canonical = QFileInfo(joined).canonicalFilePath();
-    if (canonical.isEmpty() || !insideRoot(canonical))
+    if (!canonical.isEmpty() && !insideRoot(canonical))
         return std::nullopt;
     return joined;
 }
@@ -101,10 +101,8 @@ std::optional<FolderListing> FolderArchive::list(const QString& folder)
 QByteArray FolderArchive::read(const QString& file)
 {
     const std::optional<QString> disk = diskPath(file);
-    if (!disk) {
-        const bool refused = !checkedGamePath(file) || QFileInfo::exists(root_ + u'/' + file);
-        throw TrinketeerError(archiveReadErrorText(location_, file, refused ? invalidPathText() : noSuchFileText()));
-    }
+    if (!disk)
+        throw TrinketeerError(archiveReadErrorText(location_, file, invalidPathText()));
     const QFileInfo info(*disk);
     if (info.isDir())
         throw TrinketeerError(archiveReadErrorText(location_, file, isFolderText()));

@@ -18,8 +18,8 @@ public:
     QByteArray read(const QString& file) override;
 
 private:
-    // The place on disk of a game path inside the folder, or nullopt when
-    // the path is refused or leads outside.
+    // The place on disk of a game path inside the folder (which need not
+    // exist), or nullopt when the path is refused or leads outside.
     std::optional<QString> diskPath(const QString& path) const;
     bool insideRoot(const QString& canonical) const;
 

@@ -342,7 +342,7 @@ std::optional<Finding> typeMissing(const char* type, int count, const char* truc
 {
     return Finding{
         QStringLiteral("AccType"),
-        QStringLiteral("アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次の %2 台のトラックにありません: "
+        QStringLiteral("アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): "
                        "%3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示"
                        "されません。種類を確かめるか、そのトラックを一覧から外してください。")
             .arg(QString::fromUtf8(type))

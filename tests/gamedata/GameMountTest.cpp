@@ -1,7 +1,6 @@
-#include "TestArchives.h"
-
-#include "base/TrinketeerError.h"
 #include "gamedata/GameMount.h"
+#include "base/TrinketeerError.h"
+#include "support/TestArchives.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -53,14 +52,14 @@ TEST(GameMount, MountsTheGameThenTheModsAndSkipsWhatCannotBeRead)
     TempFolder temp;
     const QString game = temp.file(QStringLiteral("game"));
     const QString mods = temp.file(QStringLiteral("mod"));
-    const ArchiveFiles one{{QStringLiteral("version.sii"), "SiiNunit\n{\n}\n"}};
+    const QByteArray one = hashFsV2Bytes({{QStringLiteral("version.sii"), {"SiiNunit\n{\n}\n"}}});
     for (const char* name : {"dlc_b.scs", "def.scs", "extra.scs", "dlc_a.scs", "version.scs"})
-        writeZip(QDir(game).filePath(QString::fromLatin1(name)), one);
+        writeBytes(QDir(game).filePath(QString::fromLatin1(name)), one);
     writeBytes(QDir(game).filePath(QStringLiteral("base.scs")), QByteArray("SCS#\x02\x00", 6)); // truncated
     writeBytes(QDir(game).filePath(QStringLiteral("readme.txt")), "not an archive");
     QDir().mkpath(QDir(game).filePath(QStringLiteral("bin/linux_x64")));
-    writeZip(QDir(mods).filePath(QStringLiteral("b_pack.scs")), one);
-    writeZip(QDir(mods).filePath(QStringLiteral("a_pack.zip")), one);
+    writeBytes(QDir(mods).filePath(QStringLiteral("b_pack.scs")), one);
+    writeBytes(QDir(mods).filePath(QStringLiteral("a_pack.zip")), zipBytes({{QStringLiteral("manifest.sii"), {"x"}}}));
     writeBytes(QDir(mods).filePath(QStringLiteral("unpacked/manifest.sii")), "SiiNunit\n{\n}\n");
     writeBytes(QDir(mods).filePath(QStringLiteral(".hidden/manifest.sii")), "SiiNunit\n{\n}\n");
     writeBytes(QDir(mods).filePath(QStringLiteral("notes.txt")), "mine");

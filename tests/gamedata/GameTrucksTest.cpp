@@ -1,7 +1,8 @@
-#include "TestArchives.h"
+#include "GameFolderFixtures.h"
 
 #include "gamedata/GameMount.h"
 #include "gamedata/GameTrucks.h"
+#include "support/TestArchives.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -32,39 +33,47 @@ QStringList described(const GameTrucks& trucks)
     return lines;
 }
 
-// A small game: trucks spread over archives, names over locale files, a
-// damaged entry, and a mod folder that adds a truck and replaces a name.
+// A small game: trucks spread over archives of every kind, some without the
+// upper listings or with a split one, names over locale files, a damaged
+// entry, and a mod folder that adds a truck and replaces a name.
 class SmallGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        writeZip(game(QStringLiteral("def.scs")),
-                 {{Trucks + QStringLiteral("acme.one/data.sii"),
-                   truckData(QStringLiteral("acme.one"), QStringLiteral("@@brand_acme@@"),
-                             QStringLiteral("@@series_one@@"))},
-                  {Trucks + QStringLiteral("acme.one/accessory/beacon/x.sii"), "SiiNunit\n{\n}\n"},
-                  {Trucks + QStringLiteral("acme.two/data.sii"), QByteArray("BSII\x02\x00\x00\x00", 8)},
-                  {Trucks + QStringLiteral("notes.sii"), "SiiNunit\n{\n}\n"},
-                  {Trucks + QStringLiteral("acme.ghost/accessory/toyseat/a.sii"), "SiiNunit\n{\n}\n"}});
-        writeZip(game(QStringLiteral("locale.scs")),
-                 {{QStringLiteral("locale/en_us/local.sii"),
-                   localeFile({{QStringLiteral("brand_acme"), QStringLiteral("Acme")},
-                               {QStringLiteral("series_one"), QStringLiteral("One")}})},
-                  {QStringLiteral("locale/ja_jp/local.sii"),
-                   localeFile({{QStringLiteral("brand_acme"), QStringLiteral("アクメ")}})},
-                  {QStringLiteral("locale/ja_jp/other.sii"), // not local*.sii: not read
-                   localeFile({{QStringLiteral("series_one"), QStringLiteral("ワン")}})}});
-        writeZip(game(QStringLiteral("dlc_b.scs")),
-                 {{Trucks + QStringLiteral("acme.one/accessory/toyseat/y.sii"), "SiiNunit\n{\n}\n"},
-                  {Trucks + QStringLiteral("acme.one/accessory/beacon/z.sii"), "SiiNunit\n{\n}\n"},
-                  {Trucks + QStringLiteral("acme.dlc/data.sii"),
-                   truckData(QStringLiteral("acme.dlc"), QStringLiteral("@@brand_acme@@"),
-                             QStringLiteral("Road @@series_gone@@"))}});
-        const QByteArray damaged = truckData(QStringLiteral("acme.bad"), QStringLiteral("Damaged"), QString());
-        writeZip(game(QStringLiteral("dlc_a.scs")), {{Trucks + QStringLiteral("acme.bad/data.sii"), damaged}});
-        QByteArray bytes = readBytes(game(QStringLiteral("dlc_a.scs")));
-        bytes.replace("Damaged", "Dxmaged"); // the stored copy no longer matches its CRC
-        writeBytes(game(QStringLiteral("dlc_a.scs")), bytes);
+        const QByteArray empty = "SiiNunit\n{\n}\n";
+        writeBytes(
+            game(QStringLiteral("def.scs")),
+            hashFsV2Bytes({{Trucks + QStringLiteral("acme.one/data.sii"),
+                            {truckData(QStringLiteral("acme.one"), QStringLiteral("@@brand_acme@@"),
+                                       QStringLiteral("@@series_one@@"))}},
+                           {Trucks + QStringLiteral("acme.one/accessory/beacon/x.sii"), {empty}},
+                           {Trucks + QStringLiteral("acme.two/data.sii"), {QByteArray("BSII\x02\x00\x00\x00", 8)}},
+                           {Trucks + QStringLiteral("notes.sii"), {empty}},
+                           {Trucks + QStringLiteral("acme.ghost/accessory/toyseat/a.sii"), {empty}}},
+                          {.unlisted = {QString(), QStringLiteral("def"), QStringLiteral("def/vehicle")}}));
+        writeBytes(game(QStringLiteral("locale.scs")),
+                   hashFsV2Bytes({{QStringLiteral("locale/en_us/local.sii"),
+                                   {localeFile({{QStringLiteral("brand_acme"), QStringLiteral("Acme")},
+                                                {QStringLiteral("series_one"), QStringLiteral("One")}})}},
+                                  {QStringLiteral("locale/ja_jp/local.sii"),
+                                   {localeFile({{QStringLiteral("brand_acme"), QStringLiteral("アクメ")}})}},
+                                  {QStringLiteral("locale/ja_jp/other.sii"), // not local*.sii: not read
+                                   {localeFile({{QStringLiteral("series_one"), QStringLiteral("ワン")}})}}},
+                                 {.unlisted = {QString(), QStringLiteral("locale")}}));
+        writeBytes(game(QStringLiteral("dlc_b.scs")),
+                   hashFsV1Bytes({{Trucks + QStringLiteral("acme.one/accessory/toyseat/y.sii"), {empty}},
+                                  {Trucks + QStringLiteral("acme.one/accessory/beacon/z.sii"), {empty}},
+                                  {Trucks + QStringLiteral("acme.dlc/data.sii"),
+                                   {truckData(QStringLiteral("acme.dlc"), QStringLiteral("@@brand_acme@@"),
+                                              QStringLiteral("Road @@series_gone@@"))}}},
+                                 {.split = {QStringLiteral("def/vehicle/truck")}}));
+        // Stored, so that its bytes can be found and changed: they no longer
+        // match the CRC.
+        QByteArray damaged
+            = zipBytes({{Trucks + QStringLiteral("acme.bad/data.sii"),
+                         {truckData(QStringLiteral("acme.bad"), QStringLiteral("Damaged"), QString()), false}}});
+        damaged.replace("Damaged", "Dxmaged");
+        writeBytes(game(QStringLiteral("dlc_a.scs")), damaged);
 
         const QString mod = temp_.file(QStringLiteral("mod/pack"));
         writeBytes(
@@ -72,7 +81,7 @@ protected:
             truckData(QStringLiteral("acme.two"), QStringLiteral("@@brand_acme@@"), QStringLiteral("Two (mod)")));
         writeBytes(mod + u'/' + Trucks + QStringLiteral("mod.truck/data.sii"),
                    truckData(QStringLiteral("mod.truck"), QStringLiteral("Modder"), QStringLiteral("@@series_mod@@")));
-        writeBytes(mod + u'/' + Trucks + QStringLiteral("acme.one/accessory/cablight/c.sii"), "SiiNunit\n{\n}\n");
+        writeBytes(mod + u'/' + Trucks + QStringLiteral("acme.one/accessory/cablight/c.sii"), empty);
         writeBytes(mod + QStringLiteral("/locale/en_us/local.pack.sii"),
                    localeFile({{QStringLiteral("series_mod"), QStringLiteral("Mod Series")}}));
     }
