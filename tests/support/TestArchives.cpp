@@ -96,14 +96,13 @@ Tree treeOf(const TestArchiveFiles& files)
     Tree tree;
     tree.folders[QString()];
     for (const auto& [path, file] : files) {
-        tree.folders[parentOf(path)].second.append(nameOf(path));
-        QString folder = parentOf(path);
-        while (!folder.isEmpty()) {
-            QStringList& above = tree.folders[parentOf(folder)].first;
-            if (!above.contains(nameOf(folder)))
-                above.append(nameOf(folder));
-            folder = parentOf(folder);
+        // A folder already known has its folders above it known too.
+        for (QString folder = parentOf(path); !folder.isEmpty() && !tree.folders.count(folder);
+             folder = parentOf(folder)) {
+            tree.folders[folder];
+            tree.folders[parentOf(folder)].first.append(nameOf(folder));
         }
+        tree.folders[parentOf(path)].second.append(nameOf(path));
     }
     return tree;
 }
