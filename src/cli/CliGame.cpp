@@ -43,6 +43,17 @@ GameTrucks readTrucks(GameMount& mount, std::optional<Language> namesIn)
     return trucks;
 }
 
+// A mod's name may hold anything; a tab or a line break in it would break the
+// line into fields and lines that are not there.
+QString oneField(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return text;
+}
+
 } // namespace
 
 int runTrucks(const CliRequest& request)
@@ -52,7 +63,7 @@ int runTrucks(const CliRequest& request)
     for (const GameTruck& truck : readTrucks(mount, namesIn).trucks) {
         QString line = truck.id;
         if (request.names)
-            line += u'\t' + truck.name();
+            line += u'\t' + oneField(truck.name());
         if (request.types)
             line += u'\t' + truck.accessoryTypes.join(u',');
         printLine(line);

@@ -13,7 +13,8 @@ namespace {
 
 const QString TruckFolder = QStringLiteral("def/vehicle/truck");
 
-// A name that can stand as a line of a truck list and as one piece of a path.
+// A folder name that can stand as a line of a truck list and as one piece
+// of a path: a truck's id, an accessory type.
 bool usableId(const QString& id)
 {
     return !id.isEmpty() && std::none_of(id.cbegin(), id.cend(), [](QChar c) {
@@ -80,8 +81,12 @@ public:
         for (MountedArchive& mounted : mount_.archives) {
             const auto listing
                 = ask<std::optional<FolderListing>>([&] { return mounted.archive->list(folder); }, std::nullopt);
-            if (listing)
-                types.append(listing->folders);
+            if (listing) {
+                for (const QString& type : listing->folders) {
+                    if (usableId(type))
+                        types.append(type);
+                }
+            }
         }
         std::sort(types.begin(), types.end(),
                   [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });

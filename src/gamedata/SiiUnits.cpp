@@ -46,31 +46,35 @@ int hexValue(QChar c)
 
 // A quoted string from its opening quote; \" \\ \n \t and \xHH (one byte
 // of the UTF-8 text) are the escapes the game's files use. An unclosed
-// string ends with the line.
+// string ends with the line. The work is done on the UTF-8 bytes, so that
+// \xHH escapes and characters beyond U+FFFF come out whole.
 QString unquoted(QStringView text)
 {
-    QByteArray bytes;
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'"')
+    const QByteArray in = text.sliced(1).toUtf8();
+    QByteArray out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const char c = in[i];
+        if (c == '"')
             break;
-        if (c != u'\\' || i + 1 >= text.size()) {
-            bytes += QStringView(&c, 1).toUtf8();
+        if (c != '\\' || i + 1 >= in.size()) {
+            out += c;
             continue;
         }
-        const QChar next = text[++i];
-        if (next == u'n') {
-            bytes += '\n';
-        } else if (next == u't') {
-            bytes += '\t';
-        } else if (next == u'x' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            bytes += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+        const char next = in[++i];
+        if (next == 'n') {
+            out += '\n';
+        } else if (next == 't') {
+            out += '\t';
+        } else if (next == 'x' && i + 2 < in.size() && hexValue(QChar::fromLatin1(in[i + 1])) >= 0
+                   && hexValue(QChar::fromLatin1(in[i + 2])) >= 0) {
+            out += static_cast<char>(hexValue(QChar::fromLatin1(in[i + 1])) * 16
+                                     + hexValue(QChar::fromLatin1(in[i + 2])));
             i += 2;
         } else {
-            bytes += QStringView(&next, 1).toUtf8();
+            out += next;
         }
     }
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(out);
 }
 
 // The line without its comment: # or // outside a string ends it, /* opens

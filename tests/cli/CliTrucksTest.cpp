@@ -8,6 +8,7 @@
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "storage/ProjectFile.h"
+#include "support/TestArchives.h"
 #include "support/TestFiles.h"
 #include "trucks/TruckListSplitter.h"
 
@@ -122,28 +123,37 @@ INSTANTIATE_TEST_SUITE_P(Both, TrucksOfStandIn,
 
 TEST(Trucks, ADamagedArchiveIsAWarningAndTheOthersAreRead)
 {
-    if (!haveSharedGameData())
-        GTEST_SKIP() << "no stand-in game folders at " << SharedGameData.toStdString();
-    // The stand-in's def.scs, seen through a game folder of our own that
-    // links to it, beside a DLC cut off after its header.
     TempFolder temp;
     const QString game = temp.file(QStringLiteral("game"));
-    QDir().mkpath(game);
-    const StandIn ets2("ets2");
-    ASSERT_TRUE(QFile::link(ets2.gameFolder() + QStringLiteral("/def.scs"), game + QStringLiteral("/def.scs")));
+    const QByteArray data = "SiiNunit\n{\naccessory_truck_data : a.b.data\n{\n}\n}\n";
+    const QByteArray dlc = hashFsV2Bytes({{QStringLiteral("def/vehicle/truck/acme.dlc/data.sii"), {data}}});
+    writeBytes(game + QStringLiteral("/def.scs"),
+               hashFsV2Bytes({{QStringLiteral("def/vehicle/truck/acme.one/data.sii"), {data}},
+                              {QStringLiteral("def/vehicle/truck/acme.two/data.sii"), {data}}}));
     const QString broken = game + QStringLiteral("/dlc_broken.scs");
-    writeBytes(broken, readBytes(ets2.gameFolder() + QStringLiteral("/dlc_toys.scs")).left(60));
+    writeBytes(broken, dlc.left(60)); // cut off within its tables
 
     const CliResult result = runCli({QStringLiteral("trucks"), QStringLiteral("--game-folder"), game});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(splitTruckList(result.out),
-              (QStringList{QStringLiteral("iveco.stralis"), QStringLiteral("mercedes.actros"),
-                           QStringLiteral("renault.etech_t"), QStringLiteral("scania.r_2016"),
-                           QStringLiteral("scania.streamline"), QStringLiteral("volvo.fh16"),
-                           QStringLiteral("volvo.fh_2024")}));
+    EXPECT_EQ(result.out, "acme.one\nacme.two\n");
     EXPECT_TRUE(result.err.startsWith("trinketeer-cli: warning: ")) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(broken).toLocal8Bit())) << result.err.toStdString();
     EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+}
+
+TEST(Trucks, ANameStaysInItsField)
+{
+    TempFolder temp;
+    const QString game = temp.file(QStringLiteral("game"));
+    writeBytes(game + QStringLiteral("/def.scs"),
+               hashFsV2Bytes({{QStringLiteral("def/vehicle/truck/acme.one/data.sii"),
+                               {"SiiNunit\n{\naccessory_truck_data : acme.one.data\n{\n"
+                                "\tinfo[]: \"Acme\\tTrucks\"\n\tinfo[]: \"One\\nTwo\"\n}\n}\n"}}}));
+
+    const CliResult result = runCli({QStringLiteral("trucks"), QStringLiteral("--game-folder"), game,
+                                     QStringLiteral("--names"), QStringLiteral("--types")});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, "acme.one\tAcme Trucks One Two\t\n");
 }
 
 TEST(Trucks, NoGameEndsWithStatus1AndAMessage)

@@ -31,7 +31,7 @@ TEST(SiiUnits, ReadsUnitsThroughCommentsIncludesAndOddLayout)
                             "\t/* info[]: \"commented out\"\r\n"
                             "\t   still out */ top_camera: (0, 3.6, 0.2)\r\n"
                             "\tinfo: 2\r\n"
-                            "\tinfo[4]: \"\\xc3\\xa9\\tlast\"\r\n"
+                            "\tinfo[4]: \"\\xc3\\xa9\\tlast \xF0\x9F\x9A\x9A\"\r\n"
                             "}\r\n"
                             "localization_db : .localization {\n"
                             "key[]: \"k\"\n"
@@ -44,7 +44,7 @@ TEST(SiiUnits, ReadsUnitsThroughCommentsIncludesAndOddLayout)
     EXPECT_EQ(units[0].name, QStringLiteral("acme.one.data"));
     EXPECT_EQ(units[0].array(QStringLiteral("info")),
               (QStringList{QStringLiteral("@@brand_acme@@"), QStringLiteral("Series \"X\" # not a comment"), QString(),
-                           QString(), QStringLiteral("é\tlast")}));
+                           QString(), QStringLiteral("é\tlast \U0001F69A")}));
     EXPECT_EQ(units[0].attributes[2], (std::pair{QStringLiteral("top_camera"), QStringLiteral("(0, 3.6, 0.2)")}));
     EXPECT_EQ(units[1].name, QStringLiteral(".localization"));
     EXPECT_EQ(units[1].array(QStringLiteral("key")), QStringList{QStringLiteral("k")});
