@@ -36,6 +36,7 @@ public:
     // Merged over split and repeated entries; nullopt when there is no such
     // folder or the archive holds no listing for it (HashFS archives often
     // leave listings out, so a missing listing says nothing about the files).
+    // Throws TrinketeerError when a listing is there but cannot be read.
     virtual std::optional<FolderListing> list(const QString& folder) = 0;
     // The file's bytes, inflated. Throws TrinketeerError naming the archive,
     // the path and the reason.

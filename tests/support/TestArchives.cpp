@@ -96,9 +96,13 @@ Tree treeOf(const TestArchiveFiles& files)
     Tree tree;
     tree.folders[QString()];
     for (const auto& [path, file] : files) {
-        // A folder already known has its folders above it known too.
+        // A folder already known has its folders above it known too; the
+        // unknown ones are gathered before any is added.
+        QStringList unknown;
         for (QString folder = parentOf(path); !folder.isEmpty() && !tree.folders.count(folder);
-             folder = parentOf(folder)) {
+             folder = parentOf(folder))
+            unknown.append(folder);
+        for (const QString& folder : unknown) {
             tree.folders[folder];
             tree.folders[parentOf(folder)].first.append(nameOf(folder));
         }
