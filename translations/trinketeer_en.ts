@@ -201,6 +201,10 @@
         <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
         <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or take those trucks off the list.</translation>
     </message>
+    <message>
+        <source>トラック一覧にトラックが1台もありません。実行しても何も書き出されません。トラックIDを1行に1つずつトラック一覧に書いてください。</source>
+        <translation>The truck list holds no truck, so a run writes nothing. Put truck ids into the truck list, one per line.</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionPaths</name>
@@ -312,6 +316,14 @@ Do you want to replace it?</translation>
     <message>
         <source>&quot;%1&quot; を取得できません。%2</source>
         <translation>Cannot download &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>決められた時間内に終わりませんでした。</source>
+        <translation>It did not finish in the time allowed.</translation>
+    </message>
+    <message>
+        <source>答えが %1 バイトを超えています。</source>
+        <translation>The answer is larger than %1 bytes.</translation>
     </message>
 </context>
 <context>
@@ -582,6 +594,14 @@ Write the files all the same?</translation>
 アイテムの価格(EUR)</source>
         <translation>Item price (EUR)</translation>
     </message>
+    <message>
+        <source>新しいプロジェクトへの変更を保存しますか？</source>
+        <translation>Save the changes to the new project?</translation>
+    </message>
+    <message>
+        <source>プロジェクト「%1」への変更を保存しますか？</source>
+        <translation>Save the changes to the project “%1”?</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
@@ -662,6 +682,23 @@ Please save it again.</translation>
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>トラック一覧にトラックが1台もないため、何も書き出しませんでした。
+トラックIDを1行に1つずつ、次のファイルに書いてください:
+%1</source>
+        <translation>The truck list holds no truck, so nothing was written.
+Put truck ids, one per line, into:
+%1</translation>
+    </message>
+    <message>
+        <source>前回のプロジェクト「%1」が見つかりません。
+新しいプロジェクトで始めます。元のファイルはそのまま残ります。</source>
+        <translation>The last project “%1” cannot be found.
+Trinketeer starts with a new project; the file itself is left as it is.</translation>
+    </message>
+</context>
+<context>
     <name>TruckDataUpdate</name>
     <message>
         <source>Trucks.txtデータをダウンロードしています。</source>
@@ -670,6 +707,26 @@ Please save it again.</translation>
     <message>
         <source>Trucks.txtデータの更新が完了しました。</source>
         <translation>The Trucks.txt data has been updated.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; を取得できません。答えがトラック一覧ではないため、Trucks.txt は前のまま使います: %2</source>
+        <translation>Cannot fetch &quot;%1&quot;. The answer is no truck list, so Trucks.txt stays as it was: %2</translation>
+    </message>
+    <message>
+        <source>中身がありません。</source>
+        <translation>it is empty.</translation>
+    </message>
+    <message>
+        <source>1 MiB を超えています。</source>
+        <translation>it is larger than 1 MiB.</translation>
+    </message>
+    <message>
+        <source>テキストではありません。</source>
+        <translation>it is not text.</translation>
+    </message>
+    <message>
+        <source>HTML などのマークアップを含んでいます。</source>
+        <translation>it holds markup such as HTML.</translation>
     </message>
 </context>
 <context>

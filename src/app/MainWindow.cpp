@@ -37,6 +37,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::MainWindow>())
     , environment_(environment)
+    , session_(environment.programFolder)
     , projectDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "trnprjファイル"), QStringLiteral("*.trnprj")}})
     , modelDialog_(this,
                    {{QT_TRANSLATE_NOOP("FileDialog", "pmdファイル"), QStringLiteral("*.pmd")},
@@ -101,15 +102,16 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
         connect(action, &QAction::triggered, this, [this, language] { switchLanguage(language); });
     }
     retranslate();
+    bindFields();
 
     ui->JobStart->setFocus();
 
     // Start-up steps that belong to the window's construction, in order.
-    truckDate_.clear();
     loadSettings();
     checkTruckDataUpdate();
-    loadTruckList(QStringLiteral("Trucks.txt"));
-    loadTruckList(QStringLiteral("UserTrucks.txt"));
+    // The lists are read again before every run; reading them now makes the
+    // user's empty list where it belongs and stops on a list that cannot be read.
+    session_.trucks();
 }
 
 MainWindow::~MainWindow() = default;
@@ -120,17 +122,24 @@ void MainWindow::guarded(const std::function<void()>& command)
 
 void MainWindow::loadLastProject()
 {
-    loadCurrentProject();
+    oldProjectRead_ = false;
+    try {
+        session_.openLastProject();
+    } catch (...) {
+        if (oldProjectRead_)
+            projectDialog_.setDirectory(session_.definition().RootFolder);
+        throw;
+    }
+    if (oldProjectRead_)
+        projectDialog_.setDirectory(session_.definition().RootFolder);
 }
 
 void MainWindow::loadSettings()
 {
-    const Settings settings = readSettings(environment_.programFolder);
+    session_.readSettings();
+    const Settings& settings = session_.settings();
     move(settings.left, settings.top);
-    truckDate_ = settings.truckDate;
     ui->OverWrite->setChecked(settings.overWrite);
-    setCurrentProjectPath(settings.lastProject);
-    chosenLanguage_ = settings.language;
 }
 
 void MainWindow::checkTruckDataUpdate()
@@ -142,36 +151,35 @@ void MainWindow::checkTruckDataUpdate()
     options.caFile = environment_.caFile;
     options.connectTimeoutSeconds = environment_.connectTimeoutSeconds;
     options.stallTimeoutSeconds = environment_.stallTimeoutSeconds;
+    // A server that sends a byte now and then must not keep the window from
+    // appearing: past the deadline the start goes on as after a failure.
+    options.deadline = QDeadlineTimer(std::chrono::seconds(environment_.refreshDeadlineSeconds));
 
     HttpClient dialogClient(options);
     UpdateDialog dialog(this, [&] { downloadTruckList(dialogClient, url, environment_.programFolder); });
     // Without the date the notice cannot be decided, but everything the main
     // job needs is on disk: report the failure and start all the same.
+    // The download used up the time and was reported; the date would only
+    // report the same again.
+    if (options.deadline.hasExpired())
+        return;
     HttpClient client(options);
     QString date;
     if (!MessageBox::reportErrors(this, [&] { date = fetchTruckDate(client, url); }))
         return;
-    if (truckDateChanged(truckDate_, date)) {
-        truckDate_ = date;
+    if (truckDateChanged(session_.settings().truckDate, date)) {
+        session_.settings().truckDate = date;
         dialog.exec();
     }
 }
 
 void MainWindow::saveSettings()
 {
-    Settings settings;
+    Settings& settings = session_.settings();
     settings.left = pos().x();
     settings.top = pos().y();
-    settings.truckDate = truckDate_;
     settings.overWrite = ui->OverWrite->isChecked();
-    settings.lastProject = currentProjectPath();
-    settings.language = chosenLanguage_;
-    writeSettings(environment_.programFolder, settings);
-}
-
-void MainWindow::loadTruckList(const QString& name)
-{
-    ::loadTruckList(environment_.programFolder, name, truckList_);
+    session_.writeSettings();
 }
 
 void MainWindow::writeDefinitions()
@@ -203,7 +211,8 @@ void MainWindow::writeDefinitions()
     };
     WriterOptions options;
     options.askBeforeOverwrite = ui->OverWrite->isChecked();
-    ::writeDefinitions(definition(), truckList_, options, callbacks);
+    takeFields();
+    session_.run(options, callbacks);
 }
 
 void MainWindow::updateUkModelEnabled()
@@ -222,7 +231,8 @@ void MainWindow::showAbout()
 
 void MainWindow::showPreview()
 {
-    PreviewWindow preview(this, definition(), truckList_);
+    takeFields();
+    PreviewWindow preview(this, session_.definition(), session_.trucks());
     preview.exec();
 }
 
@@ -233,6 +243,17 @@ void MainWindow::quit()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Unsaved changes first: Cancel, or a save that fails or is cancelled,
+    // keeps the window open with everything as it was.
+    bool mayClose = false;
+    guarded([&] {
+        takeFields();
+        mayClose = session_.maySetAside();
+    });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     // A settings file that cannot be written is reported, and the program
     // still ends: a window that cannot be closed would be worse.
     guarded([this] { saveSettings(); });
@@ -241,7 +262,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::switchLanguage(Language language)
 {
-    chosenLanguage_ = language;
+    session_.settings().language = language;
     useLanguage(language); // every window hears of it through changeEvent()
     retranslate();         // the menu's tick, even when the language stays
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The main window: every input of the accessory, the execute button, the
-// project menu and the status bar with the project in use. Its members are
-// spread over files by concern: MainWindow.cpp (construction, start-up,
-// settings, writing), MainWindowFields.cpp (controls <-> definition),
+// project menu and the status bar with the project in use. It keeps no state
+// of its own: the Session holds the project, its path, the modified flag, the
+// settings and the truck lists, and the window binds its controls to it. Its
+// members are spread over files by concern: MainWindow.cpp (construction,
+// start-up, settings, writing), MainWindowFields.cpp (controls <-> session),
 // MainWindowProjects.cpp (the File menu) and MainWindowPickers.cpp.
 
 #include "app/FileDialog.h"
 #include "app/StartupEnvironment.h"
 #include "base/Language.h"
 #include "definition/AccessoryDefinition.h"
+#include "session/Session.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -32,14 +35,17 @@ public:
     explicit MainWindow(const StartupEnvironment& environment, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Reads the controls at the moment a command runs; sets them back.
+    // What the controls show, as a command takes it (a number still being
+    // typed counts); setDefinition() edits the project through the controls'
+    // binding, as typing would.
     AccessoryDefinition definition() const;
     void setDefinition(const AccessoryDefinition& definition);
 
-    QString currentProjectPath() const;
-    void setCurrentProjectPath(const QString& path);
-    const QStringList& truckList() const { return truckList_; }
-    const QString& truckDate() const { return truckDate_; }
+    Session& session() { return session_; }
+    QString currentProjectPath() const { return session_.path(); }
+    // The truck lists as a run would read them now.
+    QStringList truckList() const { return session_.trucks(); }
+    const QString& truckDate() const { return session_.settings().truckDate; }
 
     // Runs a command; an error is shown in the general error report and the
     // window stays usable.
@@ -75,8 +81,15 @@ private:
     void loadSettings();
     void checkTruckDataUpdate();
     void saveSettings();
-    void loadTruckList(const QString& name);
-    void loadCurrentProject();
+    // The binding: every edit of a control goes to the session, and every
+    // change of the session is shown.
+    void bindFields();
+    void takeFields();
+    void showSession();
+    AccessoryDefinition readFields() const;
+    void showFields(const AccessoryDefinition& definition);
+    SaveChoice askSaveChanges();
+    QString chooseSavePath();
     // The texts that the .ui does not hold, and the label sizes that follow
     // from the texts; run at construction and at every change of language.
     void retranslate();
@@ -85,11 +98,10 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     StartupEnvironment environment_;
     MaxLengthValidator* accNameValidator_;
+    Session session_;
+    bool showingSession_ = false; // controls being set from the session
     QLabel* currentProjectLabel_;
     QLabel* statusSpareLabel_;
-    QStringList truckList_;
-    QString truckDate_;
-    std::optional<Language> chosenLanguage_; // none: the system's decides
     struct LabelBesideField {
         QLabel* label;
         QWidget* field;
@@ -97,6 +109,7 @@ private:
     };
     QList<LabelBesideField> labelsBesideFields_;
     bool oldProjectWarningShown_ = false;
+    bool oldProjectRead_ = false; // set by the last load that met an old project
 
     // Load's dialog also picks the base folder, so both share its folder.
     FileDialog projectDialog_;

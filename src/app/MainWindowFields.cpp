@@ -1,11 +1,14 @@
-// The one place where the window's controls and an AccessoryDefinition meet:
-// read at the moment a command runs, written back when a project is loaded.
+// The one place where the window's controls and the session meet: every edit
+// goes to the session at once, and every change of the session is shown.
 #include "app/MainWindow.h"
 
 #include "app/MaxLengthValidator.h"
 #include "ui_MainWindow.h"
 
+#include "app/MessageBox.h"
+
 #include <QLabel>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -49,7 +52,16 @@ AccessoryDefinition MainWindow::definition() const
     // A number still being typed counts, as the spinner would take it.
     ui->MenuPrice->interpretText();
     ui->MenuUnlock->interpretText();
+    return readFields();
+}
 
+void MainWindow::setDefinition(const AccessoryDefinition& definition)
+{
+    session_.setDefinition(definition);
+}
+
+AccessoryDefinition MainWindow::readFields() const
+{
     AccessoryDefinition d;
     d.RootFolder = ui->RootFolder->text();
     d.AccType = ui->AccType->currentText();
@@ -67,7 +79,7 @@ AccessoryDefinition MainWindow::definition() const
     return d;
 }
 
-void MainWindow::setDefinition(const AccessoryDefinition& d)
+void MainWindow::showFields(const AccessoryDefinition& d)
 {
     ui->RootFolder->setText(d.RootFolder);
     setAccessoryType(ui->AccType, d.AccType);
@@ -85,12 +97,51 @@ void MainWindow::setDefinition(const AccessoryDefinition& d)
     ui->IncludeFile->setText(d.IncludeFile);
 }
 
-QString MainWindow::currentProjectPath() const
+void MainWindow::bindFields()
 {
-    return currentProjectLabel_->text();
+    auto take = [this] {
+        if (!showingSession_)
+            takeFields();
+    };
+    for (QLineEdit* edit :
+         {ui->RootFolder, ui->AccName, ui->MenuName, ui->MenuIcon, ui->MenuModel, ui->MenuUKModel, ui->IncludeFile})
+        connect(edit, &QLineEdit::textChanged, this, take);
+    connect(ui->AccType, &QComboBox::currentTextChanged, this, take);
+    connect(ui->AccType, &QComboBox::editTextChanged, this, take);
+    for (QSpinBox* spinner : {static_cast<QSpinBox*>(ui->MenuPrice), static_cast<QSpinBox*>(ui->MenuUnlock)})
+        connect(spinner, &QSpinBox::valueChanged, this, take);
+    for (QCheckBox* box : {ui->MenuAftermarket, ui->UKEnabled})
+        connect(box, &QCheckBox::toggled, this, take);
+    connect(ui->ExtendSetting, &QPlainTextEdit::textChanged, this, take);
+
+    SessionCallbacks callbacks;
+    callbacks.askSaveChanges = [this] { return askSaveChanges(); };
+    callbacks.chooseSavePath = [this] { return chooseSavePath(); };
+    callbacks.oldProjectWarning = [this] {
+        oldProjectRead_ = true;
+        if (oldProjectWarningShown_)
+            return;
+        MessageBox::show(this, oldProjectWarningText(), MessageBox::Icon::Warning, MessageBox::Buttons::Ok);
+        oldProjectWarningShown_ = true;
+    };
+    callbacks.changed = [this] { showSession(); };
+    session_.setCallbacks(std::move(callbacks));
+    showSession();
 }
 
-void MainWindow::setCurrentProjectPath(const QString& path)
+void MainWindow::takeFields()
 {
-    currentProjectLabel_->setText(path);
+    session_.setDefinition(readFields());
+}
+
+void MainWindow::showSession()
+{
+    // Only what differs is set, so that a control being typed into keeps its
+    // cursor and its text as typed.
+    if (readFields() != session_.definition()) {
+        const QScopedValueRollback showing(showingSession_, true);
+        showFields(session_.definition());
+    }
+    currentProjectLabel_->setText(session_.path());
+    setWindowModified(session_.isModified());
 }

@@ -1,4 +1,5 @@
-// The project commands of the File menu: new, open, save and save as.
+// The project commands of the File menu: new, open, save and save as, and
+// the question about unsaved changes that guards them.
 #include "app/MainWindow.h"
 
 #include "app/MessageBox.h"
@@ -9,45 +10,15 @@
 
 void MainWindow::newProject()
 {
-    setDefinition(AccessoryDefinition{});
-    setCurrentProjectPath(QString());
-}
-
-void MainWindow::loadCurrentProject()
-{
-    const QString path = currentProjectPath();
-    if (path.isEmpty())
-        return;
-    const AccessoryDefinition before = definition();
-    AccessoryDefinition loaded = before;
-    bool oldProject = false;
-    auto warnOnce = [this, &oldProject] {
-        oldProject = true; // the warning comes before anything of an old project is read
-        if (oldProjectWarningShown_)
-            return;
-        MessageBox::show(this, oldProjectWarningText(), MessageBox::Icon::Warning, MessageBox::Buttons::Ok);
-        oldProjectWarningShown_ = true;
-    };
-    // What was read before an error stays in the fields. An old project's
-    // base folder is read before its lines, so the Load dialog points there
-    // even when a line stops the reading.
-    auto keepWhatWasRead = [&] {
-        if (loaded != before)
-            setDefinition(loaded);
-        if (oldProject)
-            projectDialog_.setDirectory(ui->RootFolder->text());
-    };
-    try {
-        loadProject(path, loaded, warnOnce);
-    } catch (...) {
-        keepWhatWasRead();
-        throw;
-    }
-    keepWhatWasRead();
+    takeFields();
+    session_.newProject();
 }
 
 void MainWindow::openProject()
 {
+    takeFields();
+    if (!session_.maySetAside())
+        return;
     projectDialog_.setTitle(tr("読み込むプロジェクトファイルを選択してください"));
     projectDialog_.setFileNameLabel(tr("ファイル名:"));
     projectDialog_.setOkLabel(tr("ロード"));
@@ -55,16 +26,33 @@ void MainWindow::openProject()
     const QStringList chosen = projectDialog_.exec();
     if (chosen.isEmpty())
         return;
-    setCurrentProjectPath(QFileInfo(chosen.first()).absoluteFilePath());
-    loadCurrentProject();
+    // An old project's base folder is read before its lines, so the Load
+    // dialog points there even when a line stops the reading.
+    oldProjectRead_ = false;
+    try {
+        session_.open(chosen.first());
+    } catch (...) {
+        if (oldProjectRead_)
+            projectDialog_.setDirectory(session_.definition().RootFolder);
+        throw;
+    }
+    if (oldProjectRead_)
+        projectDialog_.setDirectory(session_.definition().RootFolder);
 }
 
 void MainWindow::saveProject()
 {
-    ::saveProject(currentProjectPath(), definition());
+    takeFields();
+    session_.save();
 }
 
 void MainWindow::saveProjectAs()
+{
+    takeFields();
+    session_.saveAs();
+}
+
+QString MainWindow::chooseSavePath()
 {
     saveProjectDialog_.setTitle(tr("書き込むプロジェクトファイルを指定してください"));
     saveProjectDialog_.setFileNameLabel(tr("ファイル名:"));
@@ -73,8 +61,21 @@ void MainWindow::saveProjectAs()
     saveProjectDialog_.setDefaultSuffix(QStringLiteral("trnprj"));
     saveProjectDialog_.setMode(FileDialog::Mode::SaveFile);
     const QStringList chosen = saveProjectDialog_.exec();
-    if (chosen.isEmpty())
-        return;
-    setCurrentProjectPath(QFileInfo(chosen.first()).absoluteFilePath());
-    saveProject();
+    return chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).absoluteFilePath();
+}
+
+SaveChoice MainWindow::askSaveChanges()
+{
+    const QString path = session_.path();
+    const QString question = path.isEmpty()
+        ? tr("新しいプロジェクトへの変更を保存しますか？")
+        : tr("プロジェクト「%1」への変更を保存しますか？").arg(QFileInfo(path).fileName());
+    switch (MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::SaveDiscardCancel)) {
+    case MessageBox::Answer::Save:
+        return SaveChoice::Save;
+    case MessageBox::Answer::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }

@@ -47,6 +47,10 @@ void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons == Buttons::SaveDiscardCancel) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
@@ -102,8 +106,8 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, co
     box.setDetailedText(detail);
     if (testState().enabled) {
         QStringList buttonTexts;
-        for (QMessageBox::StandardButton which :
-             {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok})
+        for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Save,
+                                                  QMessageBox::Discard, QMessageBox::Cancel, QMessageBox::Ok})
             if (const QAbstractButton* button = box.button(which))
                 buttonTexts.append(button->text());
         return answerFromQueue(Shown{box.windowTitle(), text, icon, buttons, buttonTexts, detail});
@@ -116,8 +120,14 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, co
         return Answer::No;
     case QMessageBox::Ok:
         return Answer::Ok;
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
     default:
-        return buttons == Buttons::YesNoCancel ? Answer::Cancel : buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        return buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
+            : buttons == Buttons::YesNo                                                 ? Answer::No
+                                                                                        : Answer::Ok;
     }
 }
 

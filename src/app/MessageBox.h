@@ -13,11 +13,11 @@ class QWidget;
 namespace MessageBox {
 
 enum class Icon { None, Warning, Critical };
-enum class Buttons { Ok, YesNo, YesNoCancel };
-enum class Answer { Ok, Yes, No, Cancel };
+enum class Buttons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
+enum class Answer { Ok, Yes, No, Cancel, Save, Discard };
 
 // Shows a modal box captioned with the application's name. Closing a
-// Yes/No/Cancel box without choosing answers Cancel; closing a Yes/No box,
+// Yes/No/Cancel or Save/Discard/Cancel box without choosing answers Cancel; closing a Yes/No box,
 // whose default is No, answers No. A Yes/No question shows its detail open
 // below the text, in a field that scrolls when it is long; other boxes keep
 // it behind Qt's details button.
@@ -35,7 +35,7 @@ struct Shown {
     QString text;
     Icon icon;
     Buttons buttons;
-    QStringList buttonTexts; // the real box's, in the order Yes, No, Cancel, OK
+    QStringList buttonTexts; // the real box's, in the order Yes, No, Save, Discard, Cancel, OK
     QString detail;
 };
 

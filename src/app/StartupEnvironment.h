@@ -12,6 +12,8 @@ struct StartupEnvironment {
     QString caFile;        // empty: the system's trusted roots
     int connectTimeoutSeconds = 15;
     int stallTimeoutSeconds = 30;
+    // The whole refresh at start, both requests together, ends by then.
+    int refreshDeadlineSeconds = 30;
 
     // The program's folder, made ready, and the truck-list server the build
     // names. Throws TrinketeerError when the user's folder cannot be made ready.

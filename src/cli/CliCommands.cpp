@@ -1,6 +1,5 @@
 #include "cli/CliCommands.h"
 
-#include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 #include "cli/CliGame.h"
 #include "cli/Console.h"
@@ -10,65 +9,53 @@
 #include "definition/SiiText.h"
 #include "gamedata/Archive.h"
 #include "gamedata/ArchivePaths.h"
+#include "session/Session.h"
 #include "storage/ProjectFile.h"
-#include "trucks/TruckListFile.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
 
-Project readProject(const QString& path)
+// The project and the truck lists as the window's session holds them. The
+// lists named with --trucks must exist; without them the lists of the
+// project's game (or --game's) are read, a missing one as empty, and nothing
+// is created. With the game as the source, only the user's own list of them
+// joins the game's trucks.
+Session openSession(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
+    Session session{QString()};
+    SessionCallbacks callbacks;
+    callbacks.oldProjectWarning = [] { printMessage(oldProjectWarningText()); };
+    session.setCallbacks(std::move(callbacks));
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
-        readWholeFile(path); // throws the open error with the path and the reason
-
-    Project project;
-    try {
-        loadProject(path, project, [] { printMessage(oldProjectWarningText()); });
-    } catch (const TrinketeerError& error) {
-        // The window's texts for a bad encoding or a bad number do not say
-        // which file; a script may go through many projects.
-        const QString full = info.absoluteFilePath();
-        if (error.message().contains(full))
-            throw;
-        throw TrinketeerError(full + QStringLiteral(": ") + error.message());
+    session.openExisting(request.project);
+    if (request.truckFiles.isEmpty()) {
+        QStringList defaults = defaultTruckLists(request.game.value_or(session.game()));
+        if (request.usesGame())
+            defaults = defaults.mid(defaults.size() - 1);
+        session.setTruckListFiles(defaults, MissingList::ReadAsEmpty);
+    } else {
+        session.setTruckListFiles(request.truckFiles, MissingList::Refuse);
     }
-    return project;
+    return session;
 }
 
-// The trucks of a run and what the game adds to the checks.
+// The trucks of a run: the session's lists, or with the game as the source
+// the game's trucks before them, and what the game adds to the checks.
 struct RunTrucks {
+    bool fromGame = false;
     QStringList trucks;
     QList<Finding> gameFindings;
 };
 
-RunTrucks readTrucks(const CliRequest& request, const Project& project, const DefaultTruckLists& defaultTruckLists)
+RunTrucks runTrucks(const CliRequest& request, const Session& session)
 {
-    QStringList listed;
-    for (const QString& file : request.truckFiles)
-        listed.append(readTruckList(file));
-    if (request.truckFiles.isEmpty()) {
-        // The window's lists, read as the window reads them; a missing one is
-        // empty, and nothing is created for it. With the game as the source,
-        // only the user's own list joins the game's trucks.
-        const Game game = request.game.value_or(project.game);
-        QStringList defaults = defaultTruckLists(game);
-        if (request.usesGame())
-            defaults = defaults.mid(defaults.size() - 1);
-        for (const QString& path : defaults) {
-            if (QFileInfo(path).isFile())
-                listed.append(readTruckList(path));
-        }
-    }
     if (!request.usesGame())
-        return {listed, {}};
-    GameRunTrucks fromGame = gameRunTrucks(request, request.game.value_or(project.game), project.definition, listed);
-    return {fromGame.trucks, fromGame.findings};
+        return {false, session.trucks(), {}};
+    GameRunTrucks fromGame
+        = gameRunTrucks(request, request.game.value_or(session.game()), session.definition(), session.trucks());
+    return {true, fromGame.trucks, fromGame.findings};
 }
 
 QString warningLine(const Finding& finding)
@@ -80,10 +67,8 @@ QString warningLine(const Finding& finding)
 
 int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
-    const Project project = readProject(request.project);
-    const AccessoryDefinition& def = project.definition;
-    const RunTrucks run = readTrucks(request, project, defaultTruckLists);
-    const QStringList& trucks = run.trucks;
+    const Session session = openSession(request, defaultTruckLists);
+    const RunTrucks run = runTrucks(request, session);
 
     WriterOptions options;
     options.keepExisting = request.keepExisting;
@@ -118,7 +103,11 @@ int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruck
         return !request.strict;
     };
 
-    switch (writeDefinitions(def, trucks, options, callbacks)) {
+    // The session runs over its own lists; the game's trucks go to the
+    // writer the session would call.
+    const RunOutcome outcome = run.fromGame ? writeDefinitions(session.definition(), run.trucks, options, callbacks)
+                                            : session.run(options, callbacks);
+    switch (outcome) {
     case RunOutcome::Completed:
         printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
         return ExitCompleted;
@@ -139,14 +128,14 @@ int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruck
 
 int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
-    const Project project = readProject(request.project);
-    const AccessoryDefinition& def = project.definition;
-    const RunTrucks run = readTrucks(request, project, defaultTruckLists);
-    const QList<Finding> findings = checkDefinition(def, run.trucks) + run.gameFindings;
+    const Session session = openSession(request, defaultTruckLists);
+    const RunTrucks run = runTrucks(request, session);
+    const QList<Finding> findings
+        = run.fromGame ? checkDefinition(session.definition(), run.trucks) + run.gameFindings : session.check();
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
     // What generate would refuse is no warning but the end of the run.
-    const QString refusal = refusalText(def);
+    const QString refusal = refusalText(session.definition());
     if (!refusal.isEmpty())
         printMessage(refusal);
     return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
@@ -154,9 +143,8 @@ int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLis
 
 int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
-    const Project project = readProject(request.project);
-    const AccessoryDefinition& def = project.definition;
-    const QStringList trucks = readTrucks(request, project, defaultTruckLists).trucks;
+    const Session session = openSession(request, defaultTruckLists);
+    const AccessoryDefinition& def = session.definition();
 
     // The preview shows the file that generate would write, so it refuses
     // what generate refuses.
@@ -164,6 +152,7 @@ int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckL
         printMessage(refusal);
         return ExitFailed;
     }
+    const QStringList trucks = runTrucks(request, session).trucks;
     if (!request.truck && trucks.isEmpty())
         throw TrinketeerError(QStringLiteral("the truck list is empty; name the truck with --truck ID"));
     const QString truck = request.truck.value_or(trucks.value(0));

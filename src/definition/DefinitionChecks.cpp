@@ -244,6 +244,13 @@ private:
     void checkTrucks()
     {
         const QString list = QStringLiteral("TruckList");
+        if (std::all_of(trucks_.cbegin(), trucks_.cend(),
+                        [](const QString& truck) { return truck.trimmed().isEmpty(); })) {
+            add(list,
+                QCoreApplication::translate("DefinitionChecks",
+                                            "トラック一覧にトラックが1台もありません。実行しても何も書き出されません。"
+                                            "トラックIDを1行に1つずつトラック一覧に書いてください。"));
+        }
         QHash<QString, qsizetype> firstLine;
         for (qsizetype i = 0; i < trucks_.size(); ++i) {
             const QString& truck = trucks_[i];

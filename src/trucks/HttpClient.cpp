@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -25,10 +26,17 @@ QString failureText(const QString& url, const QString& reason)
     return QCoreApplication::translate("HttpClient", "\"%1\" を取得できません。%2").arg(url, reason);
 }
 
+QString outOfTimeText()
+{
+    return QCoreApplication::translate("HttpClient", "決められた時間内に終わりませんでした。");
+}
+
 // What the transfer collects while it runs. A new status line starts a new
 // response (a redirect or an interim answer), so only the final response's
 // headers are kept.
 struct Transfer {
+    qsizetype maxBody = 0;
+    bool tooLarge = false;
     QByteArray body;
     QByteArray statusLine;
     QList<QPair<QByteArray, QByteArray>> headers;
@@ -37,7 +45,12 @@ struct Transfer {
 size_t onBody(char* data, size_t size, size_t count, void* user)
 {
     auto* transfer = static_cast<Transfer*>(user);
-    transfer->body.append(data, static_cast<qsizetype>(size * count));
+    const auto bytes = static_cast<qsizetype>(size * count);
+    if (bytes > transfer->maxBody - transfer->body.size()) {
+        transfer->tooLarge = true;
+        return 0; // ends the transfer
+    }
+    transfer->body.append(data, bytes);
     return size * count;
 }
 
@@ -97,7 +110,10 @@ HttpResponse HttpClient::perform(Method method, const QString& url)
         throw TrinketeerError(failureText(url, QString::fromUtf8(curl_easy_strerror(CURLE_OUT_OF_MEMORY))));
     std::unique_ptr<curl_slist, CurlDeleter> requestHeaders(curl_slist_append(nullptr, AcceptHeader));
 
+    if (options_.deadline.hasExpired())
+        throw TrinketeerError(failureText(url, outOfTimeText()));
     Transfer transfer;
+    transfer.maxBody = options_.maxBodyBytes;
     char errorText[CURL_ERROR_SIZE] = {};
     const QByteArray urlBytes = url.toUtf8();
     const QByteArray caFile = options_.caFile.toLocal8Bit();
@@ -135,6 +151,8 @@ HttpResponse HttpClient::perform(Method method, const QString& url)
     option(CURLOPT_CONNECTTIMEOUT, static_cast<long>(options_.connectTimeoutSeconds));
     option(CURLOPT_LOW_SPEED_LIMIT, 1L);
     option(CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.stallTimeoutSeconds));
+    if (!options_.deadline.isForever())
+        option(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<qint64>(1, options_.deadline.remainingTime())));
     option(CURLOPT_HEADERFUNCTION, onHeaderLine);
     option(CURLOPT_HEADERDATA, &transfer);
     option(CURLOPT_WRITEFUNCTION, onBody);
@@ -150,6 +168,13 @@ HttpResponse HttpClient::perform(Method method, const QString& url)
         throw TrinketeerError(failureText(url, QStringLiteral("libcurl does not support a required option")));
 
     const CURLcode result = curl_easy_perform(handle);
+    if (result != CURLE_OK && transfer.tooLarge) {
+        throw TrinketeerError(failureText(
+            url,
+            QCoreApplication::translate("HttpClient", "答えが %1 バイトを超えています。").arg(options_.maxBodyBytes)));
+    }
+    if (result == CURLE_OPERATION_TIMEDOUT && options_.deadline.hasExpired())
+        throw TrinketeerError(failureText(url, outOfTimeText()));
     if (result != CURLE_OK) {
         const QString reason = errorText[0] != '\0' ? QString::fromLocal8Bit(errorText).trimmed()
                                                     : QString::fromUtf8(curl_easy_strerror(result));

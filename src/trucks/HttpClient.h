@@ -4,6 +4,7 @@
 // (HTTP/1.1, no proxy, no authentication, its User-Agent and Accept).
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -16,6 +17,11 @@ struct HttpOptions {
     int connectTimeoutSeconds = 15;
     // A transfer in which no byte arrives for this long fails.
     int stallTimeoutSeconds = 30;
+    // Every request ends by then, however slowly the bytes keep coming; one
+    // timer may be shared by several requests. Forever by default.
+    QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    // A body larger than this fails without being read further.
+    qsizetype maxBodyBytes = 1024 * 1024;
 };
 
 struct HttpResponse {

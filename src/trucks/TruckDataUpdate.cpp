@@ -3,8 +3,13 @@
 #include "base/SafeFile.h"
 #include "trucks/HttpClient.h"
 
+#include "base/TrinketeerError.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 QString truckListUrl(const QString& host)
 {
@@ -13,9 +18,37 @@ QString truckListUrl(const QString& host)
     return QStringLiteral("https://") + host + QStringLiteral("/mymods/Trucks.txt");
 }
 
+void checkTruckListBody(const QByteArray& body, const QString& url)
+{
+    auto refuse = [&](const QString& reason) {
+        throw TrinketeerError(
+            QCoreApplication::translate("TruckDataUpdate",
+                                        "\"%1\" を取得できません。答えがトラック一覧ではないため、Trucks.txt "
+                                        "は前のまま使います: %2")
+                .arg(url, reason));
+    };
+    if (body.trimmed().isEmpty())
+        refuse(QCoreApplication::translate("TruckDataUpdate", "中身がありません。"));
+    if (body.size() > MaxTruckListBytes)
+        refuse(QCoreApplication::translate("TruckDataUpdate", "1 MiB を超えています。"));
+    // The list is read in the system's encoding for truck lists; a byte that
+    // no text has (a NUL, a control character) means some other file.
+    const bool controlCharacter = std::any_of(body.cbegin(), body.cend(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n';
+    });
+    QStringDecoder decoder(QStringDecoder::System);
+    const QString text = decoder.decode(body);
+    if (controlCharacter || decoder.hasError())
+        refuse(QCoreApplication::translate("TruckDataUpdate", "テキストではありません。"));
+    if (text.contains(u'<') || text.contains(u'>'))
+        refuse(QCoreApplication::translate("TruckDataUpdate", "HTML などのマークアップを含んでいます。"));
+}
+
 void downloadTruckList(HttpClient& client, const QString& url, const QString& programFolder)
 {
     const HttpResponse response = client.get(url);
+    checkTruckListBody(response.body, url);
     replaceFile(QDir(programFolder).filePath(QStringLiteral("Trucks.txt")), response.body);
 }
 

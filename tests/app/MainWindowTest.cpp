@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
 
     EXPECT_LT(child<QWidget>("Label3")->geometry().right(), child<QWidget>("AccName")->x());
     EXPECT_LT(child<QWidget>("Label9")->geometry().right(), child<QWidget>("MenuUKModel")->x());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Trinketeer 2.0"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Trinketeer 2.0[*]"));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window is not resizable";
@@ -244,7 +244,8 @@ TEST_F(MainWindowTest, NewProjectResetsEveryFieldButKeepsTheOverwriteOption)
         d.ExtendSetting = {QStringLiteral("a"), QStringLiteral("b")};
         d.IncludeFile = QStringLiteral("/def/inc.sui");
         form->setDefinition(d);
-        form->setCurrentProjectPath(QStringLiteral("/projects/duck.trnprj"));
+        const QString projectPath = mod.file(QStringLiteral("duck.trnprj"));
+        form->session().saveTo(projectPath); // saved: New asks nothing
         child<QCheckBox>("OverWrite")->setChecked(true);
         EXPECT_EQ(child<QLineEdit>("MenuUKModel")->isEnabled(), ukWasOn);
 

@@ -112,7 +112,8 @@ TEST_F(RealPickerTest, AfterAnOldProjectLoadAndBaseFolderOpenInItsBaseFolder)
         open();
         auto* load = form->findChild<QAction*>(QStringLiteral("N2"));
         ASSERT_TRUE(openReal([&] { load->trigger(); }, old).shown);
-        ASSERT_EQ(form->currentProjectPath(), old);
+        // A load stopped part way keeps no path, so no Save goes over the file.
+        ASSERT_EQ(form->currentProjectPath(), c.error ? QString() : old);
         EXPECT_EQ(form->definition().RootFolder, mod.path());
         const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         ASSERT_EQ(shown.size(), c.error ? 2 : 1);
@@ -121,6 +122,8 @@ TEST_F(RealPickerTest, AfterAnOldProjectLoadAndBaseFolderOpenInItsBaseFolder)
             EXPECT_EQ(form->definition().MenuName, QString()) << "no line after the bad one is read";
         }
 
+        if (c.error)
+            MessageBox::setNextAnswer(MessageBox::Answer::Discard); // what was read is unsaved
         const Opened again = openReal([&] { load->trigger(); });
         ASSERT_TRUE(again.shown);
         EXPECT_EQ(again.folder, mod.path()) << "Load opens in the old project's base folder";
@@ -130,6 +133,7 @@ TEST_F(RealPickerTest, AfterAnOldProjectLoadAndBaseFolderOpenInItsBaseFolder)
         ASSERT_TRUE(baseFolder.shown);
         EXPECT_EQ(baseFolder.folder, mod.path()) << "so does the base-folder picker";
         EXPECT_EQ(baseFolder.offered, mod.path()) << "OK takes the folder it opened in";
-        EXPECT_EQ(form->currentProjectPath(), old) << "cancelled pickers change nothing";
+        EXPECT_EQ(form->currentProjectPath(), c.error ? QString() : old) << "cancelled pickers change nothing";
+        MessageBox::takeShown();
     }
 }

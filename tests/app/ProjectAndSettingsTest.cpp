@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -82,36 +83,53 @@ TEST_F(MainWindowTest, ProjectRoundTripThroughSaveAsResetAndLoad)
               QStringLiteral("renamed"));
 }
 
-TEST_F(MainWindowTest, SaveWithoutAProjectIsRefusedAndWritesNothing)
+TEST_F(MainWindowTest, SaveWithoutAProjectFileAsksWhereToSave)
 {
     open();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClicks(child<QLineEdit>("MenuName"), QStringLiteral("duck"));
+    EXPECT_TRUE(form->isWindowModified());
+
+    // Cancelled: nothing written, still modified.
+    FileDialog::setNextResult({});
     QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
-    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, QStringLiteral("プロジェクトファイルが無効です。"));
-    EXPECT_EQ(shown[0].icon, Icon::Critical);
+    ASSERT_EQ(FileDialog::takeShown().size(), 1);
     EXPECT_TRUE(QDir(mod.path()).isEmpty());
-    EXPECT_EQ(QDir(program.path()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("Trucks.txt"), QStringLiteral("UserTrucks.txt")}));
+    EXPECT_TRUE(form->isWindowModified());
+
+    const QString path = mod.file(QStringLiteral("duck.trnprj"));
+    FileDialog::setNextResult({path});
+    QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_TRUE(MessageBox::takeShown().isEmpty());
+    EXPECT_EQ(KeyValueFile(path).ReadText(QStringLiteral("Data2"), QStringLiteral("MenuName"), QString()),
+              QStringLiteral("duck"));
+    EXPECT_EQ(form->currentProjectPath(), path);
+    EXPECT_EQ(child<QLabel>("CurrentProjectPath")->text(), path);
+    EXPECT_FALSE(form->isWindowModified());
 }
 
-TEST_F(MainWindowTest, SaveAsNamesTheChosenFileEvenWhenWritingFails)
+TEST_F(MainWindowTest, ASaveAsThatFailsNamesTheFileAndKeepsTheProjectWhereItWas)
 {
     open();
+    const QString saved = mod.file(QStringLiteral("p.trnprj"));
+    FileDialog::setNextResult({saved});
+    form->saveProjectAs();
+    form->setDefinition(everyFieldSet(mod.path()));
+
     const QString path = mod.file(QStringLiteral("missing/folder/p.trnprj"));
     FileDialog::setNextResult({path});
     form->guarded([&] { form->saveProjectAs(); });
-    EXPECT_EQ(form->currentProjectPath(), path);
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(path))) << shown[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(form->currentProjectPath(), saved);
+    EXPECT_TRUE(form->isWindowModified());
 
     FileDialog::setNextResult({});
     form->saveProjectAs();
-    EXPECT_EQ(form->currentProjectPath(), path) << "a cancelled Save As changes nothing";
+    EXPECT_EQ(form->currentProjectPath(), saved) << "a cancelled Save As changes nothing";
 }
 
 TEST_F(MainWindowTest, OldProjectWarnsOnceAndPointsTheLoadDialogAtItsBaseFolder)
@@ -161,12 +179,13 @@ TEST_F(MainWindowTest, AProjectThatIsNotUtf8ChangesNoField)
     d.ExtendSetting = {QStringLiteral("keep")};
     form->setDefinition(d);
     FileDialog::setNextResult({path});
+    MessageBox::setNextAnswer(MessageBox::Answer::Discard); // the unsaved edits above
     form->guarded([&] { form->openProject(); });
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].text, KeyValueFile::encodingErrorText());
     EXPECT_EQ(form->definition(), d);
-    EXPECT_EQ(form->currentProjectPath(), path);
+    EXPECT_EQ(form->currentProjectPath(), QString()) << "the file that failed is not the project's";
 }
 
 TEST_F(MainWindowTest, LeavingTheBaseFolderFieldKeepsUnsavedEdits)
@@ -282,6 +301,6 @@ TEST_F(StartupTest, ALastProjectThatFailsToLoadIsReportedAndTheWindowStillOpens)
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText());
-    EXPECT_EQ(window->currentProjectPath(), project);
+    EXPECT_EQ(window->currentProjectPath(), QString()) << "a Save cannot reach the file that failed";
     EXPECT_EQ(window->pos(), QPoint(0, 40)) << "an unreadable Left is 0, the rest applies";
 }

@@ -144,3 +144,56 @@ TEST_F(TruckUpdateStartupTest, AHeadRequestAnsweredByARedirectIsReportedAndStart
     EXPECT_EQ(notice.count, 0);
     EXPECT_EQ(window->truckList(), QStringList{QStringLiteral("daf.xf")});
 }
+
+TEST_F(TruckUpdateStartupTest, ATricklingServerMeetsTheDeadlineAndTheStartGoesOn)
+{
+    writeBytes(program.file(QStringLiteral("Trucks.txt")), "daf.xf\r\n");
+    TlsTestServer server;
+    // A byte every 200 ms never stalls the transfer, and would take a minute.
+    TestReply trickle = TestReply::ok(QByteArray(300, 'x'), {{"Last-Modified", firstDate}});
+    trickle.ending = TestReply::Ending::Trickle;
+    server.answer(listPath, trickle);
+    acceptNoticesInto(notice, &context);
+
+    StartupEnvironment env = serverEnvironment(server.host());
+    env.refreshDeadlineSeconds = 2;
+    std::unique_ptr<MainWindow> window = startMainWindow(env);
+    ASSERT_NE(window, nullptr);
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1) << "the date is not asked for once the time is up";
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("決められた時間内に終わりませんでした")))
+        << shown[0].text.toStdString();
+    EXPECT_EQ(notice.count, 0);
+    EXPECT_EQ(readBytes(program.file(QStringLiteral("Trucks.txt"))), "daf.xf\r\n");
+    EXPECT_EQ(window->truckList(), QStringList{QStringLiteral("daf.xf")});
+}
+
+TEST_F(TruckUpdateStartupTest, AnAnswerThatIsNoTruckListKeepsTheOldList)
+{
+    const struct {
+        const char* name;
+        QByteArray body;
+        const char* reason;
+    } cases[] = {
+        {"an empty body", QByteArray(), "中身がありません。"},
+        {"an error page", "<!DOCTYPE html>\n<html><body>Maintenance</body></html>\n", "マークアップ"},
+        {"binary data", QByteArray("daf.xf\0\x01\x02", 9), "テキストではありません。"},
+        {"a list over 1 MiB", QByteArray(MaxTruckListBytes + 1, 'a'), "バイトを超えています"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(program.file(QStringLiteral("Trucks.txt")), "daf.xf\r\n");
+        TlsTestServer server;
+        server.answerGet(listPath, TestReply::ok(c.body));
+        server.answerHead(listPath, TestReply::ok(QByteArray()));
+
+        std::unique_ptr<MainWindow> window = startMainWindow(serverEnvironment(server.host()));
+        ASSERT_NE(window, nullptr);
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].icon, MessageBox::Icon::Critical);
+        EXPECT_TRUE(shown[0].text.contains(QString::fromUtf8(c.reason))) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.contains(truckListUrl(server.host()))) << shown[0].text.toStdString();
+        EXPECT_EQ(readBytes(program.file(QStringLiteral("Trucks.txt"))), "daf.xf\r\n");
+    }
+}

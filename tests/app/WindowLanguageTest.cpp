@@ -79,7 +79,7 @@ protected:
         EXPECT_EQ(child<QComboBox>("AccType")->lineEdit()->placeholderText(), QString::fromUtf8(c.typePlaceholder));
         EXPECT_TRUE(
             child<QAction>(c.language == Language::English ? "EnglishLanguage" : "JapaneseLanguage")->isChecked());
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("Trinketeer 2.0"));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Trinketeer 2.0[*]"));
     }
 };
 

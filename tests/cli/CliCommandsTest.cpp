@@ -110,6 +110,15 @@ TEST_P(TruckSources, AreReadInOrderAndNothingIsCreatedBesideTheProgram)
     copy.program = program;
     const CliResult result = runCli(arguments << ws.project, copy);
 
+    if (c.expected.isEmpty()) {
+        // No truck at all: nothing written, and the lists it read are named.
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.out.isEmpty());
+        EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(bin + QStringLiteral("/UserTrucks.txt")).toUtf8()))
+            << result.err.toStdString();
+        EXPECT_EQ(snapshot(bin), programFolder);
+        return;
+    }
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     QByteArray expected;
     for (const QString& truck : c.expected)

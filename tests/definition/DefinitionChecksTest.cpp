@@ -163,7 +163,20 @@ TEST_P(Checks, FindExactlyTheseFindings)
     QList<Finding> expected = c.expected;
     for (Finding& finding : expected)
         finding.text.replace(QStringLiteral("@ROOT@"), root);
-    EXPECT_EQ(checkDefinition(def, c.trucks), expected);
+    // The cases about the fields leave the list out; a list without a truck
+    // is a finding of its own (below).
+    EXPECT_EQ(checkDefinition(def, c.trucks.isEmpty() ? TwoTrucks : c.trucks), expected);
+}
+
+TEST(Checks, AListWithoutATruckIsFoundOnce)
+{
+    TempFolder temp;
+    const AccessoryDefinition def = checkedDefinition(temp.file(QStringLiteral("mod")));
+    const Finding none{QStringLiteral("TruckList"),
+                       QStringLiteral("トラック一覧にトラックが1台もありません。実行しても何も書き出されません。"
+                                      "トラックIDを1行に1つずつトラック一覧に書いてください。")};
+    EXPECT_EQ(checkDefinition(def, {}), QList<Finding>{none});
+    EXPECT_EQ(checkDefinition(def, {QStringLiteral(" ")}), (QList<Finding>{none, blanks(1, " ")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -142,6 +142,17 @@ private:
             return;
         }
         const std::string body = reply.body.toStdString();
+        if (reply.ending == TestReply::Ending::Trickle) {
+            response.set_content_provider(
+                body.size(), "text/plain", [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                    std::unique_lock lock(mutex_);
+                    if (stopped_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; }))
+                        return false;
+                    lock.unlock();
+                    return sink.write(body.data() + offset, 1);
+                });
+            return;
+        }
         const bool stall = reply.ending == TestReply::Ending::Stall;
         response.set_content_provider(body.size() + 1, "text/plain",
                                       [this, body, stall](size_t offset, size_t, httplib::DataSink& sink) {

@@ -20,11 +20,11 @@ struct TestReply {
     int status = 200;
     HeaderList headers;
     QByteArray body;
-    // Complete: the answer as given. Otherwise the headers promise one byte
-    // more than the body, and after the body the server either holds the
-    // connection without sending another byte until it stops (Stall) or
-    // closes it (Close).
-    enum class Ending { Complete, Stall, Close };
+    // Complete: the answer as given. Stall and Close: the headers promise one
+    // byte more than the body, and after the body the server either holds
+    // the connection without sending another byte until it stops (Stall) or
+    // closes it (Close). Trickle: the body, one byte every 200 ms.
+    enum class Ending { Complete, Stall, Close, Trickle };
     Ending ending = Ending::Complete;
 
     static TestReply ok(QByteArray body, HeaderList headers = {});

@@ -15,7 +15,8 @@ const QString TrucksPath = QStringLiteral("/mymods/Trucks.txt");
 const QString MirrorPath = QStringLiteral("/mirror/Trucks.txt");
 const QByteArray OldList = "old_truck\r\n";
 // Stored byte for byte: line ends, bytes that are no UTF-8, a NUL.
-const QByteArray NewList = QByteArray("daf.xf\r\nscania.r\n\xff\xfe", 21) + QByteArray(1, '\0') + "volvo.fh";
+// Stored byte for byte: mixed line ends, blanks and no final line end stay.
+const QByteArray NewList = "daf.xf\r\nscania.r\n \tvolvo.fh";
 const QByteArray Date1 = "Tue, 01 Apr 2025 10:00:00 GMT";
 const QByteArray Date2 = "Wed, 02 Apr 2025 10:00:00 GMT";
 
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"ServerErrorOnBoth", withStatus(500), withStatus(500), QString(),
                    "HTTP/1.1 500 Internal Server Error", OldList, "HTTP/1.1 500 Internal Server Error", QString(),
                    false},
-        UpdateCase{"AnEmptyBody", TestReply::ok(""), dated(Date1), Date1, "", QByteArray(), "", Date1, false},
+        UpdateCase{"AnEmptyBody", TestReply::ok(""), dated(Date1), Date1, "中身がありません", OldList, "", Date1,
+                   false},
         UpdateCase{"ABodyCutShort", cutShort(NewList), dated(Date1), Date1,
                    "transfer closed with 1 bytes remaining to read", OldList, "", Date1, false},
         UpdateCase{"ACertificateForAnotherHost", TestReply::ok(NewList), dated(Date1), QString(),

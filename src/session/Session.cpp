@@ -1,0 +1,103 @@
+// The session's state: the project, its path, the modified flag, the
+// settings and the truck lists.
+#include "session/Session.h"
+
+#include "base/TrinketeerError.h"
+#include "trucks/TruckListFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+Session::Session(QString programFolder)
+    : programFolder_(std::move(programFolder))
+{
+    const QDir folder(programFolder_);
+    truckListFiles_
+        = {folder.filePath(QStringLiteral("Trucks.txt")), folder.filePath(QStringLiteral("UserTrucks.txt"))};
+}
+
+void Session::setDefinition(const AccessoryDefinition& definition)
+{
+    if (definition == project_.definition)
+        return;
+    project_.definition = definition;
+    modified_ = true;
+    notifyChanged();
+}
+
+void Session::setGame(Game game)
+{
+    if (game == project_.game)
+        return;
+    project_.game = game;
+    modified_ = true;
+    notifyChanged();
+}
+
+void Session::readSettings()
+{
+    settings_ = ::readSettings(programFolder_);
+    path_ = settings_.lastProject;
+    notifyChanged();
+}
+
+void Session::writeSettings() const
+{
+    Settings settings = settings_;
+    settings.lastProject = path_.isEmpty() ? missingLastProject_ : path_;
+    ::writeSettings(programFolder_, settings);
+}
+
+void Session::replace(const Project& project, const QString& path, bool modified)
+{
+    project_ = project;
+    path_ = path;
+    modified_ = modified;
+    missingLastProject_.clear();
+    notifyChanged();
+}
+
+void Session::notifyChanged() const
+{
+    if (callbacks_.changed)
+        callbacks_.changed();
+}
+
+void Session::setTruckListFiles(const QStringList& files, MissingList missing)
+{
+    truckListFiles_ = files;
+    missingLists_ = missing;
+}
+
+QStringList Session::trucks() const
+{
+    QStringList trucks;
+    for (const QString& file : truckListFiles_) {
+        const QFileInfo info(file);
+        if (missingLists_ == MissingList::Refuse || info.isFile())
+            trucks.append(readTruckList(file)); // names the file that cannot be read
+        else if (missingLists_ == MissingList::Create)
+            loadTruckList(info.absolutePath(), info.fileName(), trucks);
+    }
+    return trucks;
+}
+
+QString Session::noTrucksMessage() const
+{
+    QStringList files;
+    for (const QString& file : truckListFiles_)
+        files.append(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+    return QCoreApplication::translate("Session",
+                                       "トラック一覧にトラックが1台もないため、何も書き出しませんでした。\n"
+                                       "トラックIDを1行に1つずつ、次のファイルに書いてください:\n%1")
+        .arg(files.join(u'\n'));
+}
+
+QString missingLastProjectText(const QString& path)
+{
+    return QCoreApplication::translate("Session",
+                                       "前回のプロジェクト「%1」が見つかりません。\n"
+                                       "新しいプロジェクトで始めます。元のファイルはそのまま残ります。")
+        .arg(QDir::toNativeSeparators(path));
+}

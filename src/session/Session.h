@@ -1,0 +1,118 @@
+#pragma once
+// The model behind the main window, and what trinketeer-cli shares of it:
+// the project being edited, the file it belongs to, whether it changed since
+// it was loaded or saved, the settings of this machine and the truck lists.
+// The window binds its controls to it; questions go back through callbacks,
+// failures are thrown as TrinketeerError.
+
+#include "definition/DefinitionChecks.h"
+#include "definition/DefinitionWriter.h"
+#include "storage/ProjectFile.h"
+#include "storage/SettingsFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+enum class SaveChoice { Save, Discard, Cancel };
+
+// What a missing truck list file means: the window makes it (empty, for the
+// user to fill), a script's default lists read as empty, and a file that a
+// script names must be there.
+enum class MissingList { Create, ReadAsEmpty, Refuse };
+
+struct SessionCallbacks {
+    // The project has unsaved changes that the next step would lose.
+    std::function<SaveChoice()> askSaveChanges;
+    // Where to save a project that has no file yet; empty when the user
+    // cancelled.
+    std::function<QString()> chooseSavePath;
+    // Before an old (revision-1) project is read.
+    std::function<void()> oldProjectWarning;
+    // The project's values, its path or the modified flag changed.
+    std::function<void()> changed;
+};
+
+class Session {
+public:
+    // programFolder holds the settings file and the truck lists.
+    explicit Session(QString programFolder);
+
+    void setCallbacks(SessionCallbacks callbacks) { callbacks_ = std::move(callbacks); }
+
+    const Project& project() const { return project_; }
+    const AccessoryDefinition& definition() const { return project_.definition; }
+    Game game() const { return project_.game; }
+    // The project file in use; empty for a project that has none yet.
+    const QString& path() const { return path_; }
+    bool isModified() const { return modified_; }
+
+    // Edits. A value that differs from the one held marks the project
+    // modified; the same value changes nothing.
+    void setDefinition(const AccessoryDefinition& definition);
+    void setGame(Game game);
+
+    // The settings of this machine (Trinketeer.ini). readSettings() takes
+    // the last project from them; writeSettings() puts back the one in use.
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+    void readSettings();
+    void writeSettings() const;
+
+    // Whether the project may be set aside: asks about unsaved changes and
+    // saves when told to. False when the user cancelled, here or in Save As.
+    bool maySetAside();
+
+    // The File menu. newProject() and the caller of open() ask maySetAside()
+    // first; open() takes the path it is given.
+    bool newProject();
+    // A file that cannot be read changes nothing. A file whose reading stops
+    // part way leaves what was read, modified and without a path, so that
+    // neither the old nor the failed file is overwritten by a plain Save.
+    void open(const QString& path);
+    // For a script: the file must exist.
+    void openExisting(const QString& path);
+    // The last project of the settings, at start. A missing file leaves the
+    // defaults without a path and throws a message naming the file; the
+    // settings keep naming it until another project takes its place.
+    void openLastProject();
+    // Save without a path is Save As. Both return false when cancelled.
+    bool save();
+    bool saveAs();
+    void saveTo(const QString& path);
+
+    // The truck lists, read afresh at every call, so edits to them count at
+    // once. By default the program folder's Trucks.txt and UserTrucks.txt,
+    // created empty when missing.
+    void setTruckListFiles(const QStringList& files, MissingList missing);
+    const QStringList& truckListFiles() const { return truckListFiles_; }
+    QStringList trucks() const;
+
+    // The run, as the execute button starts it. A list without a truck
+    // writes nothing and is refused with noTrucksMessage().
+    RunOutcome run(const WriterOptions& options, const WriterCallbacks& callbacks) const;
+    // The checks before a run, on the lists as they are now.
+    QList<Finding> check() const;
+    // "トラック一覧にトラックが1台もないため…": names the list files.
+    QString noTrucksMessage() const;
+
+private:
+    void replace(const Project& project, const QString& path, bool modified);
+    void notifyChanged() const;
+
+    QString programFolder_;
+    SessionCallbacks callbacks_;
+    Project project_;
+    QString path_;
+    bool modified_ = false;
+    Settings settings_;
+    // A last project that was missing at start: still the one to open next
+    // time, until the user works on another.
+    QString missingLastProject_;
+    QStringList truckListFiles_;
+    MissingList missingLists_ = MissingList::Create;
+};
+
+// "前回のプロジェクト「<path>」が見つかりません。…"
+QString missingLastProjectText(const QString& path);

@@ -1,0 +1,143 @@
+// The session's commands: the File menu, the run and the checks.
+#include "session/Session.h"
+
+#include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool hasAnyTruck(const QStringList& trucks)
+{
+    return std::any_of(trucks.cbegin(), trucks.cend(), [](const QString& truck) { return !truck.trimmed().isEmpty(); });
+}
+
+} // namespace
+
+bool Session::maySetAside()
+{
+    if (!modified_)
+        return true;
+    const SaveChoice choice = callbacks_.askSaveChanges ? callbacks_.askSaveChanges() : SaveChoice::Cancel;
+    switch (choice) {
+    case SaveChoice::Save:
+        return save();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool Session::newProject()
+{
+    if (!maySetAside())
+        return false;
+    replace(Project{}, QString(), false);
+    return true;
+}
+
+void Session::open(const QString& path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    Project loaded = project_;
+    bool readingBegan = false;
+    auto warning = [&] {
+        readingBegan = true; // an old project's lines are read one by one from here on
+        if (callbacks_.oldProjectWarning)
+            callbacks_.oldProjectWarning();
+    };
+    try {
+        loadProject(full, loaded, warning);
+    } catch (...) {
+        if (readingBegan || loaded != project_)
+            replace(loaded, QString(), true);
+        throw;
+    }
+    replace(loaded, full, false);
+}
+
+void Session::openExisting(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        readWholeFile(path); // throws the open error with the path and the reason
+    try {
+        open(path);
+    } catch (const TrinketeerError& error) {
+        // The texts for a bad encoding or a bad number do not say which file;
+        // a script may go through many projects.
+        const QString full = info.absoluteFilePath();
+        if (error.message().contains(full))
+            throw;
+        throw TrinketeerError(full + QStringLiteral(": ") + error.message());
+    }
+}
+
+void Session::openLastProject()
+{
+    const QString last = path_;
+    if (last.isEmpty())
+        return;
+    if (!QFileInfo::exists(last)) {
+        // An unplugged drive: start afresh, but never with a path that a
+        // later Save would write the defaults over.
+        replace(Project{}, QString(), false);
+        missingLastProject_ = last;
+        throw TrinketeerError(missingLastProjectText(last));
+    }
+    // The project starts out clean, so a load that fails entirely leaves a
+    // clean new project without a path rather than the settings' path.
+    path_.clear();
+    try {
+        open(last);
+    } catch (...) {
+        missingLastProject_ = last; // tried again at the next start
+        throw;
+    }
+}
+
+bool Session::save()
+{
+    if (path_.isEmpty())
+        return saveAs();
+    saveTo(path_);
+    return true;
+}
+
+bool Session::saveAs()
+{
+    const QString chosen = callbacks_.chooseSavePath ? callbacks_.chooseSavePath() : QString();
+    if (chosen.isEmpty())
+        return false;
+    saveTo(chosen);
+    return true;
+}
+
+void Session::saveTo(const QString& path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    saveProject(full, project_);
+    path_ = full;
+    modified_ = false;
+    missingLastProject_.clear();
+    notifyChanged();
+}
+
+RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& callbacks) const
+{
+    const QStringList list = trucks();
+    if (!hasAnyTruck(list) && refusalText(project_.definition).isEmpty()) {
+        if (callbacks.refuse)
+            callbacks.refuse(noTrucksMessage());
+        return RunOutcome::Refused;
+    }
+    return writeDefinitions(project_.definition, list, options, callbacks);
+}
+
+QList<Finding> Session::check() const
+{
+    return checkDefinition(project_.definition, trucks());
+}

@@ -1,0 +1,261 @@
+// The session's state: which actions mark the project modified and which
+// leave it clean, the question about unsaved changes, the last project.
+#include "session/Session.h"
+#include "base/TrinketeerError.h"
+#include "storage/SettingsFile.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const TrinketeerError& error) {
+        return error.message();
+    }
+    return QString();
+}
+
+AccessoryDefinition duck()
+{
+    AccessoryDefinition d;
+    d.RootFolder = QStringLiteral("/mods/duck");
+    d.AccName = QStringLiteral("duck");
+    d.MenuName = QStringLiteral("アヒル");
+    return d;
+}
+
+struct SessionFixture : ::testing::Test {
+    SessionFixture()
+        : session(program.path())
+    {
+        SessionCallbacks callbacks;
+        callbacks.askSaveChanges = [this] {
+            ++questions;
+            return answer;
+        };
+        callbacks.chooseSavePath = [this] {
+            ++saveAsQuestions;
+            return saveAsPath;
+        };
+        session.setCallbacks(callbacks);
+    }
+
+    QString savedProject(const AccessoryDefinition& def, const QString& name)
+    {
+        Session other(program.path());
+        other.setDefinition(def);
+        const QString path = folder.file(name);
+        other.saveTo(path);
+        return path;
+    }
+
+    TempFolder program;
+    TempFolder folder;
+    Session session;
+    SaveChoice answer = SaveChoice::Cancel;
+    QString saveAsPath;
+    int questions = 0;
+    int saveAsQuestions = 0;
+};
+
+struct ModifiedCase {
+    const char* name;
+    std::function<void(Session&, const QString& saved)> act;
+    bool modified;
+};
+
+void PrintTo(const ModifiedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct ModifiedFlag : SessionFixture, ::testing::WithParamInterface<ModifiedCase> {};
+
+TEST_P(ModifiedFlag, FollowsEditsLoadsAndSaves)
+{
+    const QString saved = savedProject(duck(), QStringLiteral("duck.trnprj"));
+    saveAsPath = folder.file(QStringLiteral("as.trnprj"));
+    answer = SaveChoice::Discard;
+    GetParam().act(session, saved);
+    EXPECT_EQ(session.isModified(), GetParam().modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ModifiedFlag,
+    ::testing::Values(ModifiedCase{"a fresh session", [](Session&, const QString&) {}, false},
+                      ModifiedCase{"an edit", [](Session& s, const QString&) { s.setDefinition(duck()); }, true},
+                      ModifiedCase{"setting the same values",
+                                   [](Session& s, const QString&) { s.setDefinition(s.definition()); }, false},
+                      ModifiedCase{"switching the game", [](Session& s, const QString&) { s.setGame(Game::Ats); },
+                                   true},
+                      ModifiedCase{"the same game", [](Session& s, const QString&) { s.setGame(Game::Ets2); }, false},
+                      ModifiedCase{"a load", [](Session& s, const QString& saved) { s.open(saved); }, false},
+                      ModifiedCase{"an edit, then a load",
+                                   [](Session& s, const QString& saved) {
+                                       s.setDefinition(duck());
+                                       s.open(saved);
+                                   },
+                                   false},
+                      ModifiedCase{"an edit after a load",
+                                   [](Session& s, const QString& saved) {
+                                       s.open(saved);
+                                       AccessoryDefinition d = s.definition();
+                                       d.MenuPrice = 10;
+                                       s.setDefinition(d);
+                                   },
+                                   true},
+                      ModifiedCase{"an edit, then Save As",
+                                   [](Session& s, const QString&) {
+                                       s.setDefinition(duck());
+                                       s.saveAs();
+                                   },
+                                   false},
+                      ModifiedCase{"an edit, then Save to the loaded file",
+                                   [](Session& s, const QString& saved) {
+                                       s.open(saved);
+                                       s.setGame(Game::Ats);
+                                       s.save();
+                                   },
+                                   false},
+                      ModifiedCase{"an edit, then New (discarding)",
+                                   [](Session& s, const QString&) {
+                                       s.setDefinition(duck());
+                                       s.newProject();
+                                   },
+                                   false}));
+
+TEST_F(SessionFixture, UnsavedChangesAreSavedDiscardedOrKeptAsAnswered)
+{
+    const QString saved = savedProject(AccessoryDefinition{}, QStringLiteral("kept.trnprj"));
+    const QByteArray before = readBytes(saved);
+    session.open(saved);
+    session.setDefinition(duck());
+
+    // Cancel: nothing changes, nothing is written.
+    answer = SaveChoice::Cancel;
+    EXPECT_FALSE(session.newProject());
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(session.definition(), duck());
+    EXPECT_EQ(session.path(), saved);
+    EXPECT_TRUE(session.isModified());
+    EXPECT_EQ(readBytes(saved), before);
+
+    // Discard: the new project, the file as it was.
+    answer = SaveChoice::Discard;
+    EXPECT_TRUE(session.newProject());
+    EXPECT_EQ(session.definition(), AccessoryDefinition{});
+    EXPECT_EQ(session.path(), QString());
+    EXPECT_EQ(readBytes(saved), before);
+
+    // Save: written to its file first. A clean project asks nothing.
+    session.open(saved);
+    session.setDefinition(duck());
+    answer = SaveChoice::Save;
+    EXPECT_TRUE(session.maySetAside());
+    EXPECT_EQ(questions, 3);
+    EXPECT_TRUE(session.newProject());
+    EXPECT_EQ(questions, 3);
+    Session reread(program.path());
+    reread.open(saved);
+    EXPECT_EQ(reread.definition(), duck());
+}
+
+TEST_F(SessionFixture, SaveWithoutAPathAsksWhereAndACancelledSaveAsKeepsTheChanges)
+{
+    session.setDefinition(duck());
+    answer = SaveChoice::Save;
+    saveAsPath.clear(); // the user cancels Save As
+    EXPECT_FALSE(session.maySetAside());
+    EXPECT_EQ(saveAsQuestions, 1);
+    EXPECT_TRUE(session.isModified());
+
+    saveAsPath = folder.file(QStringLiteral("new.trnprj"));
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(saveAsQuestions, 2);
+    EXPECT_EQ(session.path(), saveAsPath);
+    EXPECT_FALSE(session.isModified());
+    EXPECT_TRUE(QFile::exists(saveAsPath));
+}
+
+TEST_F(SessionFixture, AMissingLastProjectStartsWithDefaultsAndNoPathButIsRemembered)
+{
+    const QString missing = QDir(folder.path()).filePath(QStringLiteral("unplugged/duck.trnprj"));
+    Settings settings;
+    settings.lastProject = missing;
+    writeSettings(program.path(), settings);
+
+    session.readSettings();
+    const QString message = errorOf([&] { session.openLastProject(); });
+    EXPECT_EQ(message, missingLastProjectText(missing));
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(missing)));
+    EXPECT_EQ(session.definition(), AccessoryDefinition{});
+    EXPECT_EQ(session.path(), QString());
+    EXPECT_FALSE(session.isModified());
+
+    // Save cannot reach the missing file: it asks where.
+    session.setDefinition(duck());
+    saveAsPath.clear();
+    EXPECT_FALSE(session.save());
+    EXPECT_FALSE(QFile::exists(missing));
+
+    // The next start tries it again, until another project takes its place.
+    session.writeSettings();
+    EXPECT_EQ(readSettings(program.path()).lastProject, missing);
+    saveAsPath = folder.file(QStringLiteral("other.trnprj"));
+    session.saveAs();
+    session.writeSettings();
+    EXPECT_EQ(readSettings(program.path()).lastProject, saveAsPath);
+}
+
+TEST_F(SessionFixture, ALoadThatStopsPartWayKeepsWhatWasReadWithoutAPath)
+{
+    const QString first = savedProject(duck(), QStringLiteral("first.trnprj"));
+    const QByteArray firstBytes = readBytes(first);
+    const QString failed = folder.file(QStringLiteral("old.trnprj"));
+    writeBytes(failed,
+               keyValueBytes({"[ProjectFormat]", "Revision=1", "[Data1]", "BasePath=/mods/old", "Category=flag_l",
+                              "AccName=old", "[Data2]", "LineCount=2", "Line00=name: \"Old\"", "Line01=price: abc"}));
+    const QByteArray failedBytes = readBytes(failed);
+    int warnings = 0;
+    SessionCallbacks callbacks;
+    callbacks.oldProjectWarning = [&] { ++warnings; };
+    callbacks.chooseSavePath = [&] { return folder.file(QStringLiteral("third.trnprj")); };
+    session.setCallbacks(callbacks);
+    session.open(first);
+
+    EXPECT_FALSE(errorOf([&] { session.open(failed); }).isEmpty());
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(session.definition().RootFolder, QStringLiteral("/mods/old"));
+    EXPECT_EQ(session.definition().MenuName, QStringLiteral("Old"));
+    EXPECT_EQ(session.path(), QString());
+    EXPECT_TRUE(session.isModified());
+
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(readBytes(first), firstBytes);
+    EXPECT_EQ(readBytes(failed), failedBytes);
+    EXPECT_EQ(session.path(), folder.file(QStringLiteral("third.trnprj")));
+}
+
+TEST_F(SessionFixture, AFileThatCannotBeReadChangesNothing)
+{
+    const QString first = savedProject(duck(), QStringLiteral("first.trnprj"));
+    const QString broken = folder.file(QStringLiteral("broken.trnprj"));
+    writeBytes(broken, QByteArray("\xEF\xBB\xBF[Data1]\r\nBasePath=\xFF\xFE\r\n"));
+    session.open(first);
+
+    EXPECT_FALSE(errorOf([&] { session.open(broken); }).isEmpty());
+    EXPECT_EQ(session.definition(), duck());
+    EXPECT_EQ(session.path(), first);
+    EXPECT_FALSE(session.isModified());
+}
+
+} // namespace
