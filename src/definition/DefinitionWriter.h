@@ -46,7 +46,7 @@ struct WriterOptions {
     FileSync sync = FileSync::Durable;
     // Findings from beyond these values and this list (the installed game's
     // trucks), shown after the checks' own; they count only where the checks run.
-    QList<Finding> moreFindings;
+    QList<Finding> moreFindings = {};
 };
 
 // "ベースパスの設定がありません！" line break "書き出す場所が不明です！！"
