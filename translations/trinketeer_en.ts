@@ -198,6 +198,10 @@
         <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
     </message>
     <message>
+        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
+        <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or take those trucks off the list.</translation>
+    </message>
+    <message>
         <source>トラック一覧にトラックが1台もありません。実行しても何も書き出されません。トラックIDを1行に1つずつトラック一覧に書いてください。</source>
         <translation>The truck list holds no truck, so a run writes nothing. Put truck ids into the truck list, one per line.</translation>
     </message>
@@ -297,6 +301,34 @@ Do you want to replace it?</translation>
     <message>
         <source>画像ファイル</source>
         <translation>Picture files</translation>
+    </message>
+</context>
+<context>
+    <name>GameLocation</name>
+    <message>
+        <source>%1 のフォルダが Steam のライブラリに見つかりません。ゲームのフォルダを指定してください。</source>
+        <translation>The %1 folder was not found in Steam&apos;s libraries. Give the game&apos;s folder.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMount</name>
+    <message>
+        <source>フォルダ &quot;%1&quot; がありません。</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>フォルダ &quot;%1&quot; にゲームのアーカイブ (.scs) がありません。</source>
+        <translation>The folder &quot;%1&quot; holds no game archive (.scs).</translation>
+    </message>
+    <message>
+        <source>フォルダ &quot;%1&quot; のゲームのアーカイブをどれも読み込めません。
+%2</source>
+        <translation>None of the game archives in the folder &quot;%1&quot; can be read.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (このアーカイブは読み飛ばしました)</source>
+        <translation>%1 (this archive was left out)</translation>
     </message>
 </context>
 <context>

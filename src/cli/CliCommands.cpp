@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "base/TrinketeerError.h"
+#include "cli/CliGame.h"
 #include "cli/Console.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
@@ -19,22 +20,47 @@
 namespace {
 
 // The project and the truck lists as the window's session holds them. The
-// lists named with --trucks must exist; without them the window's lists are
-// read, a missing one as empty, and nothing is created.
-Session openSession(const CliRequest& request, const QStringList& defaultTruckLists)
+// lists named with --trucks must exist; without them the lists of the
+// project's game (or --game's) are read, a missing one as empty, and nothing
+// is created. With the game as the source, only the user's own list of them
+// joins the game's trucks.
+Session openSession(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     Session session{QString()};
-    if (request.truckFiles.isEmpty())
-        session.setTruckListFiles(defaultTruckLists, MissingList::ReadAsEmpty);
-    else
-        session.setTruckListFiles(request.truckFiles, MissingList::Refuse);
     SessionCallbacks callbacks;
     callbacks.oldProjectWarning = [] { printMessage(oldProjectWarningText()); };
     session.setCallbacks(std::move(callbacks));
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
     session.openExisting(request.project);
+    if (!defaultTruckLists) {
+        // A command that reads no truck list (pack).
+    } else if (request.truckFiles.isEmpty()) {
+        QStringList defaults = defaultTruckLists(request.game.value_or(session.game()));
+        if (request.usesGame())
+            defaults = defaults.mid(defaults.size() - 1);
+        session.setTruckListFiles(defaults, MissingList::ReadAsEmpty);
+    } else {
+        session.setTruckListFiles(request.truckFiles, MissingList::Refuse);
+    }
     return session;
+}
+
+// The trucks of a run: the session's lists, or with the game as the source
+// the game's trucks before them, and what the game adds to the checks.
+struct RunTrucks {
+    bool fromGame = false;
+    QStringList trucks;
+    QList<Finding> gameFindings;
+};
+
+RunTrucks runTrucks(const CliRequest& request, const Session& session)
+{
+    if (!request.usesGame())
+        return {false, session.trucks(), {}};
+    GameRunTrucks fromGame
+        = gameRunTrucks(request, request.game.value_or(session.game()), session.definition(), session.trucks());
+    return {true, fromGame.trucks, fromGame.findings};
 }
 
 QString warningLine(const Finding& finding)
@@ -44,13 +70,15 @@ QString warningLine(const Finding& finding)
 
 } // namespace
 
-int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
+int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     const Session session = openSession(request, defaultTruckLists);
+    const RunTrucks run = runTrucks(request, session);
 
     WriterOptions options;
     options.keepExisting = request.keepExisting;
     options.dryRun = request.dryRun;
+    options.moreFindings = run.gameFindings;
 
     int written = 0;
     int kept = 0;
@@ -80,7 +108,11 @@ int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
         return !request.strict;
     };
 
-    switch (session.run(options, callbacks)) {
+    // The session runs over its own lists; the game's trucks go to the
+    // writer the session would call.
+    const RunOutcome outcome = run.fromGame ? writeDefinitions(session.definition(), run.trucks, options, callbacks)
+                                            : session.run(options, callbacks);
+    switch (outcome) {
     case RunOutcome::Completed:
         printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
         return ExitCompleted;
@@ -99,10 +131,12 @@ int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
     return ExitFailed;
 }
 
-int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
+int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     const Session session = openSession(request, defaultTruckLists);
-    const QList<Finding> findings = session.check();
+    const RunTrucks run = runTrucks(request, session);
+    const QList<Finding> findings
+        = run.fromGame ? checkDefinition(session.definition(), run.trucks) + run.gameFindings : session.check();
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
     // What generate would refuse is no warning but the end of the run.
@@ -112,7 +146,7 @@ int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
     return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
 }
 
-int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
+int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     const Session session = openSession(request, defaultTruckLists);
     const AccessoryDefinition& def = session.definition();
@@ -123,7 +157,7 @@ int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
         printMessage(refusal);
         return ExitFailed;
     }
-    const QStringList trucks = session.trucks();
+    const QStringList trucks = runTrucks(request, session).trucks;
     if (!request.truck && trucks.isEmpty())
         throw TrinketeerError(QStringLiteral("the truck list is empty; name the truck with --truck ID"));
     const QString truck = request.truck.value_or(trucks.value(0));

@@ -83,9 +83,11 @@ QString usageText()
         "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
         "       trinketeer-cli pack     [--output FILE] [--install] [--mod-folder DIR] [--replace-manifest]\n"
         "                               PROJECT\n"
+        "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
         "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
         "       trinketeer-cli archive cat ARCHIVE PATH\n"
-        "       trinketeer-cli --help | --version\n");
+        "       trinketeer-cli --help | --version\n"
+        "generate, check and preview also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
 }
 
 QString helpText()
@@ -106,6 +108,9 @@ QString helpText()
                          "                    folder into one .scs archive; prints 'wrote PATH' for each\n"
                          "                    file written, 'skipped NAME' for each one left out, then\n"
                          "                    'packed N files into PATH'\n"
+                         "  trucks            print the trucks of the installed game, one id a line in\n"
+                         "                    byte order (a truck list); warnings about archives that\n"
+                         "                    could not be read go to standard error\n"
                          "  archive ls        list a folder of a game archive (.scs: HashFS or zip) or\n"
                          "                    of an unpacked mod folder; sub-folders end with '/'\n"
                          "                    (default FOLDER: the root, which some archives do not list)\n"
@@ -113,9 +118,20 @@ QString helpText()
                          "\n"
                          "Options:\n"
                          "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
-                         "                    order (default: Trucks.txt, then UserTrucks.txt, from the\n"
-                         "                    program's folder, or for an installed copy from the\n"
-                         "                    user's ~/.config/trinketeer)\n"
+                         "                    order (default: the project's game's lists, Trucks.txt and\n"
+                         "                    UserTrucks.txt for ETS2, TrucksATS.txt and UserTrucksATS.txt\n"
+                         "                    for ATS, from the program's folder, or for an installed copy\n"
+                         "                    from the user's ~/.config/trinketeer)\n"
+                         "  --game ets2|ats   the game (default: the project's; trucks: ets2)\n"
+                         "  --game-folder DIR the installed game's folder (default: found in Steam's\n"
+                         "                    libraries); generate, check and preview then take the\n"
+                         "                    game's trucks, then the --trucks files or else the user's\n"
+                         "                    list, and check that each truck has the accessory type\n"
+                         "  --mod-folder DIR  mods (.scs, .zip, folders) to read after the game (trucks:\n"
+                         "                    default, when the game is looked up, the game's own mod\n"
+                         "                    folder); given alone, the game is looked up\n"
+                         "  --names           trucks: add a tab and the truck's name\n"
+                         "  --types           trucks: add a tab and its accessory types, joined by ','\n"
                          "  --keep-existing   leave every existing definition file as it is\n"
                          "  --dry-run         write nothing; print what would be written\n"
                          "  --strict          write nothing when the checks find anything\n"
@@ -124,18 +140,19 @@ QString helpText()
                          "                    with .scs, beside the base folder)\n"
                          "  --install         copy the archive into the game's mod folder, replacing a\n"
                          "                    file of the same name\n"
-                         "  --mod-folder DIR  the game's mod folder, for --install\n"
                          "  --replace-manifest\n"
                          "                    replace a manifest.sii that was not written by packing\n"
                          "                    (default: keep it and pack it as it is)\n"
-                         "  --lang ja|en      the language of the messages, for every command (default:\n"
-                         "                    the system's); the file lines and the summary never change\n"
+                         "  --lang ja|en      the language of the messages and the trucks' names, for\n"
+                         "                    every command (default: the system's); the file lines and\n"
+                         "                    the summary never change\n"
                          "  --help            print this text\n"
                          "  --version         print the version\n"
                          "\n"
                          "Exit status: 0 when the run completed (check: nothing found), 1 when it was\n"
                          "refused, stopped by an error, or refused by --strict (check: something found;\n"
-                         "archive: the archive or the path cannot be read), 2 for a usage error.\n");
+                         "trucks: no game, or no archive of it could be read; archive: the archive or the\n"
+                         "path cannot be read), 2 for a usage error.\n");
 }
 
 CliRequest parseCommandLine(const QStringList& arguments)
@@ -161,6 +178,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Preview;
     else if (first == QLatin1String("pack"))
         request.command = CliCommand::Pack;
+    else if (first == QLatin1String("trucks"))
+        request.command = CliCommand::Trucks;
     else if (first == QLatin1String("archive"))
         return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
@@ -170,6 +189,7 @@ CliRequest parseCommandLine(const QStringList& arguments)
 
     const bool generate = request.command == CliCommand::Generate;
     const bool pack = request.command == CliCommand::Pack;
+    const bool trucks = request.command == CliCommand::Trucks;
     std::optional<QString> project;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -180,6 +200,9 @@ CliRequest parseCommandLine(const QStringList& arguments)
             continue;
         }
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            if (trucks)
+                throw UsageError(
+                    QStringLiteral("unexpected argument %1: trucks takes no project").arg(quoted(argument)));
             if (project)
                 throw UsageError(QStringLiteral("unexpected argument %1: give one project file").arg(quoted(argument)));
             project = argument;
@@ -210,8 +233,29 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.command = CliCommand::Help;
             return request;
         }
-        if (option.name == QLatin1String("--trucks") && !pack)
+        // A folder option given empty would silently mean "look it up".
+        auto folder = [&]() {
+            const QString given = value();
+            if (given.isEmpty())
+                throw UsageError(QStringLiteral("option %1 needs a folder").arg(quoted(option.name)));
+            return given;
+        };
+
+        if (option.name == QLatin1String("--trucks") && !trucks && !pack)
             request.truckFiles.append(value());
+        else if (option.name == QLatin1String("--game")) {
+            const QString code = value();
+            request.game = gameFromCode(code);
+            if (!request.game)
+                throw UsageError(QStringLiteral("option '--game' takes ets2 or ats, not %1").arg(quoted(code)));
+        } else if (option.name == QLatin1String("--game-folder"))
+            request.gameFolder = folder();
+        else if (option.name == QLatin1String("--mod-folder"))
+            request.modFolder = folder();
+        else if (option.name == QLatin1String("--names") && trucks)
+            request.names = flag();
+        else if (option.name == QLatin1String("--types") && trucks)
+            request.types = flag();
         else if (option.name == QLatin1String("--lang")) {
             const QString code = value();
             request.language = languageFromCode(code);
@@ -229,14 +273,14 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.output = path();
         else if (option.name == QLatin1String("--install") && pack)
             request.install = flag();
-        else if (option.name == QLatin1String("--mod-folder") && pack)
-            request.modFolder = path();
         else if (option.name == QLatin1String("--replace-manifest") && pack)
             request.replaceManifest = flag();
         else
             throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
     }
 
+    if (trucks)
+        return request;
     if (!project)
         throw UsageError(QStringLiteral("no project file given"));
     if (project->isEmpty())

@@ -2,6 +2,7 @@
 // The arguments of trinketeer-cli, read by hand so that every mistake ends
 // in a UsageError (usage text, exit status 2) and --trucks may repeat.
 
+#include "base/Game.h"
 #include "base/Language.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, ArchiveList, ArchiveRead };
+enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, Trucks, ArchiveList, ArchiveRead };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -21,12 +22,21 @@ struct CliRequest {
     bool strict = false;              // --strict (generate)
     QString output;                   // --output (pack)
     bool install = false;             // --install (pack)
-    QString modFolder;                // --mod-folder (pack)
     bool replaceManifest = false;     // --replace-manifest (pack)
     std::optional<Language> language; // --lang; none: the system's
-    QString project;
-    QString archive;     // archive ls/cat: the archive file or folder
-    QString archivePath; // archive ls: the folder ("" is the root); cat: the file
+    QString project;                  // none for trucks and archive
+    QString archive;                  // archive ls/cat: the archive file or folder
+    QString archivePath;              // archive ls: the folder ("" is the root); cat: the file
+
+    // The installed game as the source of trucks.
+    std::optional<Game> game; // --game; none: the project's (trucks: ETS2)
+    QString gameFolder;       // --game-folder; empty: looked up
+    QString modFolder;        // --mod-folder; empty: none (pack: where --install copies to)
+    bool names = false;       // --names (trucks)
+    bool types = false;       // --types (trucks)
+
+    // generate, check and preview read the game's trucks only when asked to.
+    bool usesGame() const { return !gameFolder.isEmpty() || !modFolder.isEmpty(); }
 };
 
 class UsageError : public std::exception {

@@ -5,9 +5,12 @@
 
 #include "definition/AccessoryDefinition.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct Finding {
     QString field; // the objectName of the control that holds the value; "TruckList" for the list
@@ -28,3 +31,14 @@ QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList
 // A value as it stands in a one-line finding: control characters written as
 // escapes (\t, \n, \r, \uXXXX), so that a finding never breaks a line.
 QString shownInFinding(const QString& value);
+
+// The accessory types that the installed game offers for each truck it
+// knows: truck id -> the sub-folders of its accessory/ folder.
+using GameAccessoryTypes = QHash<QString, QStringList>;
+
+// With the installed game as the source of the trucks: one finding naming
+// the trucks of the list that the game knows and that have no folder for the
+// accessory type, where the accessory will probably not show. Nothing when
+// there is no such truck, or no type to look for.
+std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QStringList& trucks,
+                                       const GameAccessoryTypes& gameTypes);
