@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the fuzz targets,
 # the Linux build through CTest, then the Windows build under Wine
 # (scripts/windows/test.sh). Every run writes its results as JUnit XML, and
@@ -23,15 +24,9 @@ step() {
   fi
 }
 
-# Whether scripts/check-spdx.sh runs: off until every source carries its
-# licence line.
-spdx_check_enabled=0
-
 step "installing the packages" trinketeer_install_packages
 step "the formatting check (scripts/check-format.sh)" scripts/check-format.sh
-if ((spdx_check_enabled)); then
-  step "the licence line check (scripts/check-spdx.sh)" scripts/check-spdx.sh
-fi
+step "the licence line check (scripts/check-spdx.sh)" scripts/check-spdx.sh
 step "the layer check (scripts/check-layers.sh)" scripts/check-layers.sh
 step "the Linux build (build/)" trinketeer_build build
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HashFS v2 reader on an archive the size of a game's def.scs and more:
 // 200,000 entries, a few trucks among them, some large files. The scan that
 // the truck discovery makes (open, list def/vehicle/truck, read each truck's

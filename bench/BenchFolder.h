@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the benchmarks put their files: a temporary folder in the current
 // folder, so that the figures are those of the disk bench/run builds on (a

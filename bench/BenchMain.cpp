@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the registered benchmarks with the usual console output, then prints
 // the summary table. Times never make the run fail.
 

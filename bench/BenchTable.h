@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The short table that ends a benchmark run: each product figure beside its
 // baseline with the ratio and its target, and single figures. Benchmark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-value file with a 1 MiB project (10,000 extra lines): opening and
 // reading it against reading and decoding the bytes alone, and WriteBack
 // against writing the same bytes the same way with bare POSIX calls.

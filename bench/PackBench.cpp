@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packing a mod of about 50 MB: half of it geometry that deflates well, half
 // textures that do not (noise). Reports the time of the whole pack (checks,
 // root files, archive written, synced and renamed) and the archive's size.

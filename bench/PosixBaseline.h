@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The baselines: the least the system needs to do the same work, with bare
 // POSIX calls. Failures throw std::runtime_error; a benchmark reports them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The truck list reader on a 1 MiB list against reading the same bytes in one
 // go, decoding them and splitting them into the same entries.
 

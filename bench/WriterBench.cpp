@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The definition writer over 1,000 and 10,000 trucks, into an empty base
 // folder and over the files of an earlier run, with and without the per-file
 // sync, against the same bytes written to the same paths with bare POSIX

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The writer's peak memory is measured in a process of its own (this program
 // started again with --writer-peak-memory), so that nothing the benchmarks

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # trinketeer_layer(NAME SOURCES ... [USES layer...] [LIBRARIES lib...])
 #
 # One library per folder of src/ below the window. Each gets an include root

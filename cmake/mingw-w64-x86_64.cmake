@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's mingw-w64 compiler (posix
 # threads). The Windows builds of Qt, curl and GoogleTest come from one prefix,
 # made by scripts/windows/build-deps.sh; Debian's own moc, uic, rcc and lrelease

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the archive fuzz targets share: a walk over an archive from the root
 // through what its listings name, reading every listed file. Properties: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a failed property aborts, so libFuzzer keeps
 // the input as a crash and fuzz/run fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the game reader takes from outside: SII files from the game's
 // and from any downloaded mod's archives, and Steam's library list. On
 // arbitrary bytes: no crash, no hang, and the readings keep their promises

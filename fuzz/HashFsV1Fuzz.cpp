@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HashFS v1 reader on arbitrary bytes: header, entry table, text
 // listings and entries, stored or zlib-compressed. Properties: those of
 // ArchiveWalk.h.

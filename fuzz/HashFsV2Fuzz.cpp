@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HashFS v2 reader: header, both tables, chunk descriptors, listings and
 // entries. The tables of a real archive are zlib streams, which random bytes
 // seldom are; so an input whose first byte is odd gives the tables inflated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyValueFile on arbitrary bytes. Properties: invalid UTF-8 and nothing else
 // fails, with the encoding error; the store holds what a plain reading of the
 // rules gives; look-ups find the first entry of a key in any letter case; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prefix table of the revision-1 project reader on arbitrary lines (the
 // input split at LF, decoded as UTF-8 with replacement). Properties: the only
 // failure is the conversion error (a TrinketeerError, nothing else); price and unlock stay in the spinners'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The truck list reader on arbitrary bytes, fed in pieces of 1024 bytes as
 // the file is read, so CR, LF and CR LF fall on the piece boundaries too.
 // Properties: the entries are the same whatever the size of the pieces and

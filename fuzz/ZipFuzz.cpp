@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zip reader on arbitrary bytes: libzip's reading of the end record and
 // the central directory, the names it gives, folders implied by them, and
 // members read through the checked source. Properties: those of

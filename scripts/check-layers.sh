@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build keeps the layers in order: each folder of src/ is a library that
 # sees only the include roots of the layers it declares. A relative include
 # ("../storage/X.h") would walk around that, so none may climb out of its folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes translations/trinketeer_en.ts from the sources and the .ui files
 # (new texts come in unfinished, texts that are gone are dropped). The build
 # never runs this: it only compiles the .ts. Translate what is new with Qt

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program icon from trinketeer.svg: one PNG per size and the
 # multi-size Windows icon. The results are committed, so a build needs no
 # renderer; run this again after changing the SVG.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a Release in build-package/ and makes the Debian package there:
 # build-package/trinketeer_<version>_<arch>.deb, installable with
 #   apt install ./build-package/trinketeer_<version>_<arch>.deb

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes what the Windows cross build needs from outside Debian's Linux
 # packages into one prefix (default: build-windows-deps/prefix):
 #   - Qt 6.4.2 (Core, Gui, Widgets, Test) and curl 7.88.1 (Schannel) for

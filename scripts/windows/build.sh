@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Trinketeer for 64-bit Windows (Release) in build-windows/ and
 # writes build-windows/trinketeer-<version>-windows-x64.zip: both programs,
 # the DLLs they need, Qt's Windows platform plugin and style, Qt's Japanese

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/windows/build.sh and test.sh: the cross build's folders,
 # its configuration, the DLLs a Windows program needs, and Wine.
 # Sourced, not executed; the sourcing script has cd'd to the repository.

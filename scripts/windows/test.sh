@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Trinketeer and its test programs for Windows and runs them
 # under Wine, headless, in Japanese (ANSI code page 932):
 #   - every GoogleTest program once (GUI ones on Qt's offscreen platform),

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The truck-list server for the Windows HTTPS tests under Wine.
 
 Serves one file at /mymods/Trucks.txt over TLS 1.2 or newer on 127.0.0.1,

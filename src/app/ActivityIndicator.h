@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small animated busy indicator: a ring of dots with one bright dot
 // going round while it runs.

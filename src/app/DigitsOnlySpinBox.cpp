@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DigitsOnlySpinBox.h"
 
 QValidator::State DigitsOnlySpinBox::validate(QString& input, int& position) const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spin box whose field takes digits only, as a numeric edit does: Qt's own
 // would also let a sign in ("+5"). The group separators that the box itself

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One file or folder dialog of the main window. It keeps its settings and
 // the name it last returned from one use to the next, like a dialog

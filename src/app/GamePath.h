@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the pickers turn a chosen file into what the definition files refer
 // to: a path below the mod's root with forward slashes, or an icon name.

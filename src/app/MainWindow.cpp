@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's construction, its start-up and shut-down steps, and the
 // commands that are not about projects or pickers.
 #include "app/MainWindow.h"

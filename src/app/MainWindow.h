@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: every input of the accessory, the execute button, the
 // project menu and the status bar with the project in use. It keeps no state

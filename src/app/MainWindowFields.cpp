@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where the window's controls and the session meet: every edit
 // goes to the session at once, and every change of the session is shown.
 #include "app/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons beside the fields that pick a folder or a file.
 #include "app/MainWindow.h"
 

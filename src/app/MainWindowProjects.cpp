@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project commands of the File menu: new, open, save and save as, and
 // the question about unsaved changes that guards them.
 #include "app/MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A length limit on what the user types or pastes into a line edit. A longer
 // text that the program sets (a loaded name) is taken whole, and the user may

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's modal message boxes. In production they are Qt's message
 // boxes; a test switches to queued answers and reads back what was shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ツール → MOD情報…: edits what the game's mod manager shows of the mod (the
 // project's [Mod] section), with the icon as the game will show it.

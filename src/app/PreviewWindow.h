@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preview: for a truck of the list, the exact definition file a run would
 // write, where it would go, and what the checks before a run found. It shows

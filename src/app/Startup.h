@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up of the main window: construction with its start-up steps, then
 // the creation handler. A failed construction is reported and gives no window.

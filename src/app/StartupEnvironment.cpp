@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartupEnvironment.h"
 
 #include "base/ProgramFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window needs to know about where it runs. main() builds it
 // for the installed program; tests build their own around a temporary folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notice that the truck data has been updated. Creating it performs the
 // download; it is shown only when the server's date has changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two games a mod can be made for. A project belongs to one of them; the
 // truck lists, the installed game and its mod folder follow from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface language of the window and the CLI: which one to use, and
 // the translators (the program's own and Qt's) that make it so.

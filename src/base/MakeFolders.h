@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creates a folder together with its missing parents, and says which folder
 // could not be made and why when that fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making folders with POSIX calls, so that a failure names the very folder
 // and the system's reason.
 #include "base/MakeFolders.h"

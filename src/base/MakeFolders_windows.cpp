@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making folders with Windows calls (CreateDirectoryW), one level at a time
 // below the drive ("C:/") or the share ("//server/share"), so that a failure
 // names the very folder and the system's reason. The calls get the long

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the settings file and the truck lists live. A build or a portable copy
 // keeps them beside its executable, as it always has; an installed copy, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reading and replacing with the program's error texts. A file is
 // replaced through a temporary file in the same folder that is renamed over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file with POSIX calls: open with O_EXCL, write, fsync, rename.
 #include "base/SafeFile.h"
 

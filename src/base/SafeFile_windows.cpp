@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file with Windows calls: a temporary file beside the target
 // made with CREATE_NEW, every write checked, FlushFileBuffers, then
 // MoveFileExW over the target (replace, write-through). Every call gets the

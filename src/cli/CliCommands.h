@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of trinketeer-cli. Each returns the exit status; a failure
 // that stops it is thrown as TrinketeerError for main() to report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What trinketeer-cli reads from the installed game: the trucks command, and
 // the game's trucks as the truck list of generate, check and preview.

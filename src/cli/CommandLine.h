@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arguments of trinketeer-cli, read by hand so that every mistake ends
 // in a UsageError (usage text, exit status 2) and --trucks may repeat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command-line program's two output streams: standard output carries the
 // results (exact bytes for a preview), standard error the messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard streams on Windows: text mode would put a CR before each LF,
 // which would change the bytes of a preview.
 #include "cli/Console.h"

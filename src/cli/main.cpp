@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trinketeer-cli: the definition writer of a project file, without a window.
 
 #include "base/Language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thirteen values that describe the accessory being edited. The window
 // holds them in its controls; this is the form in which a command takes them.

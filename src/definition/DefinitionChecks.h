@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks before a run: what the game will not take from these values and
 // this truck list, and what the mod's folder lacks. Each finding is a warning

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the definition file of one truck goes:
 // RootFolder/def/vehicle/truck/<truck>/accessory/<AccType>/<AccName>.sii,

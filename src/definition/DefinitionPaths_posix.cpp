@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path rules of a POSIX system: Linux's.
 #include "definition/DefinitionPaths.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path rules of Windows, with the system's drives and current folder.
 #include "definition/DefinitionPaths.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the definition writer: for every truck of the list, in order,
 // the definition file of the accessory below the base folder. The questions

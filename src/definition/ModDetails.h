@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's mod manager shows of a mod: the project's [Mod] section,
 // from which packing writes manifest.sii, the description and the icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SII text of one accessory definition file for one truck: the exact
 // bytes the game reads (UTF-8 without a byte-order mark, CR LF line ends).

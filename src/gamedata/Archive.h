@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One game archive, whatever its kind (a HashFS file, a zip, a plain folder),
 // seen through the questions the program asks of it: is this a folder or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of an archive, read only where asked: every read is checked
 // against the real size (no offset or length from inside the file is

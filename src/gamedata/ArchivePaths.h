@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every archive reader shares: the checked form of a game path, the
 // order of a listing and the error texts that name the archive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CityHash64 as of CityHash 1.0.3 (64 bits, no seed): the hash by which HashFS
 // archives find an entry from its path. Later CityHash versions give other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain folder read as an archive, such as an unpacked mod. Nothing outside
 // the folder is ever reached: a path with a ".." piece, or one that resolves

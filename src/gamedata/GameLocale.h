@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's localisation: the values of locale/<lang>/local*.sii over all
 // mounted archives, and the resolution of "@@key@@" in a text through them.

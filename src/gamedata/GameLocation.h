@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the installed game and the user's mod folder are: the game in one of
 // Steam's libraries, the mods in the folder the game reads them from. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux: Steam and the native game keep their files below the home folder.
 #include "gamedata/GameLocation.h"
 

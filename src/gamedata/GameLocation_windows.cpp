@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: Steam names its folder in the registry; the game keeps the user's
 // mods in the Documents folder.
 #include "gamedata/GameLocation.h"

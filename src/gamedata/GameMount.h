@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game folder's archives, and a mod folder's after them, opened in the
 // order the game mounts them. Every question about the game's files is

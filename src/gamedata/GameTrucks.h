@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trucks of the installed game (and of the mods mounted with it): each
 // truck's id, its name in the interface language, the accessory types it

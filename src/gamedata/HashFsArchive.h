@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What HashFS v1 and v2 archives share: entries found by the CityHash of
 // their path, folders whose listings may be split over several entries with

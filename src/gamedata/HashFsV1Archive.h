@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HashFS version 1: a 20-byte header and a table of 32-byte entries, each
 // pointing at its data, which is zlib-compressed or stored; a folder's data

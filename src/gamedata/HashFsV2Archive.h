@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HashFS version 2: a 49-byte header, a zlib-compressed entry table sorted by
 // hash and a zlib-compressed metadata table whose chunk descriptors say where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The units of a text SII file (SiiNunit), read tolerantly: what the truck
 // list needs of data.sii and of the locale files, and no more. Binary,

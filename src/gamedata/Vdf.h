@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Valve's text key-value format (VDF), as Steam keeps its library list in:
 // "key" "value" pairs and "key" { ... } blocks. Read tolerantly: a broken

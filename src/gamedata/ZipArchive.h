@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A zip file (a mod renamed to .scs) read through libzip's central directory,
 // as the game reads it. Folders are implied by the members' names, since

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks before packing: what would make the package wrong or useless
 // (refusals: nothing is packed) and what the mod maker should know first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mod's icon: any picture made into the 276 × 162 JPEG that the game's
 // mod manager shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting a package into the game's mod folder, where the game's mod manager
 // finds it.

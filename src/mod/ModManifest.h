@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mod's own text files at the root of its folder: manifest.sii, without
 // which the game lists nothing, and the description that it names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Packing a project's mod: the checks, the mod's own files at the root of the
 // base folder (manifest, description, icon), then the one .scs archive the

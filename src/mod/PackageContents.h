@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which files of a mod's folder go into its package and which stay out: the
 // walk over the base folder that packing and its checks share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a new zip archive for writing under a path of any characters:
 // libzip takes narrow names, which on Windows are not the system's.

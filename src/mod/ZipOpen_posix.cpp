@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On POSIX systems a file name is bytes, which libzip takes as they are.
 #include "mod/ZipOpen.h"
 

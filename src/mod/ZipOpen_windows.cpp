@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On Windows the archive is opened through a UTF-16 name, so that a folder
 // with characters outside the ANSI code page works too.
 #include "mod/ZipOpen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the files of a package into one zip archive through libzip: names
 // as given, no folder entries, each file deflated unless deflate does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's state: the project, its path, the modified flag, the
 // settings and the truck lists.
 #include "session/Session.h"

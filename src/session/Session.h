@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model behind the main window, and what trinketeer-cli shares of it:
 // the project being edited, the file it belongs to, whether it changed since

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's commands: the File menu, the run, the checks and packing.
 #include "session/Session.h"
 

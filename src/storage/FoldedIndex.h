@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An index from names compared without regard to letter case (Unicode simple
 // case folding) to positions, for the sections and keys of a KeyValueFile.

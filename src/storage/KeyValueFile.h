@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key-value text file with named sections in which projects and settings
 // are kept: read whole when opened, changed in memory, written whole by

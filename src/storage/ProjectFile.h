@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project file (.trnprj) that keeps every value of an AccessoryDefinition:
 // revision 2 is written, revisions 1 and 2 are read.

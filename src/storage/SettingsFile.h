@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file Trinketeer.ini in the program's folder: the values that
 // carry over from one run to the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small blocking HTTPS client for the truck-list server: GET into memory
 // and HEAD, with the fixed request settings the server has always seen

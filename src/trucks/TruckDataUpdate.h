@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The refresh of Trucks.txt from the truck-list server at start, and the
 // check of the server's Last-Modified date against TruckDate. The window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two truck list files in the program's folder (Trucks.txt and
 // UserTrucks.txt): plain text, one truck identifier per line.

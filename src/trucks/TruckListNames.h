@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file names of each game's truck lists in the program's folder: the
 // list the program ships (refreshed from the server for ETS2 only) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the bytes of a truck list file, fed in pieces as they are read, into
 // its entries: one per line, exactly as written, decoded with the system's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks before a run in the window, and the preview, driven through the real window.
 #include "MainWindowFixture.h"
 

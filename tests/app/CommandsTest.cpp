@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The execute button, the pickers and the About box, driven through the real window.
 #include "MainWindowFixture.h"
 

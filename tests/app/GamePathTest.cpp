@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GamePath.h"
 #include "definition/DefinitionPaths.h"
 #include "support/Printers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the real main window on the offscreen platform around a temporary
 // program folder, with message boxes and file dialogs answering from queues.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the pickers' real dialogs open: read from Qt's dialog while it is
 // shown, since what the wrapper was told is not what the user sees.
 #include "MainWindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Projects and settings through the real window: the menu commands, start-up and closing.
 #include "MainWindowFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The truck data update as part of start-up, with the real window and a real
 // HTTPS server on 127.0.0.1.
 #include "MainWindowFixture.h"

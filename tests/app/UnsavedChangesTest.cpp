@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window bound to its session: typing marks the title, and nothing that
 // was typed is lost without a question.
 #include "MainWindowFixture.h"

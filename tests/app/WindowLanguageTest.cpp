@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in Japanese and in English: representative texts, Qt's own
 // button texts, switching while the window runs, and a layout that holds.
 #include "MainWindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReplaceFile tests that need POSIX calls: modes, links, giving up root.
 #include "base/MakeFolders.h"
 #include "base/SafeFile.h"

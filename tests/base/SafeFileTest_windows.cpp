@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReplaceFile tests on Windows: file attributes where Linux has modes, and a
 // target that another program holds open where Linux has an interrupted write.
 #include "base/SafeFile.h"

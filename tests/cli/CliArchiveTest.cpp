@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trinketeer-cli archive ls and cat, on archives of every kind that the test
 // writes and on the stand-in game folders of ../shared/gamedata.
 #include "CliRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // check, and the checks in generate: what is printed where, and what is written.
 #include "CliFixtures.h"
 #include "CliRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixtures the trinketeer-cli tests share: the values of the two fixture
 // projects, a workspace around one, and the expected output lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of trinketeer-cli's messages: --lang, else the system's; the
 // lines that scripts read stay the same in both.
 #include "CliFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trinketeer-cli pack: the lines it prints, what it writes and installs, and
 // when it refuses.
 #include "CliRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trinketeer-cli trucks, and the installed game as the truck source of
 // generate and check: on the stand-in games of ../shared/gamedata, read where
 // they are, and on small game folders the tests write.

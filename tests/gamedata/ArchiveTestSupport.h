@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Archives of each kind written into a temporary folder from one map of
 // files, and the exact error texts the readers give.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game reader's tests put into the archives they write (with
 // support/TestArchives): a truck's data.sii and a locale file; and where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers on the stand-in game folders of ../shared/gamedata, which a
 // packer that is not ours wrote: HashFS v2 game archives, one HashFS v1 DLC
 // with a split listing, archives without the upper listings, and two mods

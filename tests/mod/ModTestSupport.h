@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the mod tests share: a base folder with the files a mod maker has
 // after a run, and reading a package back with a zip reader of another

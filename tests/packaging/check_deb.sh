@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_deb.sh BUILD_DIR APP_ID VERSION: makes the Debian package from
 # BUILD_DIR with CPack, as scripts/linux/package.sh does, and checks its name,
 # its version (the project's), its files and the dependencies that

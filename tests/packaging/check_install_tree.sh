@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_install_tree.sh BUILD_DIR APP_ID VERSION: installs BUILD_DIR under a
 # temporary prefix and checks what a packager gets: exactly the expected
 # files, a desktop entry and AppStream metainfo that their validators accept,

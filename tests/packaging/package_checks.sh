@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the package tests: a temporary folder in $tmp that goes at exit,
 # fail MESSAGE to note a failure in $status, and the expected file list.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run and the checks through the session: the truck lists are read
 // afresh every time, and a list without a truck writes nothing.
 #include "session/Session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's state: which actions mark the project modified and which
 // leave it clean, the question about unsaved changes, the last project.
 #include "session/Session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyValueFile tests that need POSIX calls (fork, setrlimit).
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyValueFile on Windows: a failed WriteBack, where Linux uses a file-size
 // limit, comes from a settings file that another program holds open.
 #include "base/TrinketeerError.h"

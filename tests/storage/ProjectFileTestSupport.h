@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the project file tests share: a definition that shows every field a
 // load touches, and loading or failing in one call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project's game: the Game key of [Data1], read and written so that an
 // ETS2 project stays byte for byte what it was before ATS projects.
 

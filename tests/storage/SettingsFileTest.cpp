@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/SettingsFile.h"
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Printers.h"
 
 void PrintTo(const QString& text, std::ostream* os)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readable values in failure messages: GoogleTest otherwise prints a QString
 // as its raw two-byte units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes small archives of every kind (HashFS v1, v2, zip) from a map of game
 // paths to bytes, for the readers' tests. The layouts have switches and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Certificates for TLS tests, made once per test program with the openssl
 // command into a temporary folder: a test CA, and server certificates that

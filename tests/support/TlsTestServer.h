@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real HTTPS server on 127.0.0.1 for tests (cpp-httplib's SSLServer in a
 // thread of its own). A test says how each path is answered, points the

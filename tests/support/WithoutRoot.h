@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Root may write into any folder and any file, and CI runs as root; a check of
 // what an ordinary user may not do therefore runs in a child process that

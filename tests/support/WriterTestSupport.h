@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the writer tests share: a stand-in for the window's message boxes,
 // the definition they write, and a view of what a run left on disk.

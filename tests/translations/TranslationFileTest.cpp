@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // translations/trinketeer_en.ts: every text translated, nothing left over,
 // and nothing in the sources that the file does not have yet.
 #include "support/TestFiles.h"

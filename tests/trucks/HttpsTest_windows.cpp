@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HTTPS on Windows, through curl's Schannel backend: the in-process TLS
 // server needs OpenSSL, which has no Windows build here, so
 // scripts/windows/test.sh starts a TLS server on the Linux side and names it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Truck lists on Linux: the system encoding is UTF-8.
 #include "TruckListLines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Truck lists on Windows are decoded with the ANSI code page. The test runs
 // under Wine in Japanese (scripts/windows/test.sh), where that is 932.
 #include "TruckListLines.h"

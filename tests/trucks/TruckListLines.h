@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table test of how truck list bytes become entries; its cases are
 // instantiated by the portable file and by one file per system encoding.
