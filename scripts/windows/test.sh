@@ -235,8 +235,7 @@ print(len(names))
 PY
 ) && file -b "$compare/windows/mod/mod_icon.jpg" | grep -q 'JPEG image data.*276x162' &&
   same_in_archive "$compare/windows/mod.scs" "$compare/linux/mod" 2>>"$compare/pack-diff.log"; then
-  pass "trinketeer-cli.exe pack writes the same $members members as trinketeer-cli on Linux, a 276x162 JPEG icon," \
-    "and the Linux archive ls/cat reads them"
+  pass "trinketeer-cli.exe pack writes the same $members members as trinketeer-cli on Linux, a 276x162 JPEG icon, and the Linux archive ls/cat reads them"
 else
   fail "trinketeer-cli.exe pack (exit status $status) differs from Linux:"
   head -n 20 "$compare/pack-diff.log" "$compare/windows-pack.log" >&2

@@ -116,13 +116,13 @@ TEST(ModChecks, EachProblemGivesItsFinding)
          nullptr},
         {"upper case and spaces, a folder named once",
          [](Situation& s) {
-             s.ws.add(QStringLiteral("Model/a.pmd"));
-             s.ws.add(QStringLiteral("Model/b.pmd"));
+             s.ws.add(QStringLiteral("Models/a.pmd"));
+             s.ws.add(QStringLiteral("Models/b.pmd"));
              s.ws.add(QStringLiteral("model/duck seat.pmd"));
          },
          {},
          {root, root},
-         "Model"},
+         "「Models」"},
         {"an icon at the root that is not 276 x 162",
          [](Situation& s) {
              QImage small(100, 100, QImage::Format_RGB32);
