@@ -48,7 +48,7 @@ const QString& archivePath()
             files[QStringLiteral("sound/large_%1.bank").arg(i)] = {large, false};
         // Everything else: small files in folders of 100, until the archive
         // holds 200,000 entries with the listings.
-        for (int i = 0; static_cast<int>(files.size()) + i / 100 + 341 < entryTarget; ++i)
+        for (int i = 0; static_cast<int>(files.size()) + i / 100 + 343 < entryTarget; ++i)
             files[QStringLiteral("material/set_%1/file_%2.mat").arg(i / 100).arg(i)] = {"material : .mat { }\n"};
         const QString file = benchFolder() + QStringLiteral("/def.scs");
         QFile out(file);
