@@ -3,6 +3,7 @@
 
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
+#include "gamedata/GameLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,11 +12,10 @@
 
 QString defaultModFolder(Game game)
 {
-    // PLACEHOLDER until the gamedata layer can say where the game keeps its
-    // mods: nothing is found, so installing needs the folder named. This is
-    // the one place to call that lookup from.
-    Q_UNUSED(game);
-    return {};
+    // Only a folder that is there: the game makes it on its first start, and a
+    // package copied into a folder of our making would never be seen.
+    const QString folder = modFolderForThisUser(game);
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 QString installPackage(const QString& package, const QString& modFolder,

@@ -5,6 +5,7 @@
 
 #include "base/TrinketeerError.h"
 #include "trucks/TruckListFile.h"
+#include "trucks/TruckListNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,9 +14,17 @@
 Session::Session(QString programFolder)
     : programFolder_(std::move(programFolder))
 {
-    const QDir folder(programFolder_);
-    truckListFiles_
-        = {folder.filePath(QStringLiteral("Trucks.txt")), folder.filePath(QStringLiteral("UserTrucks.txt"))};
+}
+
+QStringList Session::truckListFiles() const
+{
+    if (!listsGiven_) {
+        // The window's lists: those of the project's game, in the program folder.
+        const QDir folder(programFolder_);
+        const TruckListNames names = truckListNames(project_.game);
+        return {folder.filePath(names.list), folder.filePath(names.userList)};
+    }
+    return truckListFiles_;
 }
 
 void Session::setDefinition(const AccessoryDefinition& definition)
@@ -78,12 +87,13 @@ void Session::setTruckListFiles(const QStringList& files, MissingList missing)
 {
     truckListFiles_ = files;
     missingLists_ = missing;
+    listsGiven_ = true;
 }
 
 QStringList Session::trucks() const
 {
     QStringList trucks;
-    for (const QString& file : truckListFiles_) {
+    for (const QString& file : truckListFiles()) {
         const QFileInfo info(file);
         if (missingLists_ == MissingList::Refuse || info.isFile())
             trucks.append(readTruckList(file)); // names the file that cannot be read
@@ -96,7 +106,7 @@ QStringList Session::trucks() const
 QString Session::noTrucksMessage() const
 {
     QStringList files;
-    for (const QString& file : truckListFiles_)
+    for (const QString& file : truckListFiles())
         files.append(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     return QCoreApplication::translate("Session",
                                        "トラック一覧にトラックが1台もないため、何も書き出しませんでした。\n"

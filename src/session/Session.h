@@ -87,10 +87,12 @@ public:
     void saveTo(const QString& path);
 
     // The truck lists, read afresh at every call, so edits to them count at
-    // once. By default the program folder's Trucks.txt and UserTrucks.txt,
+    // once. By default the program folder's lists of the project's game
+    // (Trucks.txt and UserTrucks.txt; TrucksATS.txt and UserTrucksATS.txt),
     // created empty when missing.
     void setTruckListFiles(const QStringList& files, MissingList missing);
-    const QStringList& truckListFiles() const { return truckListFiles_; }
+    // Until set, the program folder's lists of the project's game.
+    QStringList truckListFiles() const;
     QStringList trucks() const;
 
     // The run, as the execute button starts it. A list without a truck
@@ -124,6 +126,7 @@ private:
     // time, until the user works on another.
     QString missingLastProject_;
     QStringList truckListFiles_;
+    bool listsGiven_ = false;
     MissingList missingLists_ = MissingList::Create;
 };
 

@@ -100,3 +100,19 @@ TEST_F(SessionRun, TheRunsOwnRefusalComesBeforeTheEmptyList)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SessionRun, AnAtsProjectReadsTheAtsLists)
+{
+    writeBytes(program.file(QStringLiteral("Trucks.txt")), "daf.xf\r\n");
+    writeBytes(program.file(QStringLiteral("TrucksATS.txt")), "kenworth.w900\r\n");
+    session.setGame(Game::Ats);
+    EXPECT_EQ(session.trucks(), QStringList{QStringLiteral("kenworth.w900")});
+    EXPECT_TRUE(QFileInfo(program.file(QStringLiteral("UserTrucksATS.txt"))).isFile());
+    EXPECT_EQ(runOnce(session).outcome, RunOutcome::Completed);
+    EXPECT_TRUE(writtenFor(QStringLiteral("kenworth.w900")));
+    EXPECT_FALSE(writtenFor(QStringLiteral("daf.xf")));
+}
+
+} // namespace
