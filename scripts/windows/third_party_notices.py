@@ -25,8 +25,8 @@ import sys
 PARTS = [
     {
         "name": "Qt 6.4.2: Qt6Core, Qt6Gui and Qt6Widgets, the Windows platform and style plugins, "
-        "Qt's Japanese translation",
-        "files": ["Qt6*.dll", "platforms/*.dll", "styles/*.dll", "translations/qtbase_*.qm"],
+        "the JPEG image plugin (with Qt's copy of libjpeg-turbo), Qt's Japanese translation",
+        "files": ["Qt6*.dll", "platforms/*.dll", "styles/*.dll", "imageformats/*.dll", "translations/qtbase_*.qm"],
         "licence": "LGPL-3.0-only (Qt is offered under LGPL-3.0, GPL-2.0 or GPL-3.0; the zip takes "
         "LGPL-3.0). Qt carries copies of zlib, PCRE2, HarfBuzz, FreeType, libpng, libjpeg-turbo, "
         "double-conversion and smaller third-party code, each under its own licence (MIT, BSD, zlib, "
@@ -77,7 +77,7 @@ PARTS = [
 ]
 
 # Trinketeer's own files, under LICENSE.txt.
-OWN = ["trinketeer.exe", "trinketeer-cli.exe", "Trucks.txt", "README.txt", "LICENSE.txt",
+OWN = ["trinketeer.exe", "trinketeer-cli.exe", "Trucks.txt", "TrucksATS.txt", "README.txt", "LICENSE.txt",
        "THIRD-PARTY-NOTICES.txt"]
 
 

@@ -126,7 +126,7 @@ PendingFile::PendingFile(const QString& target)
     replaced_ = target_;
     if (const QFileInfo link(target_); link.isSymLink() && link.exists())
         replaced_ = link.canonicalFilePath();
-    const DWORD attributes = ::GetFileAttributesW(nativePath(replaced_).c_str());
+    const DWORD attributes = ::GetFileAttributesW(longNativePath(replaced_).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
         fail(ERROR_ACCESS_DENIED);
 
@@ -143,13 +143,13 @@ PendingFile::PendingFile(const QString& target)
 PendingFile::~PendingFile()
 {
     if (!committed_)
-        ::DeleteFileW(nativePath(path_).c_str());
+        ::DeleteFileW(longNativePath(path_).c_str());
 }
 
 void PendingFile::commit()
 {
     auto fail = [&](DWORD error) { throw TrinketeerError(fileCreateErrorText(target_, windowsReason(error))); };
-    const std::wstring name = nativePath(path_);
+    const std::wstring name = longNativePath(path_);
     // Whoever filled the file may have put a new one under its name, so it
     // is opened again to flush what is there now.
     const HANDLE handle
@@ -162,7 +162,7 @@ void PendingFile::commit()
         fail(error);
     }
     ::CloseHandle(handle);
-    if (!::MoveFileExW(name.c_str(), nativePath(replaced_).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!::MoveFileExW(name.c_str(), longNativePath(replaced_).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         fail(::GetLastError());
     committed_ = true;
 }
