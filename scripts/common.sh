@@ -8,6 +8,8 @@ TRINKETEER_PACKAGES=(
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   openssl xvfb xauth fonts-noto-cjk clang clang-format
   libclang-rt-14-dev # libFuzzer and the sanitizer run-times; clang only recommends it
+  zlib1g-dev libzip-dev # the game's archives
+  zipcmp zipmerge ziptool # Debian's libzip CMake files name these programs and fail without them
   dpkg-dev file desktop-file-utils appstream # the Debian package and its checks
 )
 
@@ -18,6 +20,7 @@ TRINKETEER_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   binutils-mingw-w64-x86-64 wine64 qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n
   qt6-base-dev qt6-tools-dev cmake googletest locales python3 zip unzip ninja-build dpkg-dev patch xz-utils
+  libz-mingw-w64-dev # zlib for the archives, and for libzip, which build-deps.sh builds
 )
 
 # trinketeer_install_packages [PACKAGE...]: installs those of the packages

@@ -9,6 +9,109 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>ファイルがありません。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>HashFS のバージョン %1 には対応していません。</source>
+        <translation>HashFS version %1 is not supported.</translation>
+    </message>
+    <message>
+        <source>HashFS アーカイブでも zip でもありません。</source>
+        <translation>It is neither a HashFS archive nor a zip.</translation>
+    </message>
+    <message>
+        <source>アーカイブ &quot;%1&quot; を開けません。%2</source>
+        <translation>Cannot open archive &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>アーカイブ &quot;%1&quot; の &quot;%2&quot; を読み込めません。%3</source>
+        <translation>Cannot read &quot;%2&quot; in archive &quot;%1&quot;. %3</translation>
+    </message>
+    <message>
+        <source>そのファイルはありません。</source>
+        <translation>There is no such file.</translation>
+    </message>
+    <message>
+        <source>フォルダです。</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>パスが無効です。</source>
+        <translation>The path is not valid.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>そのフォルダはありません。</source>
+        <translation>There is no such folder.</translation>
+    </message>
+    <message>
+        <source>フォルダではなくファイルです。</source>
+        <translation>It is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>このフォルダの一覧がアーカイブにありません (一覧を省いたアーカイブもあります)。</source>
+        <translation>The archive holds no listing of this folder (some archives leave listings out).</translation>
+    </message>
+    <message>
+        <source>フォルダがありません。</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています。</source>
+        <translation>The file is cut short.</translation>
+    </message>
+    <message>
+        <source>エントリ表が壊れています。</source>
+        <translation>The entry table is damaged.</translation>
+    </message>
+    <message>
+        <source>データが壊れています。</source>
+        <translation>The data is damaged.</translation>
+    </message>
+    <message>
+        <source>暗号化されたデータは読み込めません。</source>
+        <translation>Encrypted data cannot be read.</translation>
+    </message>
+    <message>
+        <source>ソルトが 0 ではありません (%1)。</source>
+        <translation>The salt is not 0 (%1).</translation>
+    </message>
+    <message>
+        <source>ハッシュ方式 &quot;%1&quot; には対応していません。</source>
+        <translation>The hash method &quot;%1&quot; is not supported.</translation>
+    </message>
+    <message>
+        <source>この圧縮形式 (%1) には対応していません。</source>
+        <translation>This compression (%1) is not supported.</translation>
+    </message>
+    <message>
+        <source>この種類のデータ (テクスチャなど) には対応していません。</source>
+        <translation>This kind of data (a texture or the like) is not supported.</translation>
+    </message>
+    <message>
+        <source>zip の中央ディレクトリが見つかりません。</source>
+        <translation>The central directory of the zip cannot be found.</translation>
+    </message>
+    <message>
+        <source>zip の中央ディレクトリが壊れています。</source>
+        <translation>The central directory of the zip is damaged.</translation>
+    </message>
+    <message>
+        <source>zip を読み込めません (%1)。</source>
+        <translation>The zip cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>名前 &quot;%1&quot; はアーカイブの外を指しています。</source>
+        <translation>The name &quot;%1&quot; points outside the archive.</translation>
+    </message>
+</context>
+<context>
     <name>DefinitionChecks</name>
     <message>
         <source>アクセ種類</source>
@@ -98,6 +201,10 @@
         <source>トラック一覧にトラックが1台もありません。実行しても何も書き出されません。トラックIDを1行に1つずつトラック一覧に書いてください。</source>
         <translation>The truck list holds no truck, so a run writes nothing. Put truck ids into the truck list, one per line.</translation>
     </message>
+    <message>
+        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
+        <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or take those trucks off the list.</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionPaths</name>
@@ -174,6 +281,34 @@ Do you want to replace it?</translation>
     <message>
         <source>アイコンのmatファイル</source>
         <translation>Icon mat files</translation>
+    </message>
+</context>
+<context>
+    <name>GameLocation</name>
+    <message>
+        <source>%1 のフォルダが Steam のライブラリに見つかりません。ゲームのフォルダを指定してください。</source>
+        <translation>The %1 folder was not found in Steam&apos;s libraries. Give the game&apos;s folder.</translation>
+    </message>
+</context>
+<context>
+    <name>GameMount</name>
+    <message>
+        <source>フォルダ &quot;%1&quot; がありません。</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>フォルダ &quot;%1&quot; にゲームのアーカイブ (.scs) がありません。</source>
+        <translation>The folder &quot;%1&quot; holds no game archive (.scs).</translation>
+    </message>
+    <message>
+        <source>フォルダ &quot;%1&quot; のゲームのアーカイブをどれも読み込めません。
+%2</source>
+        <translation>None of the game archives in the folder &quot;%1&quot; can be read.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (このアーカイブは読み飛ばしました)</source>
+        <translation>%1 (this archive was left out)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #     built from Debian's source packages, as that folder's make-deps.sh did
 #     (Qt takes most of an hour on 2 cores).
 #   - GoogleTest for Windows, from the sources Debian ships in /usr/src/googletest.
+#   - libzip for Windows (a DLL), from Debian's libzip source package, against
+#     the zlib of libz-mingw-w64-dev (about 30 s).
 # A second run does nothing unless the inputs changed.
 #
 # Usage: scripts/windows/build-deps.sh [DEPS_FOLDER]
@@ -86,6 +88,27 @@ build_qt_and_curl() {
   rm -rf "$work"
 }
 
+# libzip from Debian's source (the version of the Linux build), reading and
+# writing zips only: no encryption, no compression but zlib's, no tools.
+build_libzip() {
+  local work
+  work=$(mktemp -d "$deps/source.XXXX")
+  ensure_deb_src
+  (
+    cd "$work"
+    apt-get source -qq --download-only libzip >/dev/null 2>&1
+    dpkg-source -x libzip_*.dsc libzip >/dev/null
+    cmake -G Ninja -S libzip -B build -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTRINKETEER_WINDOWS_PREFIX="$prefix" \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=ON \
+      -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
+      -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
+      -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF >/dev/null
+    cmake --build build --parallel "$jobs" >/dev/null
+    cmake --install build >/dev/null
+  )
+  rm -rf "$work"
+}
+
 # Step 1: Qt and curl.
 archive_ok=false
 if [[ -f $archive ]]; then
@@ -101,7 +124,7 @@ else
   qt_key="source qt6-base 6.4.2 curl 7.88.1 $(sha256sum "$0" | cut -d' ' -f1)"
 fi
 if [[ $(cat "$deps/qt-curl.done" 2>/dev/null) != "$qt_key" ]]; then
-  rm -rf "$prefix" "$deps/gtest.done" "$deps/qt-curl.done"
+  rm -rf "$prefix" "$deps/gtest.done" "$deps/libzip.done" "$deps/qt-curl.done"
   if $archive_ok; then
     echo "build-deps: unpacking $archive"
     tar -C "$deps" -xJf "$archive"
@@ -124,5 +147,13 @@ if [[ $(cat "$deps/gtest.done" 2>/dev/null) != "$gtest_key" ]]; then
   cmake --install "$deps/gtest-build" >/dev/null
   rm -rf "$deps/gtest-build"
   echo "$gtest_key" >"$deps/gtest.done"
+fi
+# Step 3: libzip, into the same prefix; again when its version or this
+# script changes.
+libzip_key="libzip $(dpkg-query -W -f='${Version}' libzip-dev 2>/dev/null || echo unknown) $(sha256sum "$0" | cut -d' ' -f1)"
+if [[ $(cat "$deps/libzip.done" 2>/dev/null) != "$libzip_key" ]]; then
+  echo "build-deps: building libzip for Windows from Debian's source"
+  build_libzip
+  echo "$libzip_key" >"$deps/libzip.done"
 fi
 echo "build-deps: Windows dependencies ready in $prefix"

@@ -23,7 +23,7 @@ windows_copy_runtime "$stage" "$stage/trinketeer.exe" "$stage/trinketeer-cli.exe
 # Debian's DLLs carry their symbols (libstdc++ alone is 23 MB); a release
 # needs none.
 $TRINKETEER_MINGW-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
-cp data/Trucks.txt "$stage/Trucks.txt"
+cp data/Trucks.txt data/TrucksATS.txt "$stage/"
 sed "s/@VERSION@/$version/" scripts/windows/README.txt.in | sed 's/$/\r/' >"$stage/README.txt"
 
 # Same dates for every file, so that the same sources give the same zip.

@@ -12,7 +12,8 @@
 namespace {
 
 const QString TruckListName = QStringLiteral("Trucks.txt");
-const QString UserTruckListName = QStringLiteral("UserTrucks.txt");
+// Every list the program ships, one per game (trucks/TruckListNames).
+const QStringList ShippedTruckListNames{TruckListName, QStringLiteral("TrucksATS.txt")};
 
 // Trying is the only answer that holds everywhere: permission bits say nothing
 // of access control lists, read-only mounts or a full quota of files.
@@ -54,11 +55,14 @@ QString chooseProgramFolder(const ProgramLocations& locations)
     return locations.userFolder;
 }
 
-QString shippedTruckList(const ProgramLocations& locations)
+QString shippedTruckList(const ProgramLocations& locations, const QString& name)
 {
-    if (isFile(locations.installedTruckList))
-        return locations.installedTruckList;
-    const QString beside = QDir(locations.executableFolder).filePath(TruckListName);
+    // The installed ETS2 list marks an installation; the others lie beside it.
+    if (isFile(locations.installedTruckList)) {
+        const QString installed = QFileInfo(locations.installedTruckList).dir().filePath(name);
+        return isFile(installed) ? installed : QString();
+    }
+    const QString beside = QDir(locations.executableFolder).filePath(name);
     return isFile(beside) ? beside : QString();
 }
 
@@ -69,22 +73,25 @@ QString prepareProgramFolder(const ProgramLocations& locations)
         return folder;
 
     makeFolders(folder);
-    const QString target = QDir(folder).filePath(TruckListName);
-    const QString source = shippedTruckList(locations);
-    if (!QFileInfo::exists(target) && !source.isEmpty())
-        replaceFile(target, readWholeFile(source));
+    for (const QString& name : ShippedTruckListNames) {
+        const QString target = QDir(folder).filePath(name);
+        const QString source = shippedTruckList(locations, name);
+        if (!QFileInfo::exists(target) && !source.isEmpty())
+            replaceFile(target, readWholeFile(source));
+    }
     return folder;
 }
 
-QStringList defaultTruckListFiles(const ProgramLocations& locations)
+QStringList defaultTruckListFiles(const ProgramLocations& locations, const QString& listName,
+                                  const QString& userListName)
 {
     const QString folder = chooseProgramFolder(locations);
-    QString trucks = QDir(folder).filePath(TruckListName);
+    QString trucks = QDir(folder).filePath(listName);
     if (folder != locations.executableFolder && !QFileInfo::exists(trucks))
-        trucks = shippedTruckList(locations);
+        trucks = shippedTruckList(locations, listName);
     QStringList files;
     if (!trucks.isEmpty())
         files << trucks;
-    files << QDir(folder).filePath(UserTruckListName);
+    files << QDir(folder).filePath(userListName);
     return files;
 }

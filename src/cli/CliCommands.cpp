@@ -1,34 +1,50 @@
 #include "cli/CliCommands.h"
 
 #include "base/TrinketeerError.h"
+#include "cli/CliGame.h"
 #include "cli/Console.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
+#include "gamedata/Archive.h"
+#include "gamedata/ArchivePaths.h"
 #include "session/Session.h"
 #include "storage/ProjectFile.h"
+
+#include <algorithm>
 
 namespace {
 
 // The project and the truck lists as the window's session holds them. The
-// lists named with --trucks must exist; without them the window's lists are
-// read, a missing one as empty, and nothing is created.
-Session openSession(const CliRequest& request, const QStringList& defaultTruckLists)
+// lists named with --trucks must exist; without them the window's lists of
+// the game are read, a missing one as empty, and nothing is created. With the
+// game as the source, its trucks come first and only the user's own list
+// joins them.
+Session openSession(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     Session session{QString()};
-    if (request.truckFiles.isEmpty())
-        session.setTruckListFiles(defaultTruckLists, MissingList::ReadAsEmpty);
-    else
-        session.setTruckListFiles(request.truckFiles, MissingList::Refuse);
     SessionCallbacks callbacks;
     callbacks.oldProjectWarning = [] { printMessage(oldProjectWarningText()); };
     session.setCallbacks(std::move(callbacks));
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
     session.openExisting(request.project);
+
+    const Game game = request.game.value_or(session.game());
+    if (request.truckFiles.isEmpty()) {
+        QStringList defaults = defaultTruckLists(game);
+        if (request.usesGame())
+            defaults = defaults.mid(defaults.size() - 1);
+        session.setTruckListFiles(defaults, MissingList::ReadAsEmpty);
+    } else {
+        session.setTruckListFiles(request.truckFiles, MissingList::Refuse);
+    }
+    if (request.usesGame())
+        session.setGameTrucks(gameTruckSet(request, game));
     return session;
 }
+
 
 QString warningLine(const Finding& finding)
 {
@@ -37,7 +53,7 @@ QString warningLine(const Finding& finding)
 
 } // namespace
 
-int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
+int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     const Session session = openSession(request, defaultTruckLists);
 
@@ -92,7 +108,7 @@ int runGenerate(const CliRequest& request, const QStringList& defaultTruckLists)
     return ExitFailed;
 }
 
-int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
+int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     const Session session = openSession(request, defaultTruckLists);
     const QList<Finding> findings = session.check();
@@ -105,7 +121,7 @@ int runCheck(const CliRequest& request, const QStringList& defaultTruckLists)
     return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
 }
 
-int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
+int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     const Session session = openSession(request, defaultTruckLists);
     const AccessoryDefinition& def = session.definition();
@@ -122,5 +138,36 @@ int runPreview(const CliRequest& request, const QStringList& defaultTruckLists)
     const QString truck = request.truck.value_or(trucks.value(0));
     checkDefinitionPath(def, truck);
     writeOutput(siiText(def, truck));
+    return ExitCompleted;
+}
+
+int runArchiveList(const CliRequest& request)
+{
+    const std::unique_ptr<Archive> archive = openArchive(request.archive);
+    const std::optional<FolderListing> listing = archive->list(request.archivePath);
+    if (!listing) {
+        // A HashFS archive cannot tell a folder whose listing it left out
+        // from no folder at all; the other kinds know their folders.
+        const bool hashFs = archive->kind() == ArchiveKind::HashFsV1 || archive->kind() == ArchiveKind::HashFsV2;
+        const QString reason = archive->isFile(request.archivePath) ? notFolderText()
+            : hashFs                                                ? noListingText()
+                                                                    : noSuchFolderText();
+        throw TrinketeerError(archiveReadErrorText(archive->location(), request.archivePath, reason));
+    }
+    std::vector<QByteArray> lines;
+    for (const QString& folder : listing->folders)
+        lines.push_back(folder.toUtf8() + '/');
+    for (const QString& file : listing->files)
+        lines.push_back(file.toUtf8());
+    std::sort(lines.begin(), lines.end());
+    for (const QByteArray& line : lines)
+        printLine(QString::fromUtf8(line));
+    return ExitCompleted;
+}
+
+int runArchiveRead(const CliRequest& request)
+{
+    const std::unique_ptr<Archive> archive = openArchive(request.archive);
+    writeOutput(archive->read(request.archivePath));
     return ExitCompleted;
 }

@@ -23,6 +23,56 @@ Option splitOption(const QString& argument)
     return {argument, std::nullopt};
 }
 
+// archive ls ARCHIVE [FOLDER] | archive cat ARCHIVE PATH, with --lang.
+CliRequest parseArchiveCommand(const QStringList& arguments)
+{
+    CliRequest request;
+    const QString verb = arguments.value(1);
+    if (verb == QLatin1String("ls"))
+        request.command = CliCommand::ArchiveList;
+    else if (verb == QLatin1String("cat"))
+        request.command = CliCommand::ArchiveRead;
+    else if (verb.isEmpty())
+        throw UsageError(QStringLiteral("'archive' needs 'ls' or 'cat'"));
+    else
+        throw UsageError(QStringLiteral("unknown archive command %1").arg(quoted(verb)));
+
+    QStringList operands;
+    bool optionsEnded = false;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            operands.append(argument);
+        } else if (const Option option = splitOption(argument); option.name == QLatin1String("--lang")) {
+            if (!option.attached && i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("option '--lang' needs a value"));
+            const QString code = option.attached ? *option.attached : arguments[++i];
+            request.language = languageFromCode(code);
+            if (!request.language)
+                throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
+        } else if (option.name == QLatin1String("--help") || option.name == QLatin1String("-h")) {
+            request.command = CliCommand::Help;
+            return request;
+        } else {
+            throw UsageError(QStringLiteral("unknown option %1 for archive %2").arg(quoted(option.name), verb));
+        }
+    }
+    const qsizetype most = 2;
+    const qsizetype least = request.command == CliCommand::ArchiveList ? 1 : 2;
+    if (operands.size() < least)
+        throw UsageError(operands.isEmpty() ? QStringLiteral("no archive given")
+                                            : QStringLiteral("no path inside the archive given"));
+    if (operands.size() > most)
+        throw UsageError(QStringLiteral("unexpected argument %1").arg(quoted(operands[most])));
+    if (operands[0].isEmpty())
+        throw UsageError(QStringLiteral("the archive name is empty"));
+    request.archive = operands[0];
+    request.archivePath = operands.value(1);
+    return request;
+}
+
 } // namespace
 
 QString usageText()
@@ -31,7 +81,11 @@ QString usageText()
         "Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] [--strict] PROJECT\n"
         "       trinketeer-cli check    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
-        "       trinketeer-cli --help | --version\n");
+        "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
+        "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
+        "       trinketeer-cli archive cat ARCHIVE PATH\n"
+        "       trinketeer-cli --help | --version\n"
+        "generate, check and preview also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
 }
 
 QString helpText()
@@ -47,24 +101,44 @@ QString helpText()
                          "  check             check the project and the truck list as a run would, and\n"
                          "                    print each finding as a line 'warning: TEXT'; write nothing\n"
                          "  preview           print the definition file of one truck to standard output\n"
+                         "  trucks            print the trucks of the installed game, one id a line in\n"
+                         "                    byte order (a truck list); warnings about archives that\n"
+                         "                    could not be read go to standard error\n"
+                         "  archive ls        list a folder of a game archive (.scs: HashFS or zip) or\n"
+                         "                    of an unpacked mod folder; sub-folders end with '/'\n"
+                         "                    (default FOLDER: the root, which some archives do not list)\n"
+                         "  archive cat       write the bytes of one file of the archive to standard output\n"
                          "\n"
                          "Options:\n"
                          "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
-                         "                    order (default: Trucks.txt, then UserTrucks.txt, from the\n"
-                         "                    program's folder, or for an installed copy from the\n"
-                         "                    user's ~/.config/trinketeer)\n"
+                         "                    order (default: the project's game's lists, Trucks.txt and\n"
+                         "                    UserTrucks.txt for ETS2, TrucksATS.txt and UserTrucksATS.txt\n"
+                         "                    for ATS, from the program's folder, or for an installed copy\n"
+                         "                    from the user's ~/.config/trinketeer)\n"
+                         "  --game ets2|ats   the game (default: the project's; trucks: ets2)\n"
+                         "  --game-folder DIR the installed game's folder (default: found in Steam's\n"
+                         "                    libraries); generate, check and preview then take the\n"
+                         "                    game's trucks, then the --trucks files or else the user's\n"
+                         "                    list, and check that each truck has the accessory type\n"
+                         "  --mod-folder DIR  mods (.scs, .zip, folders) to read after the game (trucks:\n"
+                         "                    default, when the game is looked up, the game's own mod\n"
+                         "                    folder); given alone, the game is looked up\n"
+                         "  --names           trucks: add a tab and the truck's name\n"
+                         "  --types           trucks: add a tab and its accessory types, joined by ','\n"
                          "  --keep-existing   leave every existing definition file as it is\n"
                          "  --dry-run         write nothing; print what would be written\n"
                          "  --strict          write nothing when the checks find anything\n"
                          "  --truck ID        the truck to preview (default: the first of the list)\n"
-                         "  --lang ja|en      the language of the messages, for every command (default:\n"
-                         "                    the system's); the file lines and the summary never change\n"
+                         "  --lang ja|en      the language of the messages and the trucks' names, for\n"
+                         "                    every command (default: the system's); the file lines and\n"
+                         "                    the summary never change\n"
                          "  --help            print this text\n"
                          "  --version         print the version\n"
                          "\n"
                          "Exit status: 0 when the run completed (check: nothing found), 1 when it was\n"
-                         "refused, stopped by an error, or refused by --strict (check: something found),\n"
-                         "2 for a usage error.\n");
+                         "refused, stopped by an error, or refused by --strict (check: something found;\n"
+                         "trucks: no game, or no archive of it could be read; archive: the archive or the\n"
+                         "path cannot be read), 2 for a usage error.\n");
 }
 
 CliRequest parseCommandLine(const QStringList& arguments)
@@ -88,12 +162,17 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Check;
     else if (first == QLatin1String("preview"))
         request.command = CliCommand::Preview;
+    else if (first == QLatin1String("trucks"))
+        request.command = CliCommand::Trucks;
+    else if (first == QLatin1String("archive"))
+        return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
         throw UsageError(QStringLiteral("unknown option %1").arg(quoted(first)));
     else
         throw UsageError(QStringLiteral("unknown command %1").arg(quoted(first)));
 
     const bool generate = request.command == CliCommand::Generate;
+    const bool trucks = request.command == CliCommand::Trucks;
     std::optional<QString> project;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -104,6 +183,9 @@ CliRequest parseCommandLine(const QStringList& arguments)
             continue;
         }
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            if (trucks)
+                throw UsageError(
+                    QStringLiteral("unexpected argument %1: trucks takes no project").arg(quoted(argument)));
             if (project)
                 throw UsageError(QStringLiteral("unexpected argument %1: give one project file").arg(quoted(argument)));
             project = argument;
@@ -128,8 +210,29 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.command = CliCommand::Help;
             return request;
         }
-        if (option.name == QLatin1String("--trucks"))
+        // A folder option given empty would silently mean "look it up".
+        auto folder = [&]() {
+            const QString given = value();
+            if (given.isEmpty())
+                throw UsageError(QStringLiteral("option %1 needs a folder").arg(quoted(option.name)));
+            return given;
+        };
+
+        if (option.name == QLatin1String("--trucks") && !trucks)
             request.truckFiles.append(value());
+        else if (option.name == QLatin1String("--game")) {
+            const QString code = value();
+            request.game = gameFromCode(code);
+            if (!request.game)
+                throw UsageError(QStringLiteral("option '--game' takes ets2 or ats, not %1").arg(quoted(code)));
+        } else if (option.name == QLatin1String("--game-folder"))
+            request.gameFolder = folder();
+        else if (option.name == QLatin1String("--mod-folder"))
+            request.modFolder = folder();
+        else if (option.name == QLatin1String("--names") && trucks)
+            request.names = flag();
+        else if (option.name == QLatin1String("--types") && trucks)
+            request.types = flag();
         else if (option.name == QLatin1String("--lang")) {
             const QString code = value();
             request.language = languageFromCode(code);
@@ -147,6 +250,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
             throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
     }
 
+    if (trucks)
+        return request;
     if (!project)
         throw UsageError(QStringLiteral("no project file given"));
     if (project->isEmpty())

@@ -2,6 +2,7 @@
 // The arguments of trinketeer-cli, read by hand so that every mistake ends
 // in a UsageError (usage text, exit status 2) and --trucks may repeat.
 
+#include "base/Game.h"
 #include "base/Language.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview };
+enum class CliCommand { Help, Version, Generate, Check, Preview, Trucks, ArchiveList, ArchiveRead };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -20,7 +21,19 @@ struct CliRequest {
     bool dryRun = false;              // --dry-run (generate)
     bool strict = false;              // --strict (generate)
     std::optional<Language> language; // --lang; none: the system's
-    QString project;
+    QString project;                  // none for trucks and archive
+    QString archive;                  // archive ls/cat: the archive file or folder
+    QString archivePath;              // archive ls: the folder ("" is the root); cat: the file
+
+    // The installed game as the source of trucks.
+    std::optional<Game> game; // --game; none: the project's (trucks: ETS2)
+    QString gameFolder;       // --game-folder; empty: looked up
+    QString modFolder;        // --mod-folder; empty: none
+    bool names = false;       // --names (trucks)
+    bool types = false;       // --types (trucks)
+
+    // generate, check and preview read the game's trucks only when asked to.
+    bool usesGame() const { return !gameFolder.isEmpty() || !modFolder.isEmpty(); }
 };
 
 class UsageError : public std::exception {

@@ -4,8 +4,10 @@
 #include "base/ProgramFolder.h"
 #include "base/TrinketeerError.h"
 #include "cli/CliCommands.h"
+#include "cli/CliGame.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
+#include "trucks/TruckListNames.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +18,10 @@ namespace {
 int run(const CliRequest& request)
 {
     // Only the commands that read truck lists look for the program's folder.
-    auto lists = [] { return defaultTruckListFiles(ProgramLocations::forThisProgram()); };
+    const DefaultTruckLists lists = [](Game game) {
+        const TruckListNames names = truckListNames(game);
+        return defaultTruckListFiles(ProgramLocations::forThisProgram(), names.list, names.userList);
+    };
     switch (request.command) {
     case CliCommand::Help:
         writeOutput(helpText().toLocal8Bit());
@@ -25,11 +30,17 @@ int run(const CliRequest& request)
         printLine(QStringLiteral("trinketeer-cli ") + QCoreApplication::applicationVersion());
         return ExitCompleted;
     case CliCommand::Generate:
-        return runGenerate(request, lists());
+        return runGenerate(request, lists);
     case CliCommand::Check:
-        return runCheck(request, lists());
+        return runCheck(request, lists);
     case CliCommand::Preview:
-        return runPreview(request, lists());
+        return runPreview(request, lists);
+    case CliCommand::Trucks:
+        return runTrucks(request);
+    case CliCommand::ArchiveList:
+        return runArchiveList(request);
+    case CliCommand::ArchiveRead:
+        return runArchiveRead(request);
     }
     return ExitFailed;
 }

@@ -342,3 +342,26 @@ QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList
 {
     return Checker(def, trucks).run();
 }
+
+std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QStringList& trucks,
+                                       const GameAccessoryTypes& gameTypes)
+{
+    if (def.AccType.isEmpty())
+        return std::nullopt;
+    QStringList without;
+    for (const QString& truck : trucks) {
+        const auto types = gameTypes.constFind(truck);
+        // A truck the game does not know may well be a mod's: nothing to say.
+        if (types != gameTypes.cend() && !types->contains(def.AccType) && !without.contains(truck))
+            without.append(truck);
+    }
+    if (without.isEmpty())
+        return std::nullopt;
+    const QString text = QCoreApplication::translate(
+        "DefinitionChecks",
+        "アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの"
+        "種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外して"
+        "ください。");
+    return Finding{QStringLiteral("AccType"),
+                   text.arg(shown(def.AccType), QString::number(without.size()), without.join(QStringLiteral(", ")))};
+}

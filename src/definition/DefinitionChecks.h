@@ -5,9 +5,12 @@
 
 #include "definition/AccessoryDefinition.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct Finding {
     QString field; // the objectName of the control that holds the value; "TruckList" for the list
@@ -22,3 +25,14 @@ struct Finding {
 // A truck entry the path rules refuse is a finding, because the run would
 // stop there with the earlier trucks' files already written.
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks);
+
+// The accessory types that the installed game offers for each truck it
+// knows: truck id -> the sub-folders of its accessory/ folder.
+using GameAccessoryTypes = QHash<QString, QStringList>;
+
+// With the installed game as the source of the trucks: one finding naming
+// the trucks of the list that the game knows and that have no folder for the
+// accessory type, where the accessory will probably not show. Nothing when
+// there is no such truck, or no type to look for.
+std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QStringList& trucks,
+                                       const GameAccessoryTypes& gameTypes);

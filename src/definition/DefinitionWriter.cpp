@@ -84,7 +84,7 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
         return RunOutcome::Refused;
     }
     if (callbacks.writeDespite) {
-        const QList<Finding> findings = checkDefinition(def, trucks);
+        const QList<Finding> findings = checkDefinition(def, trucks) + options.moreFindings;
         if (!findings.isEmpty() && !callbacks.writeDespite(findings))
             return RunOutcome::Declined;
     }

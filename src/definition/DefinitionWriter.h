@@ -44,6 +44,9 @@ struct WriterOptions {
     // Each file reaches the disk before it replaces the old one. The program
     // never turns this off; the benchmarks do, to show what it costs.
     FileSync sync = FileSync::Durable;
+    // Findings from beyond these values and this list (the installed game's
+    // trucks), shown after the checks' own; they count only where the checks run.
+    QList<Finding> moreFindings;
 };
 
 // "ベースパスの設定がありません！" line break "書き出す場所が不明です！！"

@@ -4,6 +4,7 @@
 
 #include "base/TrinketeerError.h"
 #include "trucks/TruckListFile.h"
+#include "trucks/TruckListNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,9 +13,6 @@
 Session::Session(QString programFolder)
     : programFolder_(std::move(programFolder))
 {
-    const QDir folder(programFolder_);
-    truckListFiles_
-        = {folder.filePath(QStringLiteral("Trucks.txt")), folder.filePath(QStringLiteral("UserTrucks.txt"))};
 }
 
 void Session::setDefinition(const AccessoryDefinition& definition)
@@ -70,15 +68,39 @@ void Session::setTruckListFiles(const QStringList& files, MissingList missing)
     missingLists_ = missing;
 }
 
+QStringList Session::truckListFiles() const
+{
+    if (!truckListFiles_.isEmpty())
+        return truckListFiles_;
+    const QDir folder(programFolder_);
+    const TruckListNames names = truckListNames(project_.game);
+    if (gameTrucks_)
+        return {folder.filePath(names.userList)};
+    return {folder.filePath(names.list), folder.filePath(names.userList)};
+}
+
+void Session::setGameTrucks(std::optional<GameTruckSet> gameTrucks)
+{
+    gameTrucks_ = std::move(gameTrucks);
+}
+
 QStringList Session::trucks() const
 {
-    QStringList trucks;
-    for (const QString& file : truckListFiles_) {
+    QStringList listed;
+    for (const QString& file : truckListFiles()) {
         const QFileInfo info(file);
         if (missingLists_ == MissingList::Refuse || info.isFile())
-            trucks.append(readTruckList(file)); // names the file that cannot be read
+            listed.append(readTruckList(file)); // names the file that cannot be read
         else if (missingLists_ == MissingList::Create)
-            loadTruckList(info.absolutePath(), info.fileName(), trucks);
+            loadTruckList(info.absolutePath(), info.fileName(), listed);
+    }
+    if (!gameTrucks_)
+        return listed;
+    QStringList trucks = gameTrucks_->ids;
+    // The list's own repeats stay, for the checks to name.
+    for (const QString& truck : listed) {
+        if (!gameTrucks_->types.contains(truck))
+            trucks.append(truck);
     }
     return trucks;
 }
@@ -86,7 +108,7 @@ QStringList Session::trucks() const
 QString Session::noTrucksMessage() const
 {
     QStringList files;
-    for (const QString& file : truckListFiles_)
+    for (const QString& file : truckListFiles())
         files.append(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     return QCoreApplication::translate("Session",
                                        "トラック一覧にトラックが1台もないため、何も書き出しませんでした。\n"

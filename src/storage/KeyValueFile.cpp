@@ -162,10 +162,10 @@ void KeyValueFile::parse(const QByteArray& bytes)
         if (!current)
             continue;
         if (eq < 0)
-            current->entries.push_back(StoredEntry{line, {}, false, -1});
+            current->entries.push_back(StoredEntry{line, {}, false, false, -1});
         else
             current->entries.push_back(
-                StoredEntry{trimmedEnd(line.first(eq)), trimmedStart(line.sliced(eq + 1)), true, -1});
+                StoredEntry{trimmedEnd(line.first(eq)), trimmedStart(line.sliced(eq + 1)), true, false, -1});
     }
 }
 
@@ -202,7 +202,8 @@ const KeyValueFile::StoredEntry* KeyValueFile::find(QStringView section, QString
     const qsizetype e = stored.find(key);
     if (e < 0)
         return nullptr;
-    return &stored.entries[static_cast<size_t>(e)];
+    const StoredEntry& entry = stored.entries[static_cast<size_t>(e)];
+    return entry.removed ? nullptr : &entry;
 }
 
 QString KeyValueFile::ReadText(QStringView section, QStringView key, const QString& defaultValue) const
@@ -251,7 +252,7 @@ void KeyValueFile::WriteText(const QString& section, const QString& key, const Q
     StoredSection& stored = sectionForWriting(section);
     const qsizetype found = stored.find(key);
     StoredEntry* entry = found >= 0 ? &stored.entries[static_cast<size_t>(found)]
-                                    : &stored.entries.emplace_back(StoredEntry{own(key), {}, false, -1});
+                                    : &stored.entries.emplace_back(StoredEntry{own(key), {}, false, false, -1});
     // A value written again reuses its place, so repeated writes do not grow the store.
     if (entry->ownedValue >= 0) {
         owned_[static_cast<size_t>(entry->ownedValue)] = value;
@@ -261,6 +262,8 @@ void KeyValueFile::WriteText(const QString& section, const QString& key, const Q
     }
     entry->value = owned_[static_cast<size_t>(entry->ownedValue)];
     entry->hasValue = true;
+    // A key written after its removal comes back in its old place.
+    entry->removed = false;
 }
 
 void KeyValueFile::WriteNumber(const QString& section, const QString& key, qint32 value)
@@ -273,6 +276,19 @@ void KeyValueFile::WriteFlag(const QString& section, const QString& key, bool va
     WriteText(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void KeyValueFile::RemoveKey(QStringView section, QStringView key)
+{
+    const qsizetype s = findSection(section);
+    if (s < 0)
+        return;
+    // Every line of the key, not only the first that reads count: a later
+    // repeat must not come to the surface once the first is gone.
+    for (StoredEntry& entry : sections_[static_cast<size_t>(s)].entries) {
+        if (FoldedIndex::equal(entry.key, key))
+            entry.removed = true;
+    }
+}
+
 std::vector<KeyValueFile::Section> KeyValueFile::sections() const
 {
     std::vector<Section> result;
@@ -280,8 +296,10 @@ std::vector<KeyValueFile::Section> KeyValueFile::sections() const
     for (const StoredSection& stored : sections_) {
         Section& section = result.emplace_back(Section{stored.name, {}});
         section.entries.reserve(stored.entries.size());
-        for (const StoredEntry& entry : stored.entries)
-            section.entries.push_back(Entry{entry.key, entry.hasValue ? std::optional(entry.value) : std::nullopt});
+        for (const StoredEntry& entry : stored.entries) {
+            if (!entry.removed)
+                section.entries.push_back(Entry{entry.key, entry.hasValue ? std::optional(entry.value) : std::nullopt});
+        }
     }
     return result;
 }
@@ -306,6 +324,8 @@ QByteArray KeyValueFile::toBytes() const
         put(section.name);
         put(u"]\r\n");
         for (const StoredEntry& entry : section.entries) {
+            if (entry.removed)
+                continue;
             put(entry.key);
             if (entry.hasValue) {
                 put(u"=");

@@ -41,6 +41,9 @@ public:
     void WriteText(const QString& section, const QString& key, const QString& value);
     void WriteNumber(const QString& section, const QString& key, qint32 value);
     void WriteFlag(const QString& section, const QString& key, bool value);
+    // Takes every line of key out of the section; the section itself stays,
+    // even when nothing is left in it. Nothing happens when there is no such key.
+    void RemoveKey(QStringView section, QStringView key);
 
     // Replaces the file with the store's content. Throws TrinketeerError
     // naming the path when it cannot; the old file is then left as it was.
@@ -66,6 +69,7 @@ private:
         QStringView key;
         QStringView value;
         bool hasValue = false;
+        bool removed = false;      // taken out: neither read nor written back
         qsizetype ownedValue = -1; // the value's place in owned_, once written
     };
     struct StoredSection {

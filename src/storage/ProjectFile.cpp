@@ -12,6 +12,7 @@ const QString ProjectFormat = QStringLiteral("ProjectFormat");
 const QString Data1 = QStringLiteral("Data1");
 const QString Data2 = QStringLiteral("Data2");
 const QString Data3 = QStringLiteral("Data3");
+const QString GameKey = QStringLiteral("Game");
 
 constexpr qint32 CurrentRevision = 2;
 
@@ -149,12 +150,33 @@ QString conversionErrorText(const QString& text)
     return QCoreApplication::translate("ProjectFile", "'%1' は整数ではありません").arg(text);
 }
 
+namespace {
+
+// No key, or a value no game of ours answers to, is the game every project
+// had before there were two.
+Game readGame(const KeyValueFile& store)
+{
+    return gameFromCode(store.ReadText(Data1, GameKey, QString())).value_or(Game::Ets2);
+}
+
+void writeGame(KeyValueFile& store, Game game)
+{
+    // An ETS2 project stays byte for byte what it was before ATS projects.
+    // A repeated key goes too, so that no stale line is left to mislead.
+    store.RemoveKey(Data1, GameKey);
+    if (game != Game::Ets2)
+        store.WriteText(Data1, GameKey, gameCode(game));
+}
+
+} // namespace
+
 int loadProject(const QString& path, Project& project, const std::function<void()>& oldProjectWarning)
 {
     if (path.isEmpty())
         return 0;
     const KeyValueFile store(path);
     const qint32 revision = store.ReadNumber(ProjectFormat, QStringLiteral("Revision"), 0);
+    project.game = readGame(store);
     if (revision == 1) {
         if (oldProjectWarning)
             oldProjectWarning();
@@ -199,6 +221,7 @@ void saveProject(const QString& path, const Project& project)
     store.WriteText(Data1, QStringLiteral("BasePath"), def.RootFolder);
     store.WriteText(Data1, QStringLiteral("Category"), def.AccType);
     store.WriteText(Data1, QStringLiteral("AccName"), def.AccName);
+    writeGame(store, project.game);
     store.WriteText(Data2, QStringLiteral("MenuName"), def.MenuName);
     store.WriteNumber(Data2, QStringLiteral("MenuPrice"), def.MenuPrice);
     store.WriteNumber(Data2, QStringLiteral("MenuUnlock"), def.MenuUnlock);

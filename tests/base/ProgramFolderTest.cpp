@@ -49,7 +49,8 @@ struct FolderCase {
     bool userHasList;        // config/trinketeer/Trucks.txt exists before the start
     const char* chosen;      // "bin" or "config/trinketeer"
     QByteArray userList;     // config/trinketeer/Trucks.txt afterwards; empty: none
-    QStringList cliDefaults; // defaultTruckListFiles before the start, relative to the root
+    QStringList cliDefaults; // defaultTruckListFiles before the start, relative to the root,
+                             // with %1 for the list's name and %2 for the user's list's
 };
 
 void PrintTo(const FolderCase& c, std::ostream* os)
@@ -57,21 +58,36 @@ void PrintTo(const FolderCase& c, std::ostream* os)
     *os << c.label;
 }
 
-class ProgramFolderChoice : public ::testing::TestWithParam<FolderCase> {};
+// One game's two lists; ATS's follow exactly the rules of ETS2's.
+struct ListNames {
+    const char* list;
+    const char* userList;
+};
+
+void PrintTo(const ListNames& names, std::ostream* os)
+{
+    *os << names.list;
+}
+
+class ProgramFolderChoice : public ::testing::TestWithParam<std::tuple<FolderCase, ListNames>> {};
 
 // The choice and the preparation run in a child that gives up root; it writes
 // what it saw to a file that the test then reads.
 TEST_P(ProgramFolderChoice, FollowsTheFolderAndSeedsTheUsersList)
 {
-    const FolderCase& c = GetParam();
+    const FolderCase& c = std::get<0>(GetParam());
+    const QString listName = QString::fromUtf8(std::get<1>(GetParam()).list);
+    const QString userListName = QString::fromUtf8(std::get<1>(GetParam()).userList);
     TempFolder root;
     Layout layout(root);
-    if (c.installed)
-        writeBytes(layout.locations.installedTruckList, Shipped);
+    if (c.installed) {
+        writeBytes(layout.locations.installedTruckList, Shipped); // the mark of an installed copy
+        writeBytes(QFileInfo(layout.locations.installedTruckList).dir().filePath(listName), Shipped);
+    }
     if (c.listBesideProgram)
-        writeBytes(QDir(layout.locations.executableFolder).filePath(QStringLiteral("Trucks.txt")), Beside);
+        writeBytes(QDir(layout.locations.executableFolder).filePath(listName), Beside);
     if (c.userHasList)
-        writeBytes(QDir(layout.locations.userFolder).filePath(QStringLiteral("Trucks.txt")), Mine);
+        writeBytes(QDir(layout.locations.userFolder).filePath(listName), Mine);
     for (const QString& folder : {root.path(), root.file(QStringLiteral("config")), layout.locations.userFolder})
         if (QFileInfo(folder).isDir())
             setMode(folder, 0777);
@@ -80,7 +96,7 @@ TEST_P(ProgramFolderChoice, FollowsTheFolderAndSeedsTheUsersList)
     const QString report = root.file(QStringLiteral("report.txt"));
 
     const int status = runWithoutRoot([&] {
-        QStringList lines = defaultTruckListFiles(layout.locations);
+        QStringList lines = defaultTruckListFiles(layout.locations, listName, userListName);
         try {
             lines.prepend(prepareProgramFolder(layout.locations));
         } catch (const TrinketeerError&) {
@@ -97,9 +113,13 @@ TEST_P(ProgramFolderChoice, FollowsTheFolderAndSeedsTheUsersList)
     QStringList defaults;
     for (const QString& line : lines)
         defaults << layout.relative(line);
-    EXPECT_EQ(defaults, c.cliDefaults) << "what trinketeer-cli reads";
+    QStringList expectedDefaults;
+    for (const QString& line : c.cliDefaults)
+        expectedDefaults
+            << QString(line).replace(QStringLiteral("%1"), listName).replace(QStringLiteral("%2"), userListName);
+    EXPECT_EQ(defaults, expectedDefaults) << "what trinketeer-cli reads";
 
-    const QString userList = QDir(layout.locations.userFolder).filePath(QStringLiteral("Trucks.txt"));
+    const QString userList = QDir(layout.locations.userFolder).filePath(listName);
     if (c.userList.isEmpty())
         EXPECT_FALSE(QFileInfo::exists(userList));
     else
@@ -110,63 +130,80 @@ TEST_P(ProgramFolderChoice, FollowsTheFolderAndSeedsTheUsersList)
         << "nothing is left beside the program";
 }
 
-const QString BinTrucks = QStringLiteral("bin/Trucks.txt");
-const QString BinUserTrucks = QStringLiteral("bin/UserTrucks.txt");
-const QString SharedTrucks = QStringLiteral("share/trinketeer/Trucks.txt");
-const QString UserTrucks = QStringLiteral("config/trinketeer/Trucks.txt");
-const QString UserUserTrucks = QStringLiteral("config/trinketeer/UserTrucks.txt");
+const QString BinTrucks = QStringLiteral("bin/%1");
+const QString BinUserTrucks = QStringLiteral("bin/%2");
+const QString SharedTrucks = QStringLiteral("share/trinketeer/%1");
+const QString UserTrucks = QStringLiteral("config/trinketeer/%1");
+const QString UserUserTrucks = QStringLiteral("config/trinketeer/%2");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProgramFolderChoice,
-    ::testing::Values(
-        FolderCase{"a build or portable copy whose folder is writable keeps everything beside it",
-                   true,
-                   false,
-                   true,
-                   false,
-                   "bin",
-                   {},
-                   {BinTrucks, BinUserTrucks}},
-        FolderCase{"an installed copy in a read-only folder moves to the user's folder with the shipped list",
-                   false,
-                   true,
-                   false,
-                   false,
-                   "config/trinketeer",
-                   Shipped,
-                   {SharedTrucks, UserUserTrucks}},
-        FolderCase{"an installed copy moves even where it may write (root in /usr/bin, a prefix in the home)",
-                   true,
-                   true,
-                   false,
-                   false,
-                   "config/trinketeer",
-                   Shipped,
-                   {SharedTrucks, UserUserTrucks}},
-        FolderCase{"the user's list, once there, is never replaced by the shipped one",
-                   false,
-                   true,
-                   false,
-                   true,
-                   "config/trinketeer",
-                   Mine,
-                   {UserTrucks, UserUserTrucks}},
-        FolderCase{"a read-only portable copy starts the user's list from the one beside it",
-                   false,
-                   false,
-                   true,
-                   false,
-                   "config/trinketeer",
-                   Beside,
-                   {BinTrucks, UserUserTrucks}},
-        FolderCase{"a read-only folder without any list gives a user folder without one",
-                   false,
-                   false,
-                   false,
-                   false,
-                   "config/trinketeer",
-                   {},
-                   {UserUserTrucks}}));
+    ::testing::Combine(
+        ::testing::Values(
+            FolderCase{"a build or portable copy whose folder is writable keeps everything beside it",
+                       true,
+                       false,
+                       true,
+                       false,
+                       "bin",
+                       {},
+                       {BinTrucks, BinUserTrucks}},
+            FolderCase{"an installed copy in a read-only folder moves to the user's folder with the shipped list",
+                       false,
+                       true,
+                       false,
+                       false,
+                       "config/trinketeer",
+                       Shipped,
+                       {SharedTrucks, UserUserTrucks}},
+            FolderCase{"an installed copy moves even where it may write (root in /usr/bin, a prefix in the home)",
+                       true,
+                       true,
+                       false,
+                       false,
+                       "config/trinketeer",
+                       Shipped,
+                       {SharedTrucks, UserUserTrucks}},
+            FolderCase{"the user's list, once there, is never replaced by the shipped one",
+                       false,
+                       true,
+                       false,
+                       true,
+                       "config/trinketeer",
+                       Mine,
+                       {UserTrucks, UserUserTrucks}},
+            FolderCase{"a read-only portable copy starts the user's list from the one beside it",
+                       false,
+                       false,
+                       true,
+                       false,
+                       "config/trinketeer",
+                       Beside,
+                       {BinTrucks, UserUserTrucks}},
+            FolderCase{"a read-only folder without any list gives a user folder without one",
+                       false,
+                       false,
+                       false,
+                       false,
+                       "config/trinketeer",
+                       {},
+                       {UserUserTrucks}}),
+        ::testing::Values(ListNames{"Trucks.txt", "UserTrucks.txt"}, ListNames{"TrucksATS.txt", "UserTrucksATS.txt"})));
+
+TEST(ProgramFolder, AnInstalledCopySeedsEveryGamesListThatIsMissing)
+{
+    TempFolder root;
+    Layout layout(root);
+    const QString shared = QFileInfo(layout.locations.installedTruckList).dir().path();
+    writeBytes(layout.locations.installedTruckList, Shipped);
+    writeBytes(QDir(shared).filePath(QStringLiteral("TrucksATS.txt")), "shipped.ats\r\n");
+    writeBytes(QDir(layout.locations.userFolder).filePath(QStringLiteral("Trucks.txt")), Mine);
+
+    EXPECT_EQ(prepareProgramFolder(layout.locations), layout.locations.userFolder);
+    EXPECT_EQ(readBytes(QDir(layout.locations.userFolder).filePath(QStringLiteral("Trucks.txt"))), Mine);
+    EXPECT_EQ(readBytes(QDir(layout.locations.userFolder).filePath(QStringLiteral("TrucksATS.txt"))),
+              "shipped.ats\r\n");
+}
 
 TEST(ProgramFolder, AUserFolderThatCannotBeMadeIsReported)
 {

@@ -257,7 +257,22 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "a language that is not offered",
             {QStringLiteral("generate"), QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("PROJECT")},
-            "option '--lang' takes ja or en, not 'fr'"}));
+            "option '--lang' takes ja or en, not 'fr'"},
+        UsageCase{"a game that is not offered",
+                  {QStringLiteral("trucks"), QStringLiteral("--game=fs22")},
+                  "option '--game' takes ets2 or ats, not 'fs22'"},
+        UsageCase{"an empty game folder would mean looking it up",
+                  {QStringLiteral("check"), QStringLiteral("--game-folder="), QStringLiteral("PROJECT")},
+                  "option '--game-folder' needs a folder"},
+        UsageCase{"trucks takes no project",
+                  {QStringLiteral("trucks"), QStringLiteral("duck.trnprj")},
+                  "unexpected argument 'duck.trnprj': trucks takes no project"},
+        UsageCase{"--names is for trucks",
+                  {QStringLiteral("generate"), QStringLiteral("--names"), QStringLiteral("PROJECT")},
+                  "unknown option '--names' for generate"},
+        UsageCase{"--trucks is not for trucks",
+                  {QStringLiteral("trucks"), QStringLiteral("--trucks"), QStringLiteral("x.txt")},
+                  "unknown option '--trucks' for trucks"}));
 
 struct InfoCase {
     const char* label;

@@ -23,6 +23,8 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LANG"), launch.lang);
+    if (!launch.home.isEmpty())
+        environment.insert(QStringLiteral("HOME"), launch.home);
     if (!launch.configHome.isEmpty())
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), launch.configHome);
     process.setProcessEnvironment(environment);

@@ -346,3 +346,62 @@ INSTANTIATE_TEST_SUITE_P(
                                 {QStringLiteral("daf.xf"), QStringLiteral(".."), QStringLiteral("man|tgx")},
                                 {stopsTheRun(2, "..", "トラック \"..\" はベースパスの外を指すため使えません"),
                                  stopsTheRun(3, "man|tgx", "パスに無効な文字が含まれています")}}));
+
+// --- the accessory type in the installed game -------------------------------------------
+
+namespace {
+
+std::optional<Finding> typeMissing(const char* type, int count, const char* trucks)
+{
+    return Finding{
+        QStringLiteral("AccType"),
+        QStringLiteral("アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): "
+                       "%3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示"
+                       "されません。種類を確かめるか、そのトラックを一覧から外してください。")
+            .arg(QString::fromUtf8(type))
+            .arg(count)
+            .arg(QString::fromUtf8(trucks))};
+}
+
+} // namespace
+
+struct TypeInGameCase {
+    const char* label;
+    const char* type;
+    QStringList trucks;
+    std::optional<Finding> expected;
+};
+
+void PrintTo(const TypeInGameCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class TypeInGame : public ::testing::TestWithParam<TypeInGameCase> {};
+
+TEST_P(TypeInGame, NamesTheGamesTrucksWithoutAFolderForTheType)
+{
+    const TypeInGameCase& c = GetParam();
+    const GameAccessoryTypes game{
+        {QStringLiteral("daf.xd"), {QStringLiteral("beacon"), QStringLiteral("toyhang")}},
+        {QStringLiteral("man.tgx"), {QStringLiteral("beacon")}},
+        {QStringLiteral("volvo.fh16"), {}},
+    };
+    AccessoryDefinition def;
+    def.AccType = QString::fromUtf8(c.type);
+    EXPECT_EQ(checkTypeInGame(def, c.trucks, game), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypeInGame,
+    ::testing::Values(
+        TypeInGameCase{
+            "every truck has it", "beacon", {QStringLiteral("daf.xd"), QStringLiteral("man.tgx")}, std::nullopt},
+        TypeInGameCase{"in list order, each once, trucks the game does not know left alone",
+                       "toyhang",
+                       {QStringLiteral("volvo.fh16"), QStringLiteral("my.truck"), QStringLiteral("daf.xd"),
+                        QStringLiteral("man.tgx"), QStringLiteral("volvo.fh16")},
+                       typeMissing("toyhang", 2, "volvo.fh16, man.tgx")},
+        TypeInGameCase{"one truck", "beacon", {QStringLiteral("volvo.fh16")}, typeMissing("beacon", 1, "volvo.fh16")},
+        TypeInGameCase{"no type: nothing to look for", "", {QStringLiteral("volvo.fh16")}, std::nullopt},
+        TypeInGameCase{"no trucks", "beacon", {}, std::nullopt}));

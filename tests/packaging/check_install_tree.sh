@@ -17,8 +17,10 @@ fi
 for program in trinketeer trinketeer-cli; do
   [[ -x $usr/bin/$program ]] || fail "$program is not executable"
 done
-cmp -s "$usr/share/trinketeer/Trucks.txt" "$(dirname "$0")/../../data/Trucks.txt" ||
-  fail "share/trinketeer/Trucks.txt is not the shipped list"
+for list in Trucks.txt TrucksATS.txt; do
+  cmp -s "$usr/share/trinketeer/$list" "$(dirname "$0")/../../data/$list" ||
+    fail "share/trinketeer/$list is not the shipped list"
+done
 
 desktop=$usr/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused $desktop"

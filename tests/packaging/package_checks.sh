@@ -18,6 +18,7 @@ expected_files() {
     echo bin/trinketeer
     echo bin/trinketeer-cli
     echo share/trinketeer/Trucks.txt
+    echo share/trinketeer/TrucksATS.txt
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
     echo "share/icons/hicolor/scalable/apps/$id.svg"

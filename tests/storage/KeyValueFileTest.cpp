@@ -282,3 +282,21 @@ TEST(KeyValueFile, TextsOutliveTheStoreAndCopiesAreIndependent)
     EXPECT_EQ(copy->ReadText(S, QStringLiteral("new"), QString()), QStringLiteral("written"));
     EXPECT_EQ(copy->toBytes(), QByteArray("\xEF\xBB\xBF[S]\r\nK=read\r\nL=other\r\nNew=written\r\n\r\n"));
 }
+
+TEST(KeyValueFile, RemovedKeyLeavesEveryLineOfItAndComesBackWhereItWasWhenWritten)
+{
+    KeyValueFile store = KeyValueFile::fromBytes(
+        QStringLiteral("x.ini"),
+        keyValueBytes({"[S]", "A=1", "Game=ats", "B=2", "GAME=second", "", "[T]", "Game=t", ""}));
+
+    store.RemoveKey(u"s", u"game");
+    EXPECT_EQ(store.ReadText(S, u"Game", QStringLiteral("none")), QStringLiteral("none"))
+        << "the repeat below the first line must not surface";
+    EXPECT_EQ(store.toBytes(), keyValueBytes({"[S]", "A=1", "B=2", "", "[T]", "Game=t", ""}));
+    store.RemoveKey(u"Missing", u"Game"); // no section: nothing to do
+    store.RemoveKey(S, u"Missing");
+
+    store.WriteText(S, QStringLiteral("Game"), QStringLiteral("ets2"));
+    EXPECT_EQ(store.toBytes(), keyValueBytes({"[S]", "A=1", "Game=ets2", "B=2", "", "[T]", "Game=t", ""}));
+    EXPECT_EQ(store.ReadText(S, u"GAME", QString()), QStringLiteral("ets2"));
+}

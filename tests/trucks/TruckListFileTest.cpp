@@ -1,8 +1,10 @@
 #include "TruckListLines.h"
 
+#include "base/ProgramFolder.h"
 #include "base/TrinketeerError.h"
 #include "support/TestFiles.h"
 #include "trucks/TruckListFile.h"
+#include "trucks/TruckListNames.h"
 #include "trucks/TruckListSplitter.h"
 
 #include <QDir>
@@ -109,4 +111,41 @@ TEST(ShippedTruckList, HoldsTheKnownTrucksInOrder)
     const QString path = QStringLiteral(TRINKETEER_SOURCE_FOLDER "/data/Trucks.txt");
     EXPECT_EQ(readTruckList(path), expected);
     EXPECT_EQ(readBytes(path).count("\r\n"), expected.size()) << "CR LF after every line";
+}
+
+TEST(ShippedTruckList, HoldsTheKnownAtsTrucksInOrder)
+{
+    const QStringList expected
+        = QStringLiteral(
+              "freightliner.cascadia2019 intnational.9900i intnational.lonestar intnational.lt kenworth.t680 "
+              "kenworth.t680_2022 kenworth.w900 mack.anthem mack.pinnacle peterbilt.389 peterbilt.579 "
+              "volvo.vnl volvo.vnl2018 volvo.vnl2025 volvo.vnr_e westernstar.49x westernstar.57x "
+              "westernstar.5700xe")
+              .split(u' ');
+    const QString path = QStringLiteral(TRINKETEER_SOURCE_FOLDER "/data/") + truckListNames(Game::Ats).list;
+    EXPECT_EQ(readTruckList(path), expected);
+    EXPECT_EQ(readBytes(path).count("\r\n"), expected.size()) << "CR LF after every line";
+}
+
+// The program's folder seeds each game's shipped list under the name that
+// the game's lists go by.
+TEST(ShippedTruckList, EachGamesListSeedsAnInstalledCopysUserFolder)
+{
+    TempFolder root;
+    ProgramLocations locations;
+    locations.executableFolder = root.file(QStringLiteral("bin"));
+    locations.userFolder = root.file(QStringLiteral("config/trinketeer"));
+    locations.installedTruckList = root.file(QStringLiteral("share/trinketeer/Trucks.txt"));
+    QDir().mkpath(locations.executableFolder);
+    for (const Game game : {Game::Ets2, Game::Ats})
+        writeBytes(root.file(QStringLiteral("share/trinketeer/") + truckListNames(game).list), gameCode(game).toUtf8());
+
+    ASSERT_EQ(prepareProgramFolder(locations), locations.userFolder);
+    for (const Game game : {Game::Ets2, Game::Ats}) {
+        const TruckListNames names = truckListNames(game);
+        EXPECT_EQ(readBytes(QDir(locations.userFolder).filePath(names.list)), gameCode(game).toUtf8());
+        EXPECT_EQ(defaultTruckListFiles(locations, names.list, names.userList),
+                  (QStringList{QDir(locations.userFolder).filePath(names.list),
+                               QDir(locations.userFolder).filePath(names.userList)}));
+    }
 }

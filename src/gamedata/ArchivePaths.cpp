@@ -1,0 +1,108 @@
+#include "gamedata/ArchivePaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+
+std::optional<QString> checkedGamePath(const QString& path)
+{
+    qsizetype begin = 0;
+    qsizetype end = path.size();
+    while (begin < end && path[begin] == u'/')
+        ++begin;
+    while (end > begin && path[end - 1] == u'/')
+        --end;
+    const QString trimmed = path.mid(begin, end - begin);
+    if (trimmed.isEmpty())
+        return trimmed;
+    if (trimmed.contains(u'\\') || trimmed.contains(QChar(0)))
+        return std::nullopt;
+    for (const QStringView piece : QStringView(trimmed).split(u'/')) {
+        if (piece.isEmpty() || piece == u"." || piece == u"..")
+            return std::nullopt;
+    }
+    return trimmed;
+}
+
+QString gamePathName(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString gamePathParent(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+static void sortNames(QStringList& names)
+{
+    // QString compares UTF-16 units, which orders names beyond U+FFFF apart
+    // from UTF-8; the game's own files are ASCII, but the order is promised.
+    std::vector<std::pair<QByteArray, QString>> keyed;
+    keyed.reserve(names.size());
+    for (QString& name : names)
+        keyed.emplace_back(name.toUtf8(), std::move(name));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    keyed.erase(
+        std::unique(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        keyed.end());
+    names.clear();
+    for (auto& [key, name] : keyed)
+        names.append(std::move(name));
+}
+
+void sortListing(FolderListing& listing)
+{
+    sortNames(listing.folders);
+    sortNames(listing.files);
+}
+
+QString archiveOpenErrorText(const QString& archive, const QString& reason)
+{
+    return QCoreApplication::translate("Archive", "アーカイブ \"%1\" を開けません。%2")
+        .arg(QDir::toNativeSeparators(archive), reason);
+}
+
+QString archiveReadErrorText(const QString& archive, const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("Archive", "アーカイブ \"%1\" の \"%2\" を読み込めません。%3")
+        .arg(QDir::toNativeSeparators(archive), path.isEmpty() ? QStringLiteral("/") : path, reason);
+}
+
+QString noSuchFileText()
+{
+    return QCoreApplication::translate("Archive", "そのファイルはありません。");
+}
+
+QString isFolderText()
+{
+    return QCoreApplication::translate("Archive", "フォルダです。");
+}
+
+QString invalidPathText()
+{
+    return QCoreApplication::translate("Archive", "パスが無効です。");
+}
+
+QString tooLargeText()
+{
+    return QCoreApplication::translate("Archive", "ファイルが大きすぎます。");
+}
+
+QString noSuchFolderText()
+{
+    return QCoreApplication::translate("Archive", "そのフォルダはありません。");
+}
+
+QString notFolderText()
+{
+    return QCoreApplication::translate("Archive", "フォルダではなくファイルです。");
+}
+
+QString noListingText()
+{
+    return QCoreApplication::translate(
+        "Archive", "このフォルダの一覧がアーカイブにありません (一覧を省いたアーカイブもあります)。");
+}

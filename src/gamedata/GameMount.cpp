@@ -1,0 +1,122 @@
+#include "gamedata/GameMount.h"
+
+#include "base/TrinketeerError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+bool byBytes(const QString& a, const QString& b)
+{
+    return a.toUtf8() < b.toUtf8();
+}
+
+// The fixed place of a base archive, or -1 for any other.
+int basePlace(const QString& name)
+{
+    static const QStringList order{
+        QStringLiteral("version.scs"),      QStringLiteral("base.scs"),       QStringLiteral("base_map.scs"),
+        QStringLiteral("base_vehicle.scs"), QStringLiteral("base_share.scs"), QStringLiteral("def.scs"),
+        QStringLiteral("core.scs"),         QStringLiteral("locale.scs"),     QStringLiteral("base_cfg.scs")};
+    return static_cast<int>(order.indexOf(name.toLower()));
+}
+
+bool isDlc(const QString& name)
+{
+    return name.startsWith(QLatin1String("dlc_"), Qt::CaseInsensitive);
+}
+
+QString folderMissingText(const QString& folder)
+{
+    return QCoreApplication::translate("GameMount", "フォルダ \"%1\" がありません。")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+void mount(GameMount& result, const QString& path, const QString& name, ArchiveOrigin origin)
+{
+    try {
+        result.archives.push_back(MountedArchive{openArchive(path), name, origin});
+    } catch (const TrinketeerError& error) {
+        result.warnings.append(skippedArchiveText(error.message()));
+    }
+}
+
+} // namespace
+
+QStringList gameMountOrder(QStringList names)
+{
+    // Three groups: the base archives in their fixed order, the others, the
+    // DLCs; byte order within the last two.
+    auto group = [](const QString& name) { return basePlace(name) >= 0 ? 0 : isDlc(name) ? 2 : 1; };
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const int ga = group(a);
+        const int gb = group(b);
+        if (ga != gb)
+            return ga < gb;
+        if (ga == 0)
+            return basePlace(a) < basePlace(b);
+        return byBytes(a, b);
+    });
+    return names;
+}
+
+QStringList gameArchiveFiles(const QString& gameFolder)
+{
+    const QFileInfoList entries = QDir(gameFolder).entryInfoList(QDir::Files);
+    QStringList names;
+    for (const QFileInfo& entry : entries) {
+        if (entry.suffix().compare(QLatin1String("scs"), Qt::CaseInsensitive) == 0)
+            names.append(entry.fileName());
+    }
+    return gameMountOrder(names);
+}
+
+QStringList modFolderEntries(const QString& modFolder)
+{
+    const QFileInfoList entries = QDir(modFolder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList names;
+    for (const QFileInfo& entry : entries) {
+        const QString suffix = entry.suffix().toLower();
+        if (entry.isDir() || suffix == QLatin1String("scs") || suffix == QLatin1String("zip"))
+            names.append(entry.fileName());
+    }
+    std::sort(names.begin(), names.end(), byBytes);
+    return names;
+}
+
+GameMount mountGame(const QString& gameFolder, const QString& modFolder)
+{
+    if (!QFileInfo(gameFolder).isDir())
+        throw TrinketeerError(folderMissingText(gameFolder));
+    if (!modFolder.isEmpty() && !QFileInfo(modFolder).isDir())
+        throw TrinketeerError(folderMissingText(modFolder));
+
+    GameMount result;
+    const QStringList files = gameArchiveFiles(gameFolder);
+    if (files.isEmpty())
+        throw TrinketeerError(
+            QCoreApplication::translate("GameMount", "フォルダ \"%1\" にゲームのアーカイブ (.scs) がありません。")
+                .arg(QDir::toNativeSeparators(gameFolder)));
+    for (const QString& name : files)
+        mount(result, QDir(gameFolder).filePath(name), name, isDlc(name) ? ArchiveOrigin::Dlc : ArchiveOrigin::Game);
+    if (result.archives.empty()) {
+        throw TrinketeerError(
+            QCoreApplication::translate("GameMount", "フォルダ \"%1\" のゲームのアーカイブをどれも読み込めません。\n%2")
+                .arg(QDir::toNativeSeparators(gameFolder), result.warnings.join(u'\n')));
+    }
+
+    if (!modFolder.isEmpty()) {
+        for (const QString& name : modFolderEntries(modFolder))
+            mount(result, QDir(modFolder).filePath(name), name, ArchiveOrigin::Mod);
+    }
+    return result;
+}
+
+QString skippedArchiveText(const QString& reason)
+{
+    return QCoreApplication::translate("GameMount", "%1 (このアーカイブは読み飛ばしました)").arg(reason);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A zip file (a mod renamed to .scs) read through libzip's central directory,
+// as the game reads it. Folders are implied by the members' names, since
+// zips often have no folder entries; members stored or deflated are read.
+
+#include "gamedata/Archive.h"
+#include "gamedata/ArchiveFile.h"
+
+#include <QHash>
+
+#include <map>
+
+typedef struct zip zip_t;
+struct ZipSourceState;
+
+class ZipArchive : public Archive {
+public:
+    // Reads the central directory. Throws TrinketeerError naming the archive
+    // and why: damaged, or a member whose name is absolute or has a "..".
+    explicit ZipArchive(std::unique_ptr<ArchiveFile> file);
+    ~ZipArchive() override;
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    ArchiveKind kind() const override { return ArchiveKind::Zip; }
+    QString location() const override { return file_->location(); }
+    bool isFolder(const QString& path) override;
+    bool isFile(const QString& path) override;
+    std::optional<FolderListing> list(const QString& folder) override;
+    QByteArray read(const QString& file) override;
+
+    quint64 bytesRead() const { return file_->bytesRead(); }
+
+private:
+    void addMember(const QString& name, quint64 index);
+    QByteArray readMember(quint64 index);
+
+    std::unique_ptr<ArchiveFile> file_;
+    std::unique_ptr<ZipSourceState> source_;
+    zip_t* zip_ = nullptr;
+    QHash<QString, quint64> files_;            // game path -> member index (the first of a name)
+    std::map<QString, FolderListing> folders_; // every folder, implied or listed, "" included
+};

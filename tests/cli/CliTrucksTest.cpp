@@ -1,0 +1,331 @@
+// trinketeer-cli trucks, and the installed game as the truck source of
+// generate and check: on the stand-in games of ../shared/gamedata, read where
+// they are, and on small game folders the tests write.
+
+#include "CliFixtures.h"
+#include "CliRunner.h"
+
+#include "definition/DefinitionChecks.h"
+#include "definition/DefinitionPaths.h"
+#include "storage/ProjectFile.h"
+#include "support/TestArchives.h"
+#include "support/TestFiles.h"
+#include "trucks/TruckListSplitter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SharedGameData = QStringLiteral(TRINKETEER_SHARED_GAMEDATA);
+
+bool haveSharedGameData()
+{
+    return QDir(SharedGameData).exists(QStringLiteral("ets2/expected.json"));
+}
+
+// One stand-in game and what expected.json says of it.
+struct StandIn {
+    explicit StandIn(const char* game)
+        : root(SharedGameData + u'/' + QString::fromLatin1(game))
+        , expected(QJsonDocument::fromJson(readBytes(root + QStringLiteral("/expected.json"))).object())
+    {
+    }
+    QString gameFolder() const { return root + u'/' + expected[QStringLiteral("game_dir")].toString(); }
+    QString modFolder() const { return root + u'/' + expected[QStringLiteral("mod_dir")].toString(); }
+    QStringList ids(bool withMods) const
+    {
+        QStringList result;
+        for (const QJsonValue& id :
+             expected[withMods ? QStringLiteral("all_truck_ids") : QStringLiteral("game_truck_ids")].toArray())
+            result.append(id.toString());
+        return result;
+    }
+    // The lines trucks --names --types prints.
+    QByteArray lines(bool withMods, const char* language) const
+    {
+        QByteArray bytes;
+        const QStringList wanted = ids(withMods);
+        for (const QJsonValue& value : expected[QStringLiteral("trucks")].toArray()) {
+            const QJsonObject truck = value.toObject();
+            if (!wanted.contains(truck[QStringLiteral("id")].toString()))
+                continue;
+            QStringList types;
+            for (const QJsonValue& type :
+                 truck[withMods ? QStringLiteral("accessory_types_with_mods") : QStringLiteral("accessory_types")]
+                     .toArray())
+                types.append(type.toString());
+            const QString line = truck[QStringLiteral("id")].toString() + u'\t'
+                + truck[QStringLiteral("name")].toObject()[QString::fromLatin1(language)].toString() + u'\t'
+                + types.join(u',');
+            bytes += QFile::encodeName(line) + '\n';
+        }
+        return bytes;
+    }
+
+    QString root;
+    QJsonObject expected;
+};
+
+} // namespace
+
+// --- trucks on the stand-in games -------------------------------------------------------
+
+struct StandInCase {
+    const char* game;
+    bool withMods;
+    const char* lang;   // --lang
+    const char* locale; // the names expected.json gives for it
+};
+
+void PrintTo(const StandInCase& c, std::ostream* os)
+{
+    *os << c.game << (c.withMods ? " with mods, " : " alone, ") << c.lang;
+}
+
+class TrucksOfStandIn : public ::testing::TestWithParam<StandInCase> {};
+
+TEST_P(TrucksOfStandIn, PrintExactlyTheExpectedIdsNamesAndTypes)
+{
+    if (!haveSharedGameData())
+        GTEST_SKIP() << "no stand-in game folders at " << SharedGameData.toStdString();
+    const StandInCase& c = GetParam();
+    const StandIn game(c.game);
+    QStringList arguments{QStringLiteral("trucks"), QStringLiteral("--game"), QString::fromLatin1(c.game),
+                          QStringLiteral("--game-folder"), game.gameFolder()};
+    if (c.withMods)
+        arguments << QStringLiteral("--mod-folder") << game.modFolder();
+
+    CliResult result = runCli(QStringList(arguments) << QStringLiteral("--names") << QStringLiteral("--types")
+                                                     << QStringLiteral("--lang") << QString::fromLatin1(c.lang));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QByteArray());
+    EXPECT_EQ(result.out, game.lines(c.withMods, c.locale));
+
+    // Without --names and --types: a truck list, one id a line.
+    result = runCli(arguments);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(splitTruckList(result.out), game.ids(c.withMods));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, TrucksOfStandIn,
+                         ::testing::Values(StandInCase{"ets2", false, "en", "en_us"},
+                                           StandInCase{"ets2", true, "ja", "ja_jp"},
+                                           StandInCase{"ats", false, "ja", "ja_jp"},
+                                           StandInCase{"ats", true, "en", "en_us"}));
+
+// --- trucks: what goes wrong ---------------------------------------------------------------
+
+TEST(Trucks, ADamagedArchiveIsAWarningAndTheOthersAreRead)
+{
+    TempFolder temp;
+    const QString game = temp.file(QStringLiteral("game"));
+    const QByteArray data = "SiiNunit\n{\naccessory_truck_data : a.b.data\n{\n}\n}\n";
+    const QByteArray dlc = hashFsV2Bytes({{QStringLiteral("def/vehicle/truck/acme.dlc/data.sii"), {data}}});
+    writeBytes(game + QStringLiteral("/def.scs"),
+               hashFsV2Bytes({{QStringLiteral("def/vehicle/truck/acme.one/data.sii"), {data}},
+                              {QStringLiteral("def/vehicle/truck/acme.two/data.sii"), {data}}}));
+    const QString broken = game + QStringLiteral("/dlc_broken.scs");
+    writeBytes(broken, dlc.left(60)); // cut off within its tables
+
+    const CliResult result = runCli({QStringLiteral("trucks"), QStringLiteral("--game-folder"), game});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "acme.one\nacme.two\n");
+    EXPECT_TRUE(result.err.startsWith("trinketeer-cli: warning: ")) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(broken).toLocal8Bit())) << result.err.toStdString();
+    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+}
+
+TEST(Trucks, ANameStaysInItsField)
+{
+    TempFolder temp;
+    const QString game = temp.file(QStringLiteral("game"));
+    writeBytes(game + QStringLiteral("/def.scs"),
+               hashFsV2Bytes({{QStringLiteral("def/vehicle/truck/acme.one/data.sii"),
+                               {"SiiNunit\n{\naccessory_truck_data : acme.one.data\n{\n"
+                                "\tinfo[]: \"Acme\\tTrucks\"\n\tinfo[]: \"One\\nTwo\"\n}\n}\n"}}}));
+
+    const CliResult result = runCli({QStringLiteral("trucks"), QStringLiteral("--game-folder"), game,
+                                     QStringLiteral("--names"), QStringLiteral("--types")});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, "acme.one\tAcme Trucks One Two\t\n");
+}
+
+TEST(Trucks, NoGameEndsWithStatus1AndAMessage)
+{
+    TempFolder temp;
+    const QString missing = temp.file(QStringLiteral("no game here"));
+    CliResult result = runCli({QStringLiteral("trucks"), QStringLiteral("--game-folder"), missing});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, QByteArray());
+    EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(missing).toLocal8Bit())) << result.err.toStdString();
+
+    // Looked up: nothing in an empty home (and, under Wine, no Steam).
+    CliLaunch emptyHome;
+    emptyHome.home = temp.path();
+    result = runCli({QStringLiteral("trucks"), QStringLiteral("--game"), QStringLiteral("ats"),
+                     QStringLiteral("--lang"), QStringLiteral("en")},
+                    emptyHome);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, QByteArray());
+    EXPECT_EQ(result.err,
+              messageLine(QStringLiteral("The ATS folder was not found in Steam's libraries. Give the game's folder. "
+                                         "(--game-folder DIR)")));
+}
+
+#ifndef Q_OS_WIN
+// Steam's library list and the game's mod folder below HOME, each pointing
+// (through a link) at the stand-in: what the window will find.
+TEST(Trucks, WithoutFoldersTheGameAndItsModsAreLookedUp)
+{
+    if (!haveSharedGameData())
+        GTEST_SKIP() << "no stand-in game folders at " << SharedGameData.toStdString();
+    const StandIn ats("ats");
+    TempFolder home;
+    const QString library = home.file(QStringLiteral("games/SteamLibrary"));
+    QDir().mkpath(library + QStringLiteral("/steamapps/common"));
+    ASSERT_TRUE(QFile::link(ats.gameFolder(), library + QStringLiteral("/steamapps/common/American Truck Simulator")));
+    QDir().mkpath(home.file(QStringLiteral(".local/share/American Truck Simulator")));
+    ASSERT_TRUE(QFile::link(ats.modFolder(), home.file(QStringLiteral(".local/share/American Truck Simulator/mod"))));
+    writeBytes(home.file(QStringLiteral(".local/share/Steam/steamapps/libraryfolders.vdf")),
+               "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + library.toUtf8() + "\"\n\t}\n}\n");
+    CliLaunch launch;
+    launch.home = home.path();
+
+    const CliResult result
+        = runCli({QStringLiteral("trucks"), QStringLiteral("--game"), QStringLiteral("ats")}, launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(splitTruckList(result.out), ats.ids(true));
+}
+#endif
+
+// --- an ATS project, end to end ----------------------------------------------------------------
+
+namespace {
+
+// A copy of the program in a folder of its own, with both games' lists.
+struct ProgramCopy {
+    explicit ProgramCopy(const TempFolder& temp)
+        : bin(temp.file(QStringLiteral("bin")))
+    {
+        QDir().mkpath(bin);
+        launch.program = bin + QStringLiteral("/") + QFileInfo(QStringLiteral(TRINKETEER_CLI)).fileName();
+        QFile::copy(QStringLiteral(TRINKETEER_CLI), launch.program);
+        writeBytes(bin + QStringLiteral("/Trucks.txt"), "daf.xf\r\n");
+        writeBytes(bin + QStringLiteral("/UserTrucks.txt"), "my.ets2\r\n");
+        writeBytes(bin + QStringLiteral("/TrucksATS.txt"), "kenworth.w900\r\npeterbilt.389\r\n");
+        writeBytes(bin + QStringLiteral("/UserTrucksATS.txt"), "my.ats\r\npeterbilt.579\r\n");
+    }
+    QString bin;
+    CliLaunch launch;
+};
+
+Project atsProject(const Workspace& ws)
+{
+    Project project;
+    loadProject(ws.project, project, {});
+    project.game = Game::Ats;
+    saveProject(ws.project, project);
+    return project;
+}
+
+} // namespace
+
+struct ListsCase {
+    const char* label;
+    bool ats;           // the project's game
+    const char* option; // --game; nullptr: none
+    QStringList trucks;
+};
+
+void PrintTo(const ListsCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class ProjectGameLists : public ::testing::TestWithParam<ListsCase> {};
+
+TEST_P(ProjectGameLists, AreTheDefaultListsOfARun)
+{
+    const ListsCase& c = GetParam();
+    Workspace ws;
+    if (c.ats)
+        atsProject(ws);
+    ProgramCopy copy(ws.temp);
+    QStringList arguments{QStringLiteral("generate"), QStringLiteral("--dry-run")};
+    if (c.option)
+        arguments << QStringLiteral("--game") << QString::fromLatin1(c.option);
+    const CliResult result = runCli(arguments << ws.project, copy.launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QByteArray expected;
+    for (const QString& truck : c.trucks)
+        expected += QFile::encodeName(QStringLiteral("would write ") + ws.fileOf(truck)) + '\n';
+    EXPECT_EQ(result.out, expected + "0 written, 0 kept\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProjectGameLists,
+    ::testing::Values(
+        ListsCase{"an ETS2 project", false, nullptr, {QStringLiteral("daf.xf"), QStringLiteral("my.ets2")}},
+        ListsCase{"an ATS project",
+                  true,
+                  nullptr,
+                  {QStringLiteral("kenworth.w900"), QStringLiteral("peterbilt.389"), QStringLiteral("my.ats"),
+                   QStringLiteral("peterbilt.579")}},
+        ListsCase{"--game over the project's", true, "ets2", {QStringLiteral("daf.xf"), QStringLiteral("my.ets2")}}));
+
+TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
+{
+    if (!haveSharedGameData())
+        GTEST_SKIP() << "no stand-in game folders at " << SharedGameData.toStdString();
+    const StandIn ats("ats");
+    Workspace ws;
+    Project project = atsProject(ws);
+    project.definition.AccType = QStringLiteral("toyhang");
+    saveProject(ws.project, project);
+    ProgramCopy copy(ws.temp);
+
+    const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--game-folder"), ats.gameFolder(),
+                                     QStringLiteral("--mod-folder"), ats.modFolder(), ws.project},
+                                    copy.launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    // The game's trucks, then the user's ATS list less what the game has.
+    const QStringList trucks = ats.ids(true) << QStringLiteral("my.ats");
+    AccessoryDefinition def = ws.values();
+    def.AccType = QStringLiteral("toyhang");
+    QByteArray out;
+    for (const QString& truck : trucks)
+        out += QFile::encodeName(QStringLiteral("wrote ") + definitionFilePath(def, truck)) + '\n';
+    EXPECT_EQ(result.out, out + QByteArray::number(trucks.size()) + " written, 0 kept\n");
+    for (const QString& truck : trucks)
+        EXPECT_TRUE(QFileInfo::exists(definitionFilePath(def, truck))) << truck.toStdString();
+
+    // The game's trucks without a toyhang folder, named once, after the checks' own findings.
+    QStringList without;
+    for (const QJsonValue& value : ats.expected[QStringLiteral("trucks")].toArray()) {
+        const QJsonObject truck = value.toObject();
+        if (!truck[QStringLiteral("accessory_types_with_mods")].toArray().contains(QStringLiteral("toyhang")))
+            without.append(truck[QStringLiteral("id")].toString());
+    }
+    GameAccessoryTypes types;
+    for (const QString& truck : without)
+        types.insert(truck, {});
+    const std::optional<Finding> finding = checkTypeInGame(def, trucks, types);
+    ASSERT_TRUE(finding.has_value());
+    EXPECT_TRUE(finding->text.contains(without.join(QStringLiteral(", ")))) << finding->text.toStdString();
+    EXPECT_EQ(result.err, warningMessages(def, trucks) + messageLine(QStringLiteral("warning: ") + finding->text));
+
+    // check says the same, on standard output.
+    const CliResult check = runCli({QStringLiteral("check"), QStringLiteral("--game-folder"), ats.gameFolder(),
+                                    QStringLiteral("--mod-folder"), ats.modFolder(), ws.project},
+                                   copy.launch);
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_TRUE(check.out.endsWith(QFile::encodeName(QStringLiteral("warning: ") + finding->text) + '\n'))
+        << check.out.toStdString();
+}

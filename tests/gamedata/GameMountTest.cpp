@@ -1,0 +1,112 @@
+#include "gamedata/GameMount.h"
+#include "base/TrinketeerError.h"
+#include "support/TestArchives.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList names(const GameMount& mount)
+{
+    QStringList result;
+    for (const MountedArchive& mounted : mount.archives)
+        result.append(mounted.name);
+    return result;
+}
+
+QString messageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const TrinketeerError& error) {
+        return error.message();
+    }
+    return QStringLiteral("(nothing thrown)");
+}
+
+} // namespace
+
+TEST(GameMount, OrdersBaseArchivesThenOthersThenDlcs)
+{
+    const QStringList shuffled{
+        QStringLiteral("dlc_toys.scs"), QStringLiteral("base_cfg.scs"),   QStringLiteral("zzz_extra.scs"),
+        QStringLiteral("locale.scs"),   QStringLiteral("DLC_Alpha.scs"),  QStringLiteral("core.scs"),
+        QStringLiteral("def.scs"),      QStringLiteral("base_share.scs"), QStringLiteral("base_vehicle.scs"),
+        QStringLiteral("effect.scs"),   QStringLiteral("base_map.scs"),   QStringLiteral("Base.scs"),
+        QStringLiteral("version.scs"),  QStringLiteral("dlc_north.scs"),  QStringLiteral("dlc_daf_2021.scs")};
+    EXPECT_EQ(
+        gameMountOrder(shuffled),
+        (QStringList{QStringLiteral("version.scs"), QStringLiteral("Base.scs"), QStringLiteral("base_map.scs"),
+                     QStringLiteral("base_vehicle.scs"), QStringLiteral("base_share.scs"), QStringLiteral("def.scs"),
+                     QStringLiteral("core.scs"), QStringLiteral("locale.scs"), QStringLiteral("base_cfg.scs"),
+                     QStringLiteral("effect.scs"), QStringLiteral("zzz_extra.scs"), QStringLiteral("DLC_Alpha.scs"),
+                     QStringLiteral("dlc_daf_2021.scs"), QStringLiteral("dlc_north.scs"),
+                     QStringLiteral("dlc_toys.scs")}));
+}
+
+TEST(GameMount, MountsTheGameThenTheModsAndSkipsWhatCannotBeRead)
+{
+    TempFolder temp;
+    const QString game = temp.file(QStringLiteral("game"));
+    const QString mods = temp.file(QStringLiteral("mod"));
+    const QByteArray one = hashFsV2Bytes({{QStringLiteral("version.sii"), {"SiiNunit\n{\n}\n"}}});
+    for (const char* name : {"dlc_b.scs", "def.scs", "extra.scs", "dlc_a.scs", "version.scs"})
+        writeBytes(QDir(game).filePath(QString::fromLatin1(name)), one);
+    writeBytes(QDir(game).filePath(QStringLiteral("base.scs")), QByteArray("SCS#\x02\x00", 6)); // truncated
+    writeBytes(QDir(game).filePath(QStringLiteral("readme.txt")), "not an archive");
+    QDir().mkpath(QDir(game).filePath(QStringLiteral("bin/linux_x64")));
+    writeBytes(QDir(mods).filePath(QStringLiteral("b_pack.scs")), one);
+    writeBytes(QDir(mods).filePath(QStringLiteral("a_pack.zip")), zipBytes({{QStringLiteral("manifest.sii"), {"x"}}}));
+    writeBytes(QDir(mods).filePath(QStringLiteral("unpacked/manifest.sii")), "SiiNunit\n{\n}\n");
+    writeBytes(QDir(mods).filePath(QStringLiteral(".hidden/manifest.sii")), "SiiNunit\n{\n}\n");
+    writeBytes(QDir(mods).filePath(QStringLiteral("notes.txt")), "mine");
+    writeBytes(QDir(mods).filePath(QStringLiteral("broken.scs")), "PK\x03\x04 and nothing else");
+
+    const GameMount mount = mountGame(game, mods);
+    EXPECT_EQ(names(mount),
+              (QStringList{QStringLiteral("version.scs"), QStringLiteral("def.scs"), QStringLiteral("extra.scs"),
+                           QStringLiteral("dlc_a.scs"), QStringLiteral("dlc_b.scs"), QStringLiteral("a_pack.zip"),
+                           QStringLiteral("b_pack.scs"), QStringLiteral("unpacked")}));
+    std::vector<ArchiveOrigin> origins;
+    for (const MountedArchive& mounted : mount.archives)
+        origins.push_back(mounted.origin);
+    EXPECT_EQ(
+        origins,
+        (std::vector<ArchiveOrigin>{ArchiveOrigin::Game, ArchiveOrigin::Game, ArchiveOrigin::Game, ArchiveOrigin::Dlc,
+                                    ArchiveOrigin::Dlc, ArchiveOrigin::Mod, ArchiveOrigin::Mod, ArchiveOrigin::Mod}));
+    ASSERT_EQ(mount.warnings.size(), 2) << mount.warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(mount.warnings[0].contains(QDir::toNativeSeparators(QDir(game).filePath(QStringLiteral("base.scs")))))
+        << mount.warnings[0].toStdString();
+    EXPECT_TRUE(mount.warnings[1].contains(QDir::toNativeSeparators(QDir(mods).filePath(QStringLiteral("broken.scs")))))
+        << mount.warnings[1].toStdString();
+    for (const QString& warning : mount.warnings)
+        EXPECT_TRUE(warning.endsWith(skippedArchiveText(QString()))) << warning.toStdString();
+}
+
+TEST(GameMount, RefusesAGameItCannotRead)
+{
+    TempFolder temp;
+    const QString empty = temp.file(QStringLiteral("empty"));
+    QDir().mkpath(empty);
+    const QString broken = temp.file(QStringLiteral("broken"));
+    writeBytes(QDir(broken).filePath(QStringLiteral("def.scs")), "SCS#\x09\x00 of no known version");
+    const QString missing = temp.file(QStringLiteral("missing"));
+
+    struct Case {
+        const char* label;
+        QString game;
+        QString mods;
+        QString named; // the folder the message must name
+    };
+    for (const Case& c :
+         {Case{"no such game folder", missing, {}, missing}, Case{"no archive in it", empty, {}, empty},
+          Case{"no archive that opens", broken, {}, broken}, Case{"no such mod folder", broken, missing, missing}}) {
+        const QString message = messageOf([&] { mountGame(c.game, c.mods); });
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(c.named))) << c.label << ": " << message.toStdString();
+    }
+    EXPECT_TRUE(messageOf([&] { mountGame(broken); }).contains(QStringLiteral("def.scs")))
+        << "the reason for each archive is given";
+}
