@@ -177,7 +177,7 @@ void TrucksDialog::showGameTrucks()
         ui->TruckTable->setItem(row, 1, new QTableWidgetItem(truck.name()));
         ui->TruckTable->setItem(row, 2, new QTableWidgetItem(originText(truck)));
         auto* type = new QTableWidgetItem(accessoryType_.isEmpty() ? QStringLiteral("-")
-                                          : hasType                ? tr("あり")
+                                              : hasType            ? tr("あり")
                                                                    : tr("なし"));
         if (!hasType)
             type->setForeground(Qt::red);

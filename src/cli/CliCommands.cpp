@@ -45,7 +45,6 @@ Session openSession(const CliRequest& request, const DefaultTruckLists& defaultT
     return session;
 }
 
-
 QString warningLine(const Finding& finding)
 {
     return QStringLiteral("warning: ") + finding.text;
