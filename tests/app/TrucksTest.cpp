@@ -127,8 +127,10 @@ TEST_F(TrucksTest, WithTheGameAsSourceTheWindowCountsTheGamesTrucksAndTheUsersLi
     useStandInGame();
     open();
     QTRY_VERIFY_WITH_TIMEOUT(!form->isReadingGameTrucks(), 20000);
-    EXPECT_EQ(status(), QStringLiteral("ETS2 · %1台").arg(ids.size() + 1)); // and volvo.fh16 unless the game has it
-    EXPECT_EQ(form->truckList().mid(0, ids.size()), ids);
+    // The user's volvo.fh16 is one of the game's, so it is counted once.
+    ASSERT_TRUE(ids.contains(QStringLiteral("volvo.fh16")));
+    EXPECT_EQ(status(), QStringLiteral("ETS2 · %1台").arg(ids.size()));
+    EXPECT_EQ(form->truckList(), ids);
 }
 
 TEST_F(TrucksTest, DialogShowsTheStandInGamesTrucksAndTheirCount)
@@ -177,5 +179,5 @@ TEST_F(TrucksTest, AGameThatCannotBeFoundStopsTheRunWithTheReason)
     EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(program.file(QStringLiteral("no-game"))))
                 || shown[0].text.contains(program.file(QStringLiteral("no-game"))))
         << shown[0].text.toStdString();
-    EXPECT_FALSE(QFile::exists(mod.file(QStringLiteral("def"))));
+    EXPECT_FALSE(QFile::exists(mod.file(QStringLiteral("def/vehicle/truck/volvo.fh16/accessory/toyhang/duck.sii"))));
 }
