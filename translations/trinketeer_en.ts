@@ -627,16 +627,16 @@ Write the files all the same?</translation>
         <translation>Save the changes to the project “%1”?</translation>
     </message>
     <message>
-        <source>MOD情報(&amp;M)...</source>
-        <translation>&amp;Mod details...</translation>
+        <source>MOD情報(&amp;M)…</source>
+        <translation>&amp;Mod details…</translation>
     </message>
     <message>
         <source>パッケージ作成(&amp;K)</source>
         <translation>Pac&amp;k mod</translation>
     </message>
     <message>
-        <source>パッケージ作成とMODフォルダーへのインストール(&amp;I)...</source>
-        <translation>Pack and &amp;install into the mod folder...</translation>
+        <source>パッケージ作成とMODフォルダーへのインストール(&amp;I)…</source>
+        <translation>Pack and &amp;install into the mod folder…</translation>
     </message>
     <message>
         <source>ゲームのMODフォルダーを選択してください</source>
@@ -685,6 +685,25 @@ Replace it with one made from the mod details?</translation>
     <message>
         <source>MODフォルダーのファイルは置き換えませんでした。</source>
         <translation>The file in the mod folder was not replaced.</translation>
+    </message>
+    <message>
+        <source>トラック一覧(&amp;L)…</source>
+        <translation>&amp;Trucks…</translation>
+    </message>
+    <message>
+        <source>%1 · 読み込み中…</source>
+        <translation>%1 · reading…</translation>
+    </message>
+    <message>
+        <source>%1 · ゲームを読めません</source>
+        <translation>%1 · game not readable</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n台</source>
+        <translation>
+            <numerusform>%1 · %n truck</numerusform>
+            <numerusform>%1 · %n trucks</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -977,6 +996,124 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
     <message>
         <source>HTML などのマークアップを含んでいます。</source>
         <translation>it holds markup such as HTML.</translation>
+    </message>
+</context>
+<context>
+    <name>TrucksDialog</name>
+    <message>
+        <source>トラック一覧</source>
+        <translation>Trucks</translation>
+    </message>
+    <message>
+        <source>トラックの出どころ</source>
+        <translation>Where the trucks come from</translation>
+    </message>
+    <message>
+        <source>トラック一覧ファイル</source>
+        <translation>Truck list files</translation>
+    </message>
+    <message>
+        <source>インストールされたゲーム (とユーザーのトラック一覧)</source>
+        <translation>The installed game (and the user&apos;s truck list)</translation>
+    </message>
+    <message>
+        <source>ゲームのフォルダ:</source>
+        <translation>Game folder:</translation>
+    </message>
+    <message>
+        <source>参照...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Steam から探す</source>
+        <translation>Find through Steam</translation>
+    </message>
+    <message>
+        <source>mod フォルダのトラックも含める</source>
+        <translation>Include the trucks of the mod folder</translation>
+    </message>
+    <message>
+        <source>mod フォルダ:</source>
+        <translation>Mod folder:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>出どころ</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>アクセ種類のフォルダ</source>
+        <translation>Accessory type folder</translation>
+    </message>
+    <message>
+        <source>再読み込み</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>DLC (%1)</source>
+        <translation>DLC (%1)</translation>
+    </message>
+    <message>
+        <source>mod (%1)</source>
+        <translation>mod (%1)</translation>
+    </message>
+    <message>
+        <source>空欄なら Steam のライブラリから探します</source>
+        <translation>Empty: looked up in Steam&apos;s libraries</translation>
+    </message>
+    <message>
+        <source>トラック一覧ファイル (%1 と %2)</source>
+        <translation>Truck list files (%1 and %2)</translation>
+    </message>
+    <message>
+        <source>インストールされたゲーム (と %1)</source>
+        <translation>The installed game (and %1)</translation>
+    </message>
+    <message>
+        <source>トラック一覧 - %1</source>
+        <translation>Trucks - %1</translation>
+    </message>
+    <message>
+        <source>読み込み中…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n台</source>
+        <translation>
+            <numerusform>%n truck</numerusform>
+            <numerusform>%n trucks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>(読めなかったファイル: %1)</source>
+        <translation>(files that could not be read: %1)</translation>
+    </message>
+    <message>
+        <source>ゲームのフォルダを選んでください</source>
+        <translation>Choose the game folder</translation>
+    </message>
+    <message>
+        <source>mod フォルダを選んでください</source>
+        <translation>Choose the mod folder</translation>
     </message>
 </context>
 <context>

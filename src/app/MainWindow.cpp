@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
+#include "app/InstalledTrucksReader.h"
 #include "app/MaxLengthValidator.h"
 #include "app/MessageBox.h"
 #include "app/PreviewWindow.h"
@@ -74,12 +75,14 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
 
     currentProjectLabel_ = new QLabel(this);
     currentProjectLabel_->setObjectName(QStringLiteral("CurrentProjectPath"));
-    currentProjectLabel_->setFixedWidth(550);
-    statusSpareLabel_ = new QLabel(this);
-    statusSpareLabel_->setObjectName(QStringLiteral("StatusPanel2"));
-    statusSpareLabel_->setFixedWidth(50);
+    currentProjectLabel_->setFixedWidth(430);
+    truckStatusLabel_ = new QLabel(this);
+    truckStatusLabel_->setObjectName(QStringLiteral("StatusPanel2"));
+    truckStatusLabel_->setFixedWidth(170);
     statusBar()->addWidget(currentProjectLabel_);
-    statusBar()->addWidget(statusSpareLabel_);
+    statusBar()->addWidget(truckStatusLabel_);
+    gameTrucksReader_ = new InstalledTrucksReader(this);
+    connect(gameTrucksReader_, &InstalledTrucksReader::finished, this, [this] { takeGameTrucks(); });
     statusBar()->setFixedHeight(StatusBarHeight);
 
     ui->ClientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
@@ -102,6 +105,12 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->X1, &QAction::triggered, &MainWindow::quit);
     bind(ui->N6, &QAction::triggered, &MainWindow::showAbout);
     bind(ui->PreviewAction, &QAction::triggered, &MainWindow::showPreview);
+    bind(ui->TrucksAction, &QAction::triggered, &MainWindow::showTrucks);
+    auto* games = new QActionGroup(this);
+    for (auto [action, game] : {std::pair{ui->GameEts2Action, Game::Ets2}, std::pair{ui->GameAtsAction, Game::Ats}}) {
+        games->addAction(action);
+        connect(action, &QAction::triggered, this, [this, game] { guarded([this, game] { switchGame(game); }); });
+    }
     bind(ui->ModDetailsAction, &QAction::triggered, &MainWindow::editModDetails);
     bind(ui->PackModAction, &QAction::triggered, &MainWindow::packMod);
     bind(ui->PackAndInstallModAction, &QAction::triggered, &MainWindow::packAndInstallMod);
@@ -122,6 +131,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     // The lists are read again before every run; reading them now makes the
     // user's empty list where it belongs and stops on a list that cannot be read.
     session_.trucks();
+    refreshTruckSource();
 }
 
 MainWindow::~MainWindow() = default;
@@ -222,7 +232,9 @@ void MainWindow::writeDefinitions()
     WriterOptions options;
     options.askBeforeOverwrite = ui->OverWrite->isChecked();
     takeFields();
+    requireGameTrucks();
     session_.run(options, callbacks);
+    showTruckStatus(); // the run read the lists afresh
 }
 
 void MainWindow::updateUkModelEnabled()
@@ -242,6 +254,7 @@ void MainWindow::showAbout()
 void MainWindow::showPreview()
 {
     takeFields();
+    requireGameTrucks();
     PreviewWindow preview(this, session_.definition(), session_.trucks());
     preview.exec();
 }
@@ -293,6 +306,7 @@ void MainWindow::retranslate()
     ui->EnglishLanguage->setChecked(english);
     ui->JapaneseLanguage->setChecked(!english);
     fitLabels();
+    showTruckStatus();
 }
 
 void MainWindow::fitLabels()

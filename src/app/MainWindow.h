@@ -27,6 +27,7 @@ class MainWindow;
 }
 class QLabel;
 class MaxLengthValidator;
+class InstalledTrucksReader;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -78,6 +79,17 @@ public:
     // Help > 言語 / Language: switches every window at once; the choice is
     // kept in the settings at close.
     void switchLanguage(Language language);
+    // Tools > the game of the project; a switch marks the project modified.
+    void switchGame(Game game);
+    // Tools > トラック一覧…: the truck source of the project's game and the
+    // trucks it gives.
+    void showTrucks();
+    // The truck source of the project's game changed (or the game did): the
+    // installed game's trucks are read again in the background.
+    void refreshTruckSource();
+    // The status bar's second panel: "ETS2 · 25台".
+    QString truckStatusText() const;
+    bool isReadingGameTrucks() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +114,11 @@ private:
     // from the texts; run at construction and at every change of language.
     void retranslate();
     void fitLabels();
+    void showTruckStatus();
+    void takeGameTrucks();
+    // Before a run or a preview: the game's trucks are there, or the reason
+    // they are not is thrown.
+    void requireGameTrucks();
 
     std::unique_ptr<Ui::MainWindow> ui;
     StartupEnvironment environment_;
@@ -109,7 +126,11 @@ private:
     Session session_;
     bool showingSession_ = false; // controls being set from the session
     QLabel* currentProjectLabel_;
-    QLabel* statusSpareLabel_;
+    QLabel* truckStatusLabel_;
+    InstalledTrucksReader* gameTrucksReader_;
+    // What the last reading of the game's trucks said, when it failed.
+    QString gameTrucksError_;
+    std::optional<Game> shownGame_;
     struct LabelBesideField {
         QLabel* label;
         QWidget* field;

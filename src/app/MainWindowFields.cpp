@@ -145,4 +145,11 @@ void MainWindow::showSession()
     }
     currentProjectLabel_->setText(session_.path());
     setWindowModified(session_.isModified());
+    ui->GameEts2Action->setChecked(session_.game() == Game::Ets2);
+    ui->GameAtsAction->setChecked(session_.game() == Game::Ats);
+    // A project of the other game has other trucks.
+    if (shownGame_ != session_.game()) {
+        shownGame_ = session_.game();
+        refreshTruckSource();
+    }
 }

@@ -21,10 +21,10 @@
 namespace {
 
 // The project and the truck lists as the window's session holds them. The
-// lists named with --trucks must exist; without them the lists of the
-// project's game (or --game's) are read, a missing one as empty, and nothing
-// is created. With the game as the source, only the user's own list of them
-// joins the game's trucks.
+// lists named with --trucks must exist; without them the window's lists of
+// the game are read, a missing one as empty, and nothing is created. With the
+// game as the source, its trucks come first and only the user's own list
+// joins them.
 Session openSession(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     Session session{QString()};
@@ -34,34 +34,23 @@ Session openSession(const CliRequest& request, const DefaultTruckLists& defaultT
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
     session.openExisting(request.project);
+
+    const Game game = request.game.value_or(session.game());
     if (!defaultTruckLists) {
         // A command that reads no truck list (pack).
-    } else if (request.truckFiles.isEmpty()) {
-        QStringList defaults = defaultTruckLists(request.game.value_or(session.game()));
+        return session;
+    }
+    if (request.truckFiles.isEmpty()) {
+        QStringList defaults = defaultTruckLists(game);
         if (request.usesGame())
             defaults = defaults.mid(defaults.size() - 1);
         session.setTruckListFiles(defaults, MissingList::ReadAsEmpty);
     } else {
         session.setTruckListFiles(request.truckFiles, MissingList::Refuse);
     }
+    if (request.usesGame())
+        session.setGameTrucks(gameTruckSet(request, game));
     return session;
-}
-
-// The trucks of a run: the session's lists, or with the game as the source
-// the game's trucks before them, and what the game adds to the checks.
-struct RunTrucks {
-    bool fromGame = false;
-    QStringList trucks;
-    QList<Finding> gameFindings;
-};
-
-RunTrucks runTrucks(const CliRequest& request, const Session& session)
-{
-    if (!request.usesGame())
-        return {false, session.trucks(), {}};
-    GameRunTrucks fromGame
-        = gameRunTrucks(request, request.game.value_or(session.game()), session.definition(), session.trucks());
-    return {true, fromGame.trucks, fromGame.findings};
 }
 
 QString warningLine(const Finding& finding)
@@ -74,12 +63,10 @@ QString warningLine(const Finding& finding)
 int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     const Session session = openSession(request, defaultTruckLists);
-    const RunTrucks run = runTrucks(request, session);
 
     WriterOptions options;
     options.keepExisting = request.keepExisting;
     options.dryRun = request.dryRun;
-    options.moreFindings = run.gameFindings;
 
     int written = 0;
     int kept = 0;
@@ -109,10 +96,7 @@ int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruck
         return !request.strict;
     };
 
-    // The session runs over its own lists; the game's trucks go to the
-    // writer the session would call.
-    const RunOutcome outcome = run.fromGame ? writeDefinitions(session.definition(), run.trucks, options, callbacks)
-                                            : session.run(options, callbacks);
+    const RunOutcome outcome = session.run(options, callbacks);
     switch (outcome) {
     case RunOutcome::Completed:
         printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
@@ -135,9 +119,7 @@ int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruck
 int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     const Session session = openSession(request, defaultTruckLists);
-    const RunTrucks run = runTrucks(request, session);
-    const QList<Finding> findings
-        = run.fromGame ? checkDefinition(session.definition(), run.trucks) + run.gameFindings : session.check();
+    const QList<Finding> findings = session.check();
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
     // What generate would refuse is no warning but the end of the run.
@@ -158,7 +140,7 @@ int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckL
         printMessage(refusal);
         return ExitFailed;
     }
-    const QStringList trucks = runTrucks(request, session).trucks;
+    const QStringList trucks = session.trucks();
     if (!request.truck && trucks.isEmpty())
         throw TrinketeerError(QStringLiteral("the truck list is empty; name the truck with --truck ID"));
     const QString truck = request.truck.value_or(trucks.value(0));

@@ -72,23 +72,13 @@ int runTrucks(const CliRequest& request)
     return ExitCompleted;
 }
 
-GameRunTrucks gameRunTrucks(const CliRequest& request, Game game, const AccessoryDefinition& def,
-                            const QStringList& listed)
+GameTruckSet gameTruckSet(const CliRequest& request, Game game)
 {
     GameMount mount = mountRequestedGame(request, game, false);
-    GameRunTrucks run;
-    GameAccessoryTypes types;
+    GameTruckSet set;
     for (const GameTruck& truck : readTrucks(mount, {}).trucks) {
-        run.trucks.append(truck.id);
-        types.insert(truck.id, truck.accessoryTypes);
+        set.ids.append(truck.id);
+        set.types.insert(truck.id, truck.accessoryTypes);
     }
-    // A listed truck that the game has is written once, in the game's place;
-    // the list's own repeats stay, for the checks to name.
-    for (const QString& truck : listed) {
-        if (!types.contains(truck))
-            run.trucks.append(truck);
-    }
-    if (const std::optional<Finding> finding = checkTypeInGame(def, run.trucks, types))
-        run.findings.append(*finding);
-    return run;
+    return set;
 }

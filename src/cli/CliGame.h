@@ -7,6 +7,7 @@
 #include "cli/CommandLine.h"
 #include "definition/AccessoryDefinition.h"
 #include "definition/DefinitionChecks.h"
+#include "session/Session.h"
 
 #include <QList>
 #include <QStringList>
@@ -16,15 +17,7 @@
 // could be read.
 int runTrucks(const CliRequest& request);
 
-// The trucks of a run with the game as their source, and what the game
-// says about them.
-struct GameRunTrucks {
-    QStringList trucks;      // the game's, by id, then the listed ones the game does not have
-    QList<Finding> findings; // checkTypeInGame's, when it finds anything
-};
-
-// For a request that usesGame(): the game's trucks followed by listed (from
-// --trucks files, or else the user's list). Warnings about skipped archives
-// are printed. Throws TrinketeerError as runTrucks does.
-GameRunTrucks gameRunTrucks(const CliRequest& request, Game game, const AccessoryDefinition& def,
-                            const QStringList& listed);
+// For a request that usesGame(): the game's trucks and their accessory
+// types, for the session to put before the listed ones. Warnings about
+// skipped archives are printed. Throws TrinketeerError as runTrucks does.
+GameTruckSet gameTruckSet(const CliRequest& request, Game game);

@@ -16,17 +16,6 @@ Session::Session(QString programFolder)
 {
 }
 
-QStringList Session::truckListFiles() const
-{
-    if (!listsGiven_) {
-        // The window's lists: those of the project's game, in the program folder.
-        const QDir folder(programFolder_);
-        const TruckListNames names = truckListNames(project_.game);
-        return {folder.filePath(names.list), folder.filePath(names.userList)};
-    }
-    return truckListFiles_;
-}
-
 void Session::setDefinition(const AccessoryDefinition& definition)
 {
     if (definition == project_.definition)
@@ -90,15 +79,39 @@ void Session::setTruckListFiles(const QStringList& files, MissingList missing)
     listsGiven_ = true;
 }
 
+QStringList Session::truckListFiles() const
+{
+    if (listsGiven_)
+        return truckListFiles_;
+    const QDir folder(programFolder_);
+    const TruckListNames names = truckListNames(project_.game);
+    if (gameTrucks_)
+        return {folder.filePath(names.userList)};
+    return {folder.filePath(names.list), folder.filePath(names.userList)};
+}
+
+void Session::setGameTrucks(std::optional<GameTruckSet> gameTrucks)
+{
+    gameTrucks_ = std::move(gameTrucks);
+}
+
 QStringList Session::trucks() const
 {
-    QStringList trucks;
+    QStringList listed;
     for (const QString& file : truckListFiles()) {
         const QFileInfo info(file);
         if (missingLists_ == MissingList::Refuse || info.isFile())
-            trucks.append(readTruckList(file)); // names the file that cannot be read
+            listed.append(readTruckList(file)); // names the file that cannot be read
         else if (missingLists_ == MissingList::Create)
-            loadTruckList(info.absolutePath(), info.fileName(), trucks);
+            loadTruckList(info.absolutePath(), info.fileName(), listed);
+    }
+    if (!gameTrucks_)
+        return listed;
+    QStringList trucks = gameTrucks_->ids;
+    // The list's own repeats stay, for the checks to name.
+    for (const QString& truck : listed) {
+        if (!gameTrucks_->types.contains(truck))
+            trucks.append(truck);
     }
     return trucks;
 }

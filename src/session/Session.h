@@ -13,10 +13,20 @@
 #include "storage/ProjectFile.h"
 #include "storage/SettingsFile.h"
 
+#include <QHash>
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+
+// The installed game's trucks when the game is the truck source: their ids
+// in the game's order and the accessory types each one offers.
+struct GameTruckSet {
+    QStringList ids;
+    GameAccessoryTypes types;
+};
 
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -88,11 +98,17 @@ public:
 
     // The truck lists, read afresh at every call, so edits to them count at
     // once. By default the program folder's lists of the project's game
-    // (Trucks.txt and UserTrucks.txt; TrucksATS.txt and UserTrucksATS.txt),
+    // (Trucks.txt and UserTrucks.txt, TrucksATS.txt and UserTrucksATS.txt),
     // created empty when missing.
     void setTruckListFiles(const QStringList& files, MissingList missing);
-    // Until set, the program folder's lists of the project's game.
+    // Until set, the program folder's lists of the project's game; with the
+    // game as the source, only the user's own list of them.
     QStringList truckListFiles() const;
+    // The game's trucks come first, then the listed ones the game does not
+    // have (a listed truck the game has is written once, in the game's
+    // place). Without them (nullopt) the lists alone are the trucks.
+    void setGameTrucks(std::optional<GameTruckSet> gameTrucks);
+    const std::optional<GameTruckSet>& gameTrucks() const { return gameTrucks_; }
     QStringList trucks() const;
 
     // The run, as the execute button starts it. A list without a truck
@@ -125,9 +141,11 @@ private:
     // A last project that was missing at start: still the one to open next
     // time, until the user works on another.
     QString missingLastProject_;
+    // Empty while the lists follow the project's game.
     QStringList truckListFiles_;
     bool listsGiven_ = false;
     MissingList missingLists_ = MissingList::Create;
+    std::optional<GameTruckSet> gameTrucks_;
 };
 
 // "前回のプロジェクト「<path>」が見つかりません。…"

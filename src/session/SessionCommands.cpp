@@ -139,12 +139,23 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
             callbacks.refuse(noTrucksMessage());
         return RunOutcome::Refused;
     }
-    return writeDefinitions(project_.definition, list, options, callbacks);
+    WriterOptions withGame = options;
+    if (gameTrucks_) {
+        if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, list, gameTrucks_->types))
+            withGame.moreFindings.append(*finding);
+    }
+    return writeDefinitions(project_.definition, list, withGame, callbacks);
 }
 
 QList<Finding> Session::check() const
 {
-    return checkDefinition(project_.definition, trucks());
+    const QStringList list = trucks();
+    QList<Finding> findings = checkDefinition(project_.definition, list);
+    if (gameTrucks_) {
+        if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, list, gameTrucks_->types))
+            findings.append(*finding);
+    }
+    return findings;
 }
 
 PackResult Session::pack(const PackOptions& options, const PackCallbacks& callbacks) const

@@ -10,6 +10,34 @@ namespace {
 const QString Window = QStringLiteral("Window");
 const QString Data = QStringLiteral("Data");
 const QString Option = QStringLiteral("Option");
+const QString Trucks = QStringLiteral("Trucks");
+
+std::optional<TruckSourceSetting> readTruckSource(const KeyValueFile& store, Game game)
+{
+    const QString prefix = gameShortName(game);
+    const QString source = store.ReadText(Trucks, prefix + QStringLiteral("Source"), QString());
+    if (source.isEmpty())
+        return std::nullopt;
+    TruckSourceSetting setting;
+    setting.source = source.trimmed().compare(QStringLiteral("game"), Qt::CaseInsensitive) == 0 ? TruckSource::Game
+                                                                                                : TruckSource::Lists;
+    setting.gameFolder = store.ReadText(Trucks, prefix + QStringLiteral("GameFolder"), QString());
+    setting.withMods = store.ReadFlag(Trucks, prefix + QStringLiteral("Mods"), false);
+    setting.modFolder = store.ReadText(Trucks, prefix + QStringLiteral("ModFolder"), QString());
+    return setting;
+}
+
+void writeTruckSource(KeyValueFile& store, Game game, const std::optional<TruckSourceSetting>& setting)
+{
+    if (!setting)
+        return;
+    const QString prefix = gameShortName(game);
+    store.WriteText(Trucks, prefix + QStringLiteral("Source"),
+                    setting->source == TruckSource::Game ? QStringLiteral("game") : QStringLiteral("lists"));
+    store.WriteText(Trucks, prefix + QStringLiteral("GameFolder"), setting->gameFolder);
+    store.WriteFlag(Trucks, prefix + QStringLiteral("Mods"), setting->withMods);
+    store.WriteText(Trucks, prefix + QStringLiteral("ModFolder"), setting->modFolder);
+}
 
 } // namespace
 
@@ -28,6 +56,8 @@ Settings readSettings(const QString& programFolder)
     settings.overWrite = store.ReadFlag(Option, QStringLiteral("OverWrite"), false);
     settings.lastProject = store.ReadText(Option, QStringLiteral("LastProject"), QString());
     settings.language = languageFromCode(store.ReadText(Option, QStringLiteral("Language"), QString()));
+    settings.ets2Trucks = readTruckSource(store, Game::Ets2);
+    settings.atsTrucks = readTruckSource(store, Game::Ats);
     return settings;
 }
 
@@ -41,5 +71,7 @@ void writeSettings(const QString& programFolder, const Settings& settings)
     store.WriteText(Option, QStringLiteral("LastProject"), settings.lastProject);
     if (settings.language)
         store.WriteText(Option, QStringLiteral("Language"), languageCode(*settings.language));
+    writeTruckSource(store, Game::Ets2, settings.ets2Trucks);
+    writeTruckSource(store, Game::Ats, settings.atsTrucks);
     store.WriteBack();
 }

@@ -3,11 +3,24 @@
 // The settings file Trinketeer.ini in the program's folder: the values that
 // carry over from one run to the next.
 
+#include "base/Game.h"
 #include "base/Language.h"
 
 #include <QString>
 
 #include <optional>
+
+// Where one game's trucks come from on this machine.
+enum class TruckSource { Lists, Game };
+
+struct TruckSourceSetting {
+    TruckSource source = TruckSource::Lists;
+    QString gameFolder; // empty: found through Steam
+    bool withMods = false;
+    QString modFolder; // empty: the game's own mod folder, found
+
+    bool operator==(const TruckSourceSetting&) const = default;
+};
 
 struct Settings {
     qint32 left = 0;        // Window/Left: the main window's left edge
@@ -19,6 +32,16 @@ struct Settings {
     // None (key missing or another value): the system's language decides, and
     // the key is not written, so a file stays as it was until a choice is made.
     std::optional<Language> language;
+    // Trucks/ETS2Source, ETS2GameFolder, ETS2Mods, ETS2ModFolder and the same
+    // with ATS: none until the user sets them (the lists), and then written.
+    std::optional<TruckSourceSetting> ets2Trucks;
+    std::optional<TruckSourceSetting> atsTrucks;
+
+    std::optional<TruckSourceSetting>& trucks(Game game) { return game == Game::Ats ? atsTrucks : ets2Trucks; }
+    TruckSourceSetting trucksOf(Game game) const
+    {
+        return (game == Game::Ats ? atsTrucks : ets2Trucks).value_or(TruckSourceSetting());
+    }
 
     bool operator==(const Settings&) const = default;
 };

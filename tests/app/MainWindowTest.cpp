@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
         {"OverWrite", {10, 475, 135, 17}, "上書きの確認をする", "", "Confirm overwriting", true},
         {"JobStart", {154, 463, 487, 41}, "実行", "", "", true},
         {"CurrentProjectPath", {}, "", "", "", true},
-        {"StatusPanel2", {}, "", "", "", true},
+        {"StatusPanel2", {}, "ETS2 · 0台", "", "", true},
     };
     for (const ControlCase& c : controls) {
         SCOPED_TRACE(c.name);
@@ -162,8 +162,8 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window is not resizable";
     EXPECT_EQ(child<QWidget>("ClientArea")->size(), QSize(648, 518));
     EXPECT_EQ(form->statusBar()->height(), 19);
-    EXPECT_EQ(child<QLabel>("CurrentProjectPath")->width(), 550);
-    EXPECT_EQ(child<QLabel>("StatusPanel2")->width(), 50);
+    EXPECT_EQ(child<QLabel>("CurrentProjectPath")->width(), 430);
+    EXPECT_EQ(child<QLabel>("StatusPanel2")->width(), 170);
     EXPECT_FALSE(child<QCheckBox>("OverWrite")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("MenuAftermarket")->isChecked());
     EXPECT_EQ(form->definition(), AccessoryDefinition{});

@@ -269,3 +269,60 @@ TEST_F(SessionFixture, AFileThatCannotBeReadChangesNothing)
 }
 
 } // namespace
+
+TEST(SessionTruckSource, IsKeptPerGameAndNotWrittenUntilChosen)
+{
+    TempFolder program;
+    writeBytes(program.file(QStringLiteral("Trinketeer.ini")), "[Option]\r\nOverWrite=1\r\n");
+    Session session{program.path()};
+    session.readSettings();
+    EXPECT_FALSE(session.settings().ets2Trucks);
+    session.writeSettings();
+    // Settings without a chosen source stay readable by older versions.
+    const QByteArray written = readBytes(program.file(QStringLiteral("Trinketeer.ini")));
+    EXPECT_FALSE(written.contains("[Trucks]")) << written.constData();
+    EXPECT_TRUE(written.contains("OverWrite=1")) << written.constData();
+
+    TruckSourceSetting ats;
+    ats.source = TruckSource::Game;
+    ats.gameFolder = QStringLiteral("D:/Games/American Truck Simulator");
+    ats.withMods = true;
+    ats.modFolder = QStringLiteral("D:/mods/ats");
+    session.settings().atsTrucks = ats;
+    session.writeSettings();
+    Session again{program.path()};
+    again.readSettings();
+    EXPECT_EQ(again.settings().atsTrucks, ats);
+    EXPECT_FALSE(again.settings().ets2Trucks);
+    EXPECT_EQ(again.settings().trucksOf(Game::Ets2).source, TruckSource::Lists);
+}
+
+TEST(SessionTruckSource, TheGamesTrucksComeFirstWithOnlyTheUsersListOfTheProjectsGame)
+{
+    TempFolder program;
+    writeBytes(program.file(QStringLiteral("TrucksATS.txt")), "kenworth.w900\n");
+    writeBytes(program.file(QStringLiteral("UserTrucksATS.txt")), "my.ats\npeterbilt.579\n");
+    Session session{program.path()};
+    session.setGame(Game::Ats);
+    EXPECT_EQ(
+        session.trucks(),
+        (QStringList{QStringLiteral("kenworth.w900"), QStringLiteral("my.ats"), QStringLiteral("peterbilt.579")}));
+
+    GameTruckSet game;
+    game.ids = {QStringLiteral("peterbilt.579"), QStringLiteral("volvo.vnl")};
+    game.types.insert(QStringLiteral("peterbilt.579"), {QStringLiteral("toyhang")});
+    game.types.insert(QStringLiteral("volvo.vnl"), {});
+    session.setGameTrucks(game);
+    EXPECT_EQ(session.truckListFiles(), QStringList{program.file(QStringLiteral("UserTrucksATS.txt"))});
+    EXPECT_EQ(session.trucks(),
+              (QStringList{QStringLiteral("peterbilt.579"), QStringLiteral("volvo.vnl"), QStringLiteral("my.ats")}));
+
+    // volvo.vnl has no toyhang folder: the checks say so.
+    AccessoryDefinition def = session.definition();
+    def.AccType = QStringLiteral("toyhang");
+    session.setDefinition(def);
+    bool named = false;
+    for (const Finding& finding : session.check())
+        named = named || finding.text.contains(QStringLiteral("volvo.vnl"));
+    EXPECT_TRUE(named);
+}

@@ -30,10 +30,23 @@ QStringList problemsOf(const QByteArray& ts)
         } else if (xml.name() == u"translation") {
             ++messages;
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString text = xml.readElementText();
+            // A text with a count (%n) has one form for each number class
+            // instead of one text, and every form must be there.
+            QStringList forms;
+            QString text;
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"translation") {
+                if (xml.atEnd())
+                    break;
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == u"numerusform")
+                    forms.append(xml.readElementText());
+            }
+            if (forms.isEmpty())
+                forms.append(text);
             if (!type.isEmpty())
                 problems.append(QStringLiteral("%1: %2 (%3)").arg(context, source, type));
-            else if (text.isEmpty())
+            else if (forms.contains(QString()))
                 problems.append(QStringLiteral("%1: %2 (empty)").arg(context, source));
         }
     }
@@ -63,6 +76,12 @@ TEST(TranslationFile, TheCheckFindsEveryKindOfGap)
     EXPECT_EQ(problemsOf(tsWith("<translation type=\"obsolete\">Write files</translation>")),
               QStringList{QStringLiteral("C: 実行 (obsolete)")});
     EXPECT_EQ(problemsOf(tsWith("<translation></translation>")), QStringList{QStringLiteral("C: 実行 (empty)")});
+    EXPECT_EQ(problemsOf(tsWith("<translation><numerusform>%n file</numerusform>"
+                                "<numerusform>%n files</numerusform></translation>")),
+              QStringList());
+    EXPECT_EQ(problemsOf(tsWith("<translation><numerusform>%n file</numerusform>"
+                                "<numerusform></numerusform></translation>")),
+              QStringList{QStringLiteral("C: 実行 (empty)")});
 }
 
 TEST(TranslationFile, EveryTextIsTranslated)

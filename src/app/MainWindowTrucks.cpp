@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The project's game and where its trucks come from: the Tools menu's game,
+// the trucks dialog and the status bar's count.
+#include "app/InstalledTrucksReader.h"
+#include "app/MainWindow.h"
+#include "app/TrucksDialog.h"
+#include "base/TrinketeerError.h"
+
+#include <QApplication>
+#include <QLabel>
+
+void MainWindow::switchGame(Game game)
+{
+    takeFields();
+    session_.setGame(game); // showSession() follows with the game's trucks
+}
+
+void MainWindow::refreshTruckSource()
+{
+    const TruckSourceSetting setting = session_.settings().trucksOf(session_.game());
+    gameTrucksError_.clear();
+    if (setting.source == TruckSource::Lists) {
+        gameTrucksReader_->discard();
+        session_.setGameTrucks(std::nullopt);
+        unsetCursor();
+        showTruckStatus();
+        return;
+    }
+    session_.setGameTrucks(std::nullopt);
+    setCursor(Qt::BusyCursor);
+    gameTrucksReader_->start(session_.game(), setting, currentLanguage());
+    showTruckStatus();
+}
+
+bool MainWindow::isReadingGameTrucks() const
+{
+    return session_.settings().trucksOf(session_.game()).source == TruckSource::Game && gameTrucksReader_->isReading();
+}
+
+void MainWindow::takeGameTrucks()
+{
+    unsetCursor();
+    if (session_.settings().trucksOf(session_.game()).source != TruckSource::Game)
+        return showTruckStatus();
+    const InstalledTrucks& result = gameTrucksReader_->result();
+    gameTrucksError_ = result.error;
+    if (result.error.isEmpty())
+        session_.setGameTrucks(result.truckSet());
+    else
+        session_.setGameTrucks(std::nullopt);
+    showTruckStatus();
+}
+
+void MainWindow::requireGameTrucks()
+{
+    if (session_.settings().trucksOf(session_.game()).source != TruckSource::Game)
+        return;
+    if (gameTrucksReader_->isReading()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        gameTrucksReader_->waitForLatest();
+        QApplication::restoreOverrideCursor();
+    }
+    if (!gameTrucksError_.isEmpty())
+        throw TrinketeerError(gameTrucksError_);
+}
+
+QString MainWindow::truckStatusText() const
+{
+    const QString game = gameShortName(session_.game());
+    if (isReadingGameTrucks())
+        return tr("%1 · 読み込み中…").arg(game);
+    if (!gameTrucksError_.isEmpty())
+        return tr("%1 · ゲームを読めません").arg(game);
+    try {
+        return tr("%1 · %n台", nullptr, int(session_.trucks().size())).arg(game);
+    } catch (const TrinketeerError&) {
+        return game; // the list that cannot be read is reported when it is used
+    }
+}
+
+void MainWindow::showTruckStatus()
+{
+    truckStatusLabel_->setText(truckStatusText());
+    truckStatusLabel_->setToolTip(gameTrucksError_);
+}
+
+void MainWindow::showTrucks()
+{
+    takeFields();
+    TrucksDialog dialog(this, session_.game(), session_.settings().trucksOf(session_.game()),
+                        environment_.programFolder, session_.definition().AccType);
+    if (dialog.exec() == QDialog::Accepted) {
+        const TruckSourceSetting chosen = dialog.setting();
+        std::optional<TruckSourceSetting>& kept = session_.settings().trucks(session_.game());
+        // An untouched setting stays unwritten, so Trinketeer.ini keeps its bytes.
+        if (kept || chosen != TruckSourceSetting())
+            kept = chosen;
+    }
+    // The lists may have been edited meanwhile, and the source changed.
+    refreshTruckSource();
+}
