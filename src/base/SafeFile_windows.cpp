@@ -162,7 +162,8 @@ void PendingFile::commit()
         fail(error);
     }
     ::CloseHandle(handle);
-    if (!::MoveFileExW(name.c_str(), longNativePath(replaced_).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!::MoveFileExW(name.c_str(), longNativePath(replaced_).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         fail(::GetLastError());
     committed_ = true;
 }
