@@ -1115,6 +1115,10 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
         <source>mod フォルダを選んでください</source>
         <translation>Choose the mod folder</translation>
     </message>
+    <message>
+        <source>アクセ種類「%1」のフォルダ</source>
+        <translation>Folder for &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>

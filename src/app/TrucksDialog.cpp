@@ -2,6 +2,7 @@
 #include "app/TrucksDialog.h"
 
 #include "app/InstalledTrucksReader.h"
+#include "app/WindowFont.h"
 #include "base/TrinketeerError.h"
 #include "gamedata/GameLocation.h"
 #include "trucks/TruckListFile.h"
@@ -39,6 +40,7 @@ TrucksDialog::TrucksDialog(QWidget* owner, Game game, const TruckSourceSetting& 
     , folderDialog_(this, {})
 {
     ui->setupUi(this);
+    setFont(windowFont(12));
     folderDialog_.setMode(FileDialog::Mode::Folders);
     ui->SourceLists->setChecked(setting.source == TruckSource::Lists);
     ui->SourceGame->setChecked(setting.source == TruckSource::Game);
@@ -46,9 +48,12 @@ TrucksDialog::TrucksDialog(QWidget* owner, Game game, const TruckSourceSetting& 
     ui->WithMods->setChecked(setting.withMods);
     ui->ModFolder->setText(QDir::toNativeSeparators(setting.modFolder));
     ui->TruckTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    ui->TruckTable->setColumnWidth(0, 150);
-    ui->TruckTable->setColumnWidth(1, 200);
-    ui->TruckTable->setColumnWidth(2, 140);
+    // The indicator shows only while reading; its place stays, so the count
+    // does not jump.
+    QSizePolicy busyPolicy = ui->Busy->sizePolicy();
+    busyPolicy.setRetainSizeWhenHidden(true);
+    ui->Busy->setSizePolicy(busyPolicy);
+    ui->Busy->hide();
 
     connect(ui->Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -108,6 +113,8 @@ void TrucksDialog::showSourceState()
     ui->SourceLists->setText(tr("トラック一覧ファイル (%1 と %2)").arg(names.list, names.userList));
     ui->SourceGame->setText(tr("インストールされたゲーム (と %1)").arg(names.userList));
     setWindowTitle(tr("トラック一覧 - %1").arg(gameShortName(game_)));
+    if (!accessoryType_.isEmpty())
+        ui->TruckTable->horizontalHeaderItem(3)->setText(tr("アクセ種類「%1」のフォルダ").arg(accessoryType_));
 }
 
 void TrucksDialog::reload()
@@ -121,6 +128,7 @@ void TrucksDialog::reload()
         showListTrucks();
         return;
     }
+    ui->Busy->show();
     ui->Busy->start();
     ui->TruckCount->setText(tr("読み込み中…"));
     setCursor(Qt::BusyCursor);
@@ -130,6 +138,7 @@ void TrucksDialog::reload()
 void TrucksDialog::showListTrucks()
 {
     ui->Busy->stop();
+    ui->Busy->hide();
     unsetCursor();
     const TruckListNames names = truckListNames(game_);
     const QDir folder(programFolder_);
@@ -156,6 +165,7 @@ void TrucksDialog::showListTrucks()
         }
     }
     ui->TruckTable->setSortingEnabled(true);
+    ui->TruckTable->resizeColumnsToContents();
     ui->TruckCount->setText(problem.isEmpty() ? tr("%n台", nullptr, row) : problem);
 }
 
@@ -164,6 +174,7 @@ void TrucksDialog::showGameTrucks()
     if (!ui->SourceGame->isChecked())
         return;
     ui->Busy->stop();
+    ui->Busy->hide();
     unsetCursor();
     const InstalledTrucks& result = reader_->result();
     if (!result.error.isEmpty()) {
@@ -186,6 +197,7 @@ void TrucksDialog::showGameTrucks()
         ++row;
     }
     ui->TruckTable->setSortingEnabled(true);
+    ui->TruckTable->resizeColumnsToContents();
     QString count = tr("%n台", nullptr, row);
     if (!result.warnings.isEmpty())
         count += QStringLiteral(" ") + tr("(読めなかったファイル: %1)").arg(result.warnings.size());
