@@ -142,16 +142,25 @@ void MainWindow::guarded(const std::function<void()>& command)
 
 void MainWindow::loadLastProject()
 {
+    openPointingTheLoadDialog([this] { session_.openLastProject(); });
+}
+
+void MainWindow::openPointingTheLoadDialog(const std::function<void()>& open)
+{
+    // An old project's base folder is read before its lines, so the Load
+    // dialog points there even when a line stops the reading.
     oldProjectRead_ = false;
-    try {
-        session_.openLastProject();
-    } catch (...) {
+    const auto pointTheDialog = [this] {
         if (oldProjectRead_)
             projectDialog_.setDirectory(session_.definition().RootFolder);
+    };
+    try {
+        open();
+    } catch (...) {
+        pointTheDialog();
         throw;
     }
-    if (oldProjectRead_)
-        projectDialog_.setDirectory(session_.definition().RootFolder);
+    pointTheDialog();
 }
 
 void MainWindow::loadSettings()

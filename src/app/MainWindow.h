@@ -56,6 +56,9 @@ public:
 
     // The last step of start-up, once the window exists.
     void loadLastProject();
+    // Runs a load; when it met an old project, the Load dialog then opens
+    // in that project's base folder, also when the load failed part way.
+    void openPointingTheLoadDialog(const std::function<void()>& open);
 
     // The commands, each bound to its button or menu item through guarded().
     void writeDefinitions();

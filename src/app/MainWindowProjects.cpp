@@ -27,18 +27,7 @@ void MainWindow::openProject()
     const QStringList chosen = projectDialog_.exec();
     if (chosen.isEmpty())
         return;
-    // An old project's base folder is read before its lines, so the Load
-    // dialog points there even when a line stops the reading.
-    oldProjectRead_ = false;
-    try {
-        session_.open(chosen.first());
-    } catch (...) {
-        if (oldProjectRead_)
-            projectDialog_.setDirectory(session_.definition().RootFolder);
-        throw;
-    }
-    if (oldProjectRead_)
-        projectDialog_.setDirectory(session_.definition().RootFolder);
+    openPointingTheLoadDialog([&] { session_.open(chosen.first()); });
 }
 
 void MainWindow::saveProject()

@@ -62,8 +62,10 @@ TrucksDialog::TrucksDialog(QWidget* owner, Game game, const TruckSourceSetting& 
     connect(ui->WithMods, &QCheckBox::toggled, this, &TrucksDialog::reload);
     connect(ui->GameFolder, &QLineEdit::editingFinished, this, &TrucksDialog::reload);
     connect(ui->ModFolder, &QLineEdit::editingFinished, this, &TrucksDialog::reload);
-    connect(ui->ChooseGameFolder, &QPushButton::clicked, this, &TrucksDialog::chooseGameFolder);
-    connect(ui->ChooseModFolder, &QPushButton::clicked, this, &TrucksDialog::chooseModFolder);
+    connect(ui->ChooseGameFolder, &QPushButton::clicked, this,
+            [this] { chooseFolder(ui->GameFolder, tr("ゲームのフォルダを選んでください")); });
+    connect(ui->ChooseModFolder, &QPushButton::clicked, this,
+            [this] { chooseFolder(ui->ModFolder, tr("mod フォルダを選んでください")); });
     connect(ui->FindGameFolder, &QPushButton::clicked, this, &TrucksDialog::findGameFolder);
     connect(reader_, &InstalledTrucksReader::finished, this, &TrucksDialog::showGameTrucks);
     showSourceState();
@@ -205,23 +207,13 @@ void TrucksDialog::showGameTrucks()
     ui->TruckCount->setToolTip(result.warnings.join(u'\n'));
 }
 
-void TrucksDialog::chooseGameFolder()
+void TrucksDialog::chooseFolder(QLineEdit* field, const QString& title)
 {
-    folderDialog_.setTitle(tr("ゲームのフォルダを選んでください"));
+    folderDialog_.setTitle(title);
     const QStringList chosen = folderDialog_.exec();
     if (chosen.isEmpty())
         return;
-    ui->GameFolder->setText(QDir::toNativeSeparators(chosen.first()));
-    reload();
-}
-
-void TrucksDialog::chooseModFolder()
-{
-    folderDialog_.setTitle(tr("mod フォルダを選んでください"));
-    const QStringList chosen = folderDialog_.exec();
-    if (chosen.isEmpty())
-        return;
-    ui->ModFolder->setText(QDir::toNativeSeparators(chosen.first()));
+    field->setText(QDir::toNativeSeparators(chosen.first()));
     reload();
 }
 

@@ -9,6 +9,7 @@
 #include "storage/SettingsFile.h"
 
 #include <QDialog>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -39,8 +40,9 @@ private:
     void showSourceState();
     void showListTrucks();
     void showGameTrucks();
-    void chooseGameFolder();
-    void chooseModFolder();
+    // The folder picker for the game folder or the mod folder; a choice
+    // reads the trucks again.
+    void chooseFolder(QLineEdit* field, const QString& title);
     void findGameFolder();
 
     std::unique_ptr<Ui::TrucksDialog> ui;
