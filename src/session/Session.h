@@ -14,7 +14,6 @@
 #include "storage/SettingsFile.h"
 
 #include <QHash>
-
 #include <QString>
 #include <QStringList>
 
@@ -141,7 +140,7 @@ private:
     // A last project that was missing at start: still the one to open next
     // time, until the user works on another.
     QString missingLastProject_;
-    // Empty while the lists follow the project's game.
+    // Until listsGiven_, the lists follow the project's game instead.
     QStringList truckListFiles_;
     bool listsGiven_ = false;
     MissingList missingLists_ = MissingList::Create;
