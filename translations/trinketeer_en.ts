@@ -986,10 +986,6 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
         <translation>it is empty.</translation>
     </message>
     <message>
-        <source>1 MiB を超えています。</source>
-        <translation>it is larger than 1 MiB.</translation>
-    </message>
-    <message>
         <source>テキストではありません。</source>
         <translation>it is not text.</translation>
     </message>

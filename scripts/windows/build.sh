@@ -4,7 +4,7 @@
 # writes build-windows/trinketeer-<version>-windows-x64.zip: both programs,
 # the DLLs they need, Qt's Windows platform plugin and style, Qt's Japanese
 # translation, Trucks.txt, README.txt, LICENSE.txt and THIRD-PARTY-NOTICES.txt
-# (the licence and source of every part made by others; the build fails when
+# (the licence and source of every component made by others; the build fails when
 # a part has none). Unzipped anywhere, it runs with nothing else installed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."

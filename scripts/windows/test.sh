@@ -181,7 +181,7 @@ for program in trinketeer trinketeer-cli; do
   fi
 done
 
-# The licences: Trinketeer's, and a notice for every part made by others
+# The licences: Trinketeer's, and a notice for every component made by others
 # (scripts/windows/third_party_notices.py refuses to build the zip without).
 if cmp -s <(tr -d '\r' <"$app/LICENSE.txt") LICENSE && grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$app/THIRD-PARTY-NOTICES.txt" &&
   grep -q 'qt6-base' "$app/THIRD-PARTY-NOTICES.txt" && grep -q 'Runtime Library Exception' "$app/THIRD-PARTY-NOTICES.txt"; then

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes THIRD-PARTY-NOTICES.txt for the Windows zip: for every part of the
+"""Writes THIRD-PARTY-NOTICES.txt for the Windows zip: for every component of the
 folder that is not Trinketeer's own, what it is, its licence, the Debian
 source package (and version) it was built from and where its source can be
 had; then, as Debian records them, the copyright and licence notices of
@@ -18,11 +18,11 @@ import re
 import subprocess
 import sys
 
-# Each part: the files of the zip it covers, the Debian package whose
+# Each component: the files of the zip it covers, the Debian package whose
 # copyright file records its notices (installed on the build machine; the
 # same source package and version as what was built for Windows), and what
 # to say about it.
-PARTS = [
+COMPONENTS = [
     {
         "name": "Qt 6.4.2: Qt6Core, Qt6Gui and Qt6Widgets, the Windows platform and style plugins, "
         "the JPEG image plugin (with Qt's copy of libjpeg-turbo), Qt's Japanese translation",
@@ -100,22 +100,22 @@ def main(stage, output):
     files = sorted(files_below(stage))
     shipped = []
     covered = set()
-    for part in PARTS:
-        mine = [f for f in files if any(fnmatch.fnmatch(f, pattern) for pattern in part["files"])]
+    for component in COMPONENTS:
+        mine = [f for f in files if any(fnmatch.fnmatch(f, pattern) for pattern in component["files"])]
         if mine:
-            shipped.append((part, mine))
+            shipped.append((component, mine))
             covered.update(mine)
     uncovered = [f for f in files if f not in covered and f not in OWN]
     if uncovered:
         sys.exit("third_party_notices.py: no licence notice covers " + ", ".join(uncovered)
-                 + " (add it to PARTS in scripts/windows/third_party_notices.py)")
+                 + " (add it to COMPONENTS in scripts/windows/third_party_notices.py)")
 
     lines = [
         "Third-party software in this folder",
         "===================================",
         "",
         "Trinketeer itself is free software under the GNU General Public License, version 3 or",
-        "later (LICENSE.txt). This folder also holds the following parts made by others, each",
+        "later (LICENSE.txt). This folder also holds the following components made by others, each",
         "under its own licence. Each was built from the Debian 12 (bookworm) source package",
         "named, which Debian keeps available: on Debian 12 run",
         "    apt-get source PACKAGE=VERSION",
@@ -123,20 +123,20 @@ def main(stage, output):
         "",
     ]
     records = []
-    for number, (part, mine) in enumerate(shipped, 1):
-        source, version = source_of(part["package"])
+    for number, (component, mine) in enumerate(shipped, 1):
+        source, version = source_of(component["package"])
         lines += [
-            f"{number}. {part['name']}",
+            f"{number}. {component['name']}",
             f"   Files:   {', '.join(mine)}",
-            f"   Licence: {part['licence']}",
-            f"   Source:  Debian source package {source}, version {version}; {part['built']}",
+            f"   Licence: {component['licence']}",
+            f"   Source:  Debian source package {source}, version {version}; {component['built']}",
             "",
         ]
-        records.append((part, source, version))
+        records.append((component, source, version))
 
     licences = set()
-    for part, source, version in records:
-        path = f"/usr/share/doc/{part['package']}/copyright"
+    for component, source, version in records:
+        path = f"/usr/share/doc/{component['package']}/copyright"
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
         title = f"Copyright and licences of {source} {version}, as Debian records them"

@@ -121,6 +121,8 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
         connect(action, &QAction::triggered, this, [this, language] { switchLanguage(language); });
     }
     retranslate();
+    // The start-up steps below read the truck source once it is known.
+    shownGame_ = session_.game();
     bindFields();
 
     ui->JobStart->setFocus();
@@ -183,6 +185,8 @@ void MainWindow::checkTruckDataUpdate()
     // A server that sends a byte now and then must not keep the window from
     // appearing: past the deadline the start goes on as after a failure.
     options.deadline = QDeadlineTimer(std::chrono::seconds(environment_.refreshDeadlineSeconds));
+    // A larger answer is no truck list; the transfer stops there.
+    options.maxBodyBytes = MaxTruckListBytes;
 
     HttpClient dialogClient(options);
     UpdateDialog dialog(this, [&] { downloadTruckList(dialogClient, url, environment_.programFolder); });
@@ -315,7 +319,8 @@ void MainWindow::retranslate()
     ui->EnglishLanguage->setChecked(english);
     ui->JapaneseLanguage->setChecked(!english);
     fitLabels();
-    showTruckStatus();
+    if (shownGame_) // before that, start-up has not read the lists yet
+        showTruckStatus();
 }
 
 void MainWindow::fitLabels()

@@ -100,9 +100,11 @@ void MainWindow::showFields(const AccessoryDefinition& d)
 
 void MainWindow::bindFields()
 {
+    // Each edit as the controls hold it; a command takes a number still
+    // being typed too (takeFields).
     auto take = [this] {
         if (!showingSession_)
-            takeFields();
+            session_.setDefinition(readFields());
     };
     for (QLineEdit* edit :
          {ui->RootFolder, ui->AccName, ui->MenuName, ui->MenuIcon, ui->MenuModel, ui->MenuUKModel, ui->IncludeFile})
@@ -132,7 +134,7 @@ void MainWindow::bindFields()
 
 void MainWindow::takeFields()
 {
-    session_.setDefinition(readFields());
+    session_.setDefinition(definition());
 }
 
 void MainWindow::showSession()

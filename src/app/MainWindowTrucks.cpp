@@ -19,16 +19,14 @@ void MainWindow::refreshTruckSource()
 {
     const TruckSourceSetting setting = session_.settings().trucksOf(session_.game());
     gameTrucksError_.clear();
+    session_.setGameTrucks(std::nullopt);
     if (setting.source == TruckSource::Lists) {
         gameTrucksReader_->discard();
-        session_.setGameTrucks(std::nullopt);
         unsetCursor();
-        showTruckStatus();
-        return;
+    } else {
+        setCursor(Qt::BusyCursor);
+        gameTrucksReader_->start(session_.game(), setting, currentLanguage());
     }
-    session_.setGameTrucks(std::nullopt);
-    setCursor(Qt::BusyCursor);
-    gameTrucksReader_->start(session_.game(), setting, currentLanguage());
     showTruckStatus();
 }
 
@@ -89,13 +87,19 @@ void MainWindow::showTrucks()
     takeFields();
     TrucksDialog dialog(this, session_.game(), session_.settings().trucksOf(session_.game()),
                         environment_.programFolder, session_.definition().AccType);
+    bool changed = false;
     if (dialog.exec() == QDialog::Accepted) {
         const TruckSourceSetting chosen = dialog.setting();
         std::optional<TruckSourceSetting>& kept = session_.settings().trucks(session_.game());
         // An untouched setting stays unwritten, so Trinketeer.ini keeps its bytes.
-        if (kept || chosen != TruckSourceSetting())
+        changed = chosen != kept.value_or(TruckSourceSetting());
+        if (changed)
             kept = chosen;
     }
-    // The lists may have been edited meanwhile, and the source changed.
-    refreshTruckSource();
+    // The same source that was read is not read again (a failed one is: the
+    // game may be there now); the lists may have been edited meanwhile.
+    if (changed || !gameTrucksError_.isEmpty())
+        refreshTruckSource();
+    else
+        showTruckStatus();
 }

@@ -32,6 +32,14 @@ TestState& testState()
     return state;
 }
 
+// What a box closed without a choice answers: the answer that does nothing.
+Answer closedAnswer(Buttons buttons)
+{
+    return buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
+        : buttons == Buttons::YesNo                                                 ? Answer::No
+                                                                                    : Answer::Ok;
+}
+
 // In test mode: keeps what a box showed and gives the next queued answer.
 Answer answerFromQueue(Shown shown)
 {
@@ -46,7 +54,7 @@ Answer answerFromQueue(Shown shown)
     if (test.answers.isEmpty()) {
         test.unanswered.append(shown.text);
         test.shown.append(std::move(shown));
-        return buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel ? Answer::Cancel : Answer::No;
+        return closedAnswer(buttons);
     }
     test.shown.append(std::move(shown));
     return test.answers.takeFirst();
@@ -141,9 +149,7 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, co
     case QMessageBox::Discard:
         return Answer::Discard;
     default:
-        return buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
-            : buttons == Buttons::YesNo                                                 ? Answer::No
-                                                                                        : Answer::Ok;
+        return closedAnswer(buttons);
     }
 }
 

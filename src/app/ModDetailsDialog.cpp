@@ -6,6 +6,7 @@
 #include "base/TrinketeerError.h"
 #include "mod/ModIcon.h"
 #include "mod/ModManifest.h"
+#include "storage/ProjectFile.h"
 #include "ui_ModDetailsDialog.h"
 
 #include <QComboBox>
@@ -19,16 +20,6 @@ namespace {
 QString joinList(const QStringList& items)
 {
     return items.join(QStringLiteral(", "));
-}
-
-QStringList splitList(const QString& text)
-{
-    QStringList items;
-    for (const QStringView item : QStringView(text).split(u',')) {
-        if (const QStringView trimmed = item.trimmed(); !trimmed.isEmpty())
-            items.append(trimmed.toString());
-    }
-    return items;
 }
 
 QString comboValue(const QComboBox* box)
@@ -94,8 +85,8 @@ ModDetails ModDetailsDialog::details() const
     const QString description = ui->Description->toPlainText();
     if (!description.isEmpty())
         details.description = description.split(u'\n');
-    details.compatibleVersions = splitList(ui->CompatibleVersions->text());
-    details.dlcDependencies = splitList(ui->DlcDependencies->text());
+    details.compatibleVersions = splitModList(ui->CompatibleVersions->text());
+    details.dlcDependencies = splitModList(ui->DlcDependencies->text());
     return details;
 }
 

@@ -8,9 +8,9 @@
 #include "gamedata/GameLocation.h"
 #include "gamedata/GameMount.h"
 #include "gamedata/GameTrucks.h"
+#include "mod/ModInstall.h"
+#include "session/InstalledTrucks.h"
 
-#include <QFileInfo>
-#include <QSet>
 
 namespace {
 
@@ -26,16 +26,13 @@ GameMount mountRequestedGame(const CliRequest& request, Game game, bool lookUpMo
         if (!found)
             throw TrinketeerError(gameNotFoundText(game) + QStringLiteral(" (--game-folder DIR)"));
         gameFolder = *found;
-        if (modFolder.isEmpty() && lookUpMods && QFileInfo(modFolderForThisUser(game)).isDir())
-            modFolder = modFolderForThisUser(game);
+        if (modFolder.isEmpty() && lookUpMods)
+            modFolder = defaultModFolder(game);
     }
-    GameMount mount = mountGame(gameFolder, modFolder);
-    for (const QString& warning : mount.warnings)
-        printMessage(QStringLiteral("warning: ") + warning);
-    mount.warnings.clear(); // printed once, not again with the trucks' own
-    return mount;
+    return mountGame(gameFolder, modFolder);
 }
 
+// The mount's warnings come first among the trucks' own.
 GameTrucks readTrucks(GameMount& mount, std::optional<Language> namesIn)
 {
     GameTrucks trucks = readGameTrucks(mount, namesIn);
@@ -75,10 +72,5 @@ int runTrucks(const CliRequest& request)
 GameTruckSet gameTruckSet(const CliRequest& request, Game game)
 {
     GameMount mount = mountRequestedGame(request, game, false);
-    GameTruckSet set;
-    for (const GameTruck& truck : readTrucks(mount, {}).trucks) {
-        set.ids.append(truck.id);
-        set.types.insert(truck.id, truck.accessoryTypes);
-    }
-    return set;
+    return truckSetOf(readTrucks(mount, {}).trucks);
 }

@@ -24,6 +24,14 @@ Option splitOption(const QString& argument)
     return {argument, std::nullopt};
 }
 
+Language languageOption(const QString& code)
+{
+    const std::optional<Language> language = languageFromCode(code);
+    if (!language)
+        throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
+    return *language;
+}
+
 // archive ls ARCHIVE [FOLDER] | archive cat ARCHIVE PATH, with --lang.
 CliRequest parseArchiveCommand(const QStringList& arguments)
 {
@@ -49,10 +57,7 @@ CliRequest parseArchiveCommand(const QStringList& arguments)
         } else if (const Option option = splitOption(argument); option.name == QLatin1String("--lang")) {
             if (!option.attached && i + 1 >= arguments.size())
                 throw UsageError(QStringLiteral("option '--lang' needs a value"));
-            const QString code = option.attached ? *option.attached : arguments[++i];
-            request.language = languageFromCode(code);
-            if (!request.language)
-                throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
+            request.language = languageOption(option.attached ? *option.attached : arguments[++i]);
         } else if (option.name == QLatin1String("--help") || option.name == QLatin1String("-h")) {
             request.command = CliCommand::Help;
             return request;
@@ -244,12 +249,12 @@ CliRequest parseCommandLine(const QStringList& arguments)
 
         if (option.name == QLatin1String("--trucks") && !trucks && !pack)
             request.truckFiles.append(value());
-        else if (option.name == QLatin1String("--game")) {
+        else if (option.name == QLatin1String("--game") && !pack) {
             const QString code = value();
             request.game = gameFromCode(code);
             if (!request.game)
                 throw UsageError(QStringLiteral("option '--game' takes ets2 or ats, not %1").arg(quoted(code)));
-        } else if (option.name == QLatin1String("--game-folder"))
+        } else if (option.name == QLatin1String("--game-folder") && !pack)
             request.gameFolder = folder();
         else if (option.name == QLatin1String("--mod-folder"))
             request.modFolder = folder();
@@ -257,12 +262,9 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.names = flag();
         else if (option.name == QLatin1String("--types") && trucks)
             request.types = flag();
-        else if (option.name == QLatin1String("--lang")) {
-            const QString code = value();
-            request.language = languageFromCode(code);
-            if (!request.language)
-                throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
-        } else if (option.name == QLatin1String("--truck") && request.command == CliCommand::Preview)
+        else if (option.name == QLatin1String("--lang"))
+            request.language = languageOption(value());
+        else if (option.name == QLatin1String("--truck") && request.command == CliCommand::Preview)
             request.truck = value();
         else if (option.name == QLatin1String("--keep-existing") && generate)
             request.keepExisting = flag();

@@ -37,8 +37,13 @@ QByteArray ArchiveFile::readAt(quint64 offset, quint64 length, const QString& da
     if (!contains(offset, length) || length > maxArchivePieceBytes)
         throw ArchiveFault{damaged};
     QByteArray bytes(static_cast<qsizetype>(length), Qt::Uninitialized);
-    if (readSome(offset, bytes.data(), length) != static_cast<qint64>(length))
-        throw ArchiveFault{device_->errorString().isEmpty() ? damaged : device_->errorString()};
+    // A short read without an error is a file that shrank since it was
+    // opened (the game updated meanwhile): the range is no longer there.
+    const qint64 got = readSome(offset, bytes.data(), length);
+    if (got < 0)
+        throw ArchiveFault{device_->errorString()};
+    if (got != static_cast<qint64>(length))
+        throw ArchiveFault{damaged};
     return bytes;
 }
 

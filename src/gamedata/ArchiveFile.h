@@ -38,9 +38,9 @@ public:
     // At most length bytes from offset (fewer at the end); for libzip.
     qint64 readSome(quint64 offset, char* into, quint64 length);
 
+private:
     bool contains(quint64 offset, quint64 length) const { return offset <= size_ && length <= size_ - offset; }
 
-private:
     QString location_;
     std::unique_ptr<QIODevice> device_;
     quint64 size_ = 0;

@@ -37,7 +37,12 @@ QString gamePathParent(const QString& path)
     return slash < 0 ? QString() : path.left(slash);
 }
 
-static void sortNames(QStringList& names)
+bool inUtf8Order(const QString& a, const QString& b)
+{
+    return a.toUtf8() < b.toUtf8();
+}
+
+void sortNames(QStringList& names)
 {
     // QString compares UTF-16 units, which orders names beyond U+FFFF apart
     // from UTF-8; the game's own files are ASCII, but the order is promised.
@@ -106,4 +111,24 @@ QString noListingText()
 {
     return QCoreApplication::translate(
         "Archive", "このフォルダの一覧がアーカイブにありません (一覧を省いたアーカイブもあります)。");
+}
+
+QString truncatedText()
+{
+    return QCoreApplication::translate("Archive", "ファイルが途中で切れています。");
+}
+
+QString damagedTableText()
+{
+    return QCoreApplication::translate("Archive", "エントリ表が壊れています。");
+}
+
+QString damagedDataText()
+{
+    return QCoreApplication::translate("Archive", "データが壊れています。");
+}
+
+QString encryptedText()
+{
+    return QCoreApplication::translate("Archive", "暗号化されたデータは読み込めません。");
 }

@@ -19,7 +19,11 @@ QString gamePathName(const QString& path);
 // The path of the folder that holds it ("" for a piece at the root).
 QString gamePathParent(const QString& path);
 
-// Sorts both lists by the UTF-8 bytes of the names and drops duplicates.
+// The order of every listing and list of names: by the names' UTF-8 bytes.
+bool inUtf8Order(const QString& a, const QString& b);
+// Sorts the names in that order and drops duplicates.
+void sortNames(QStringList& names);
+// Sorts both lists of a listing so.
 void sortListing(FolderListing& listing);
 
 // "アーカイブ "<archive>" を開けません。<reason>"
@@ -37,3 +41,7 @@ QString noSuchFolderText();
 QString notFolderText();
 // A folder that exists but whose listing the archive left out.
 QString noListingText();
+QString truncatedText();
+QString damagedTableText();
+QString damagedDataText();
+QString encryptedText();

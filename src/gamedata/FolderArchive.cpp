@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/FolderArchive.h"
 
-#include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 #include "gamedata/ArchivePaths.h"
 

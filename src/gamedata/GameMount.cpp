@@ -2,6 +2,7 @@
 #include "gamedata/GameMount.h"
 
 #include "base/TrinketeerError.h"
+#include "gamedata/ArchivePaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,11 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-bool byBytes(const QString& a, const QString& b)
-{
-    return a.toUtf8() < b.toUtf8();
-}
 
 // The fixed place of a base archive, or -1 for any other.
 int basePlace(const QString& name)
@@ -29,6 +25,12 @@ int basePlace(const QString& name)
 bool isDlc(const QString& name)
 {
     return name.startsWith(QLatin1String("dlc_"), Qt::CaseInsensitive);
+}
+
+// How a skipped archive is reported.
+QString skippedArchiveText(const QString& reason)
+{
+    return QCoreApplication::translate("GameMount", "%1 (このアーカイブは読み飛ばしました)").arg(reason);
 }
 
 QString folderMissingText(const QString& folder)
@@ -60,7 +62,7 @@ QStringList gameMountOrder(QStringList names)
             return ga < gb;
         if (ga == 0)
             return basePlace(a) < basePlace(b);
-        return byBytes(a, b);
+        return inUtf8Order(a, b);
     });
     return names;
 }
@@ -85,7 +87,7 @@ QStringList modFolderEntries(const QString& modFolder)
         if (entry.isDir() || suffix == QLatin1String("scs") || suffix == QLatin1String("zip"))
             names.append(entry.fileName());
     }
-    std::sort(names.begin(), names.end(), byBytes);
+    sortNames(names);
     return names;
 }
 
@@ -115,9 +117,4 @@ GameMount mountGame(const QString& gameFolder, const QString& modFolder)
             mount(result, QDir(modFolder).filePath(name), name, ArchiveOrigin::Mod);
     }
     return result;
-}
-
-QString skippedArchiveText(const QString& reason)
-{
-    return QCoreApplication::translate("GameMount", "%1 (このアーカイブは読み飛ばしました)").arg(reason);
 }

@@ -46,6 +46,3 @@ QStringList modFolderEntries(const QString& modFolder);
 // folder does not exist, when the game folder holds no archive, or when no
 // archive of the game could be opened.
 GameMount mountGame(const QString& gameFolder, const QString& modFolder = QString());
-
-// "<reason> (this archive was left out)": how a skipped archive is reported.
-QString skippedArchiveText(const QString& reason);

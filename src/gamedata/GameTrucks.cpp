@@ -2,6 +2,7 @@
 #include "gamedata/GameTrucks.h"
 
 #include "base/TrinketeerError.h"
+#include "gamedata/ArchivePaths.h"
 #include "gamedata/GameLocale.h"
 #include "gamedata/SiiUnits.h"
 
@@ -89,9 +90,7 @@ public:
                 }
             }
         }
-        std::sort(types.begin(), types.end(),
-                  [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
-        types.erase(std::unique(types.begin(), types.end()), types.end());
+        sortNames(types);
         return types;
     }
 
@@ -161,6 +160,6 @@ GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn)
         result.trucks.push_back(std::move(truck));
     }
     std::sort(result.trucks.begin(), result.trucks.end(),
-              [](const GameTruck& a, const GameTruck& b) { return a.id.toUtf8() < b.id.toUtf8(); });
+              [](const GameTruck& a, const GameTruck& b) { return inUtf8Order(a.id, b.id); });
     return result;
 }

@@ -91,26 +91,6 @@ void addListedName(FolderListing& listing, const QString& name, bool folder)
     (folder ? listing.folders : listing.files).append(name);
 }
 
-QString truncatedText()
-{
-    return QCoreApplication::translate("Archive", "ファイルが途中で切れています。");
-}
-
-QString damagedTableText()
-{
-    return QCoreApplication::translate("Archive", "エントリ表が壊れています。");
-}
-
-QString damagedDataText()
-{
-    return QCoreApplication::translate("Archive", "データが壊れています。");
-}
-
-QString encryptedText()
-{
-    return QCoreApplication::translate("Archive", "暗号化されたデータは読み込めません。");
-}
-
 void checkHashFsHeader(const QByteArray& header)
 {
     const auto salt = qFromLittleEndian<quint16>(header.constData() + 6);

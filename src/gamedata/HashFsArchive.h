@@ -51,12 +51,6 @@ private:
 // slash, "." or ".." would point outside the folder it is listed in.
 void addListedName(FolderListing& listing, const QString& name, bool folder);
 
-// Reasons shared by both versions.
-QString truncatedText();
-QString damagedTableText();
-QString damagedDataText();
-QString encryptedText();
-
 // Checks what both versions' headers share after the version: the salt
 // must be 0 and the hash method CITY. Throws ArchiveFault.
 void checkHashFsHeader(const QByteArray& header);

@@ -24,9 +24,7 @@ HashFsV1Archive::HashFsV1Archive(std::unique_ptr<ArchiveFile> archiveFile)
         checkHashFsHeader(header);
         const quint64 count = qFromLittleEndian<quint32>(header.constData() + 12);
         const quint64 tableOffset = qFromLittleEndian<quint32>(header.constData() + 16);
-        // The table must lie inside the file, which bounds the count too.
-        if (!file().contains(tableOffset, count * entrySize))
-            throw ArchiveFault{damagedTableText()};
+        // readAt refuses a table that leaves the file, which bounds the count too.
         const QByteArray table = file().readAt(tableOffset, count * entrySize, damagedTableText());
         std::vector<Entry> entries;
         entries.reserve(count);

@@ -3,7 +3,6 @@
 
 #include "base/TrinketeerError.h"
 #include "gamedata/ArchivePaths.h"
-#include "gamedata/HashFsArchive.h"
 
 #include <QCoreApplication>
 

@@ -30,8 +30,6 @@ public:
     std::optional<FolderListing> list(const QString& folder) override;
     QByteArray read(const QString& file) override;
 
-    quint64 bytesRead() const { return file_->bytesRead(); }
-
 private:
     void addMember(const QString& name, quint64 index);
     QByteArray readMember(quint64 index);

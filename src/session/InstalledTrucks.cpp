@@ -4,10 +4,10 @@
 #include "base/TrinketeerError.h"
 #include "gamedata/GameLocation.h"
 #include "gamedata/GameMount.h"
+#include "mod/ModInstall.h"
 
-#include <QFileInfo>
 
-GameTruckSet InstalledTrucks::truckSet() const
+GameTruckSet truckSetOf(const std::vector<GameTruck>& trucks)
 {
     GameTruckSet set;
     for (const GameTruck& truck : trucks) {
@@ -15,6 +15,11 @@ GameTruckSet InstalledTrucks::truckSet() const
         set.types.insert(truck.id, truck.accessoryTypes);
     }
     return set;
+}
+
+GameTruckSet InstalledTrucks::truckSet() const
+{
+    return truckSetOf(trucks);
 }
 
 InstalledTrucks readInstalledTrucks(Game game, const TruckSourceSetting& setting, Language namesIn)
@@ -31,11 +36,9 @@ InstalledTrucks readInstalledTrucks(Game game, const TruckSourceSetting& setting
         }
         QString modFolder;
         if (setting.withMods) {
-            modFolder = setting.modFolder.isEmpty() ? modFolderForThisUser(game) : setting.modFolder;
             // The game's own mod folder may well not exist yet; a chosen one
             // that is gone is the mount's to report.
-            if (setting.modFolder.isEmpty() && !QFileInfo(modFolder).isDir())
-                modFolder.clear();
+            modFolder = setting.modFolder.isEmpty() ? defaultModFolder(game) : setting.modFolder;
         }
         GameMount mount = mountGame(gameFolder, modFolder);
         GameTrucks trucks = readGameTrucks(mount, namesIn);

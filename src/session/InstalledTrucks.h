@@ -30,5 +30,8 @@ struct InstalledTrucks {
     GameTruckSet truckSet() const;
 };
 
+// The ids and accessory types of trucks read from a game, for the session.
+GameTruckSet truckSetOf(const std::vector<GameTruck>& trucks);
+
 // Never throws: a failure is in error. namesIn: the language of the names.
 InstalledTrucks readInstalledTrucks(Game game, const TruckSourceSetting& setting, Language namesIn);

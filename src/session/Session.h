@@ -128,6 +128,9 @@ public:
     QString noTrucksMessage() const;
 
 private:
+    // What the game adds to the checks of these trucks: the ones without a
+    // folder for the accessory type (none when the lists are the source).
+    QList<Finding> gameFindings(const QStringList& trucks) const;
     void replace(const Project& project, const QString& path, bool modified);
     void notifyChanged() const;
 

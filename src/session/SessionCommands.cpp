@@ -140,22 +140,23 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
         return RunOutcome::Refused;
     }
     WriterOptions withGame = options;
-    if (gameTrucks_) {
-        if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, list, gameTrucks_->types))
-            withGame.moreFindings.append(*finding);
-    }
+    withGame.moreFindings += gameFindings(list);
     return writeDefinitions(project_.definition, list, withGame, callbacks);
 }
 
 QList<Finding> Session::check() const
 {
     const QStringList list = trucks();
-    QList<Finding> findings = checkDefinition(project_.definition, list);
-    if (gameTrucks_) {
-        if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, list, gameTrucks_->types))
-            findings.append(*finding);
-    }
-    return findings;
+    return checkDefinition(project_.definition, list) + gameFindings(list);
+}
+
+QList<Finding> Session::gameFindings(const QStringList& trucks) const
+{
+    if (!gameTrucks_)
+        return {};
+    if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTrucks_->types))
+        return {*finding};
+    return {};
 }
 
 PackResult Session::pack(const PackOptions& options, const PackCallbacks& callbacks) const

@@ -80,16 +80,9 @@ void readRevision2(const KeyValueFile& store, AccessoryDefinition& def)
     def.ExtendSetting = lines;
 }
 
-// A comma-separated list, as the [Mod] section keeps one.
 QStringList readList(const KeyValueFile& store, const QString& key)
 {
-    QStringList items;
-    const QString text = store.ReadText(Mod, key, QString());
-    for (const QStringView item : QStringView(text).split(u',')) {
-        if (const QStringView trimmed = item.trimmed(); !trimmed.isEmpty())
-            items.append(trimmed.toString());
-    }
-    return items;
+    return splitModList(store.ReadText(Mod, key, QString()));
 }
 
 ModDetails readModDetails(const KeyValueFile& store)
@@ -306,4 +299,14 @@ void saveProject(const QString& path, const AccessoryDefinition& def)
 void saveProject(const QString& path, const Project& project)
 {
     writeProject(path, project, true);
+}
+
+QStringList splitModList(const QString& text)
+{
+    QStringList items;
+    for (const QStringView item : QStringView(text).split(u',')) {
+        if (const QStringView trimmed = item.trimmed(); !trimmed.isEmpty())
+            items.append(trimmed.toString());
+    }
+    return items;
 }

@@ -8,6 +8,7 @@
 #include "definition/ModDetails.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -51,6 +52,10 @@ QString oldProjectWarningText();
 QString invalidProjectText();
 // "'<text>' は整数ではありません": a revision-1 price or unlock line that is no integer.
 QString conversionErrorText(const QString& text);
+
+// The items of a comma-separated list as [Mod] keeps one (categories,
+// versions, DLCs), trimmed, the empty ones left out.
+QStringList splitModList(const QString& text);
 
 // A project may hold at most this many extra lines; a larger Count reads as
 // this many, so a damaged file cannot exhaust memory or hang the reader.

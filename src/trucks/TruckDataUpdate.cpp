@@ -30,8 +30,6 @@ void checkTruckListBody(const QByteArray& body, const QString& url)
     };
     if (body.trimmed().isEmpty())
         refuse(QCoreApplication::translate("TruckDataUpdate", "中身がありません。"));
-    if (body.size() > MaxTruckListBytes)
-        refuse(QCoreApplication::translate("TruckDataUpdate", "1 MiB を超えています。"));
     // The list is read in the system's encoding for truck lists; a byte that
     // no text has (a NUL, a control character) means some other file.
     const bool controlCharacter = std::any_of(body.cbegin(), body.cend(), [](char c) {

@@ -51,7 +51,11 @@ protected:
         writeBytes(program.file(QStringLiteral("TrucksATS.txt")), "kenworth.w900\r\n");
         writeBytes(program.file(QStringLiteral("UserTrucksATS.txt")), "my.ats\n");
     }
-    void TearDown() override { useLanguage(Language::Japanese); }
+    void TearDown() override
+    {
+        useLanguage(Language::Japanese);
+        MainWindowTest::TearDown();
+    }
 
     QString status() const { return child<QLabel>("StatusPanel2")->text(); }
 
@@ -70,10 +74,13 @@ TEST_F(TrucksTest, StatusBarNamesTheGameAndCountsItsTrucksInEitherLanguage)
     QCoreApplication::processEvents();
     EXPECT_EQ(status(), QStringLiteral("ETS2 · 3 trucks"));
 
-    // A list edited while the window is open counts after the next run.
-    writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "");
     child<QAction>("GameAtsAction")->trigger();
     EXPECT_EQ(status(), QStringLiteral("ATS · 2 trucks"));
+
+    // A list edited while the window is open counts when it is next read.
+    writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "");
+    child<QAction>("GameEts2Action")->trigger();
+    EXPECT_EQ(status(), QStringLiteral("ETS2 · 2 trucks"));
 }
 
 TEST_F(TrucksTest, StatusPanelsFitTheWindow)

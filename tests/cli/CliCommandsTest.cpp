@@ -273,7 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown option '--names' for generate"},
         UsageCase{"--trucks is not for trucks",
                   {QStringLiteral("trucks"), QStringLiteral("--trucks"), QStringLiteral("x.txt")},
-                  "unknown option '--trucks' for trucks"}));
+                  "unknown option '--trucks' for trucks"},
+        UsageCase{"pack installs for the project's own game",
+                  {QStringLiteral("pack"), QStringLiteral("--game"), QStringLiteral("ats"), QStringLiteral("PROJECT")},
+                  "unknown option '--game' for pack"},
+        UsageCase{"pack reads no game folder",
+                  {QStringLiteral("pack"), QStringLiteral("--game-folder=/g"), QStringLiteral("PROJECT")},
+                  "unknown option '--game-folder' for pack"}));
 
 struct InfoCase {
     const char* label;

@@ -36,9 +36,7 @@ struct PackWorkspace {
     }
     void add(const QString& relative, const QByteArray& bytes = "x") const
     {
-        const QString file = path(relative);
-        QDir().mkpath(QFileInfo(file).path());
-        writeBytes(file, bytes);
+        writeBytes(path(relative), bytes);
     }
     QString path(const QString& relative) const { return base + u'/' + relative; }
 };

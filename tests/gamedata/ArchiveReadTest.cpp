@@ -32,10 +32,6 @@ TestArchiveFiles sampleFiles()
     };
 }
 
-struct ReadCase {
-    ArchiveKind kind;
-};
-
 class EveryKind : public ::testing::TestWithParam<ArchiveKind> {
 protected:
     TempFolder temp;
@@ -69,7 +65,7 @@ TEST_P(EveryKind, ListsFoldersMergedSortedAndWithoutDuplicates)
               listing({u"daf.xd"_s, u"scania.s_2016"_s}, {u"accessory_defaults.sii"_s}));
     EXPECT_EQ(archive->list(u"def/vehicle/truck/daf.xd/accessory"_s), listing({u"beacon"_s, u"toys"_s}, {}));
     EXPECT_EQ(archive->list(u"locale/ja_jp"_s), listing({}, {QString::fromUtf8("名前.txt")}));
-    // Slashes at either end are not part of the path.
+    // Slashes at either end are not in the path.
     EXPECT_EQ(archive->list(u"/def/vehicle/truck/"_s), archive->list(u"def/vehicle/truck"_s));
 }
 

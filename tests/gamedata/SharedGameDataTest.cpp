@@ -5,6 +5,7 @@
 // (zip and HashFS v2). expected.json says what a correct reader finds.
 
 #include "ArchiveTestSupport.h"
+#include "GameFolderFixtures.h"
 
 #include "base/TrinketeerError.h"
 #include "support/Printers.h"
@@ -36,7 +37,7 @@ class SharedGame : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        root = QStringLiteral(TRINKETEER_SHARED_GAMEDATA "/") + QString::fromLatin1(GetParam());
+        root = sharedGameData() + u'/' + QString::fromLatin1(GetParam());
         if (!QFileInfo::exists(root + u"/expected.json"_s))
             GTEST_SKIP() << "no stand-in game data at " << root.toStdString();
         expected = QJsonDocument::fromJson(readBytes(root + u"/expected.json"_s)).object();
@@ -123,7 +124,9 @@ TEST_P(SharedGame, ReadsTheAwkwardCases)
     const auto withoutRoot = open(unlisted[u"archive"].toString());
     for (const QString& omitted : strings(unlisted[u"omitted"]))
         EXPECT_EQ(withoutRoot->list(omitted), std::nullopt) << omitted.toStdString();
-    EXPECT_TRUE(withoutRoot->list(truckFolder)->folders.contains(unlisted[u"truck"].toString()));
+    const std::optional<FolderListing> trucks = withoutRoot->list(truckFolder);
+    ASSERT_TRUE(trucks);
+    EXPECT_TRUE(trucks->folders.contains(unlisted[u"truck"].toString()));
 
     const QJsonObject split = cases[u"v1_split_listing"].toObject();
     const std::optional<FolderListing> merged
@@ -134,8 +137,10 @@ TEST_P(SharedGame, ReadsTheAwkwardCases)
 
     const auto locale = open(cases[u"locale_without_root_listing"].toString());
     EXPECT_EQ(locale->list(QString()), std::nullopt);
-    EXPECT_TRUE(locale->list(u"locale"_s)->folders.contains(u"en_us"_s));
-    EXPECT_TRUE(locale->list(u"locale"_s)->folders.contains(u"ja_jp"_s));
+    const std::optional<FolderListing> languages = locale->list(u"locale"_s);
+    ASSERT_TRUE(languages);
+    EXPECT_TRUE(languages->folders.contains(u"en_us"_s));
+    EXPECT_TRUE(languages->folders.contains(u"ja_jp"_s));
 
     for (const QJsonValue& value : expected[u"not_trucks"].toArray()) {
         const QJsonObject notTruck = value.toObject();

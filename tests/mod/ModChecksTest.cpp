@@ -172,12 +172,12 @@ TEST(ModChecks, ManyBadNamesAreCountedAfterTheFirstTwenty)
 {
     Situation s;
     for (int i = 0; i < MaxNameFindings + 5; ++i)
-        s.ws.add(QStringLiteral("model/Part%1.pmd").arg(i, 2, 10, QChar(u'0')));
+        s.ws.add(QStringLiteral("model/Piece%1.pmd").arg(i, 2, 10, QChar(u'0')));
     const ModFindings findings = s.check();
     ASSERT_EQ(findings.warnings.size(), MaxNameFindings + 1);
-    EXPECT_TRUE(findings.warnings.first().text.contains(QStringLiteral("model/Part00.pmd")));
+    EXPECT_TRUE(findings.warnings.first().text.contains(QStringLiteral("model/Piece00.pmd")));
     EXPECT_TRUE(findings.warnings.last().text.contains(QStringLiteral("5")));
-    EXPECT_FALSE(findings.warnings.last().text.contains(QStringLiteral("Part")));
+    EXPECT_FALSE(findings.warnings.last().text.contains(QStringLiteral("Piece")));
 }
 
 #ifndef Q_OS_WIN

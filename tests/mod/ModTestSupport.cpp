@@ -31,9 +31,7 @@ AccessoryDefinition ModWorkspace::definition() const
 
 void ModWorkspace::add(const QString& relative, const QByteArray& bytes) const
 {
-    const QString file = path(relative);
-    QDir().mkpath(QFileInfo(file).path());
-    writeBytes(file, bytes);
+    writeBytes(path(relative), bytes);
 }
 
 #ifdef Q_OS_WIN

@@ -226,7 +226,7 @@ TEST_F(SessionFixture, AMissingLastProjectStartsWithDefaultsAndNoPathButIsRememb
     EXPECT_EQ(readSettings(program.path()).lastProject, saveAsPath);
 }
 
-TEST_F(SessionFixture, ALoadThatStopsPartWayKeepsWhatWasReadWithoutAPath)
+TEST_F(SessionFixture, ALoadThatStopsMidwayKeepsWhatWasReadWithoutAPath)
 {
     const QString first = savedProject(duck(), QStringLiteral("first.trnprj"));
     const QByteArray firstBytes = readBytes(first);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestArchives.h"
 
+#include "gamedata/ArchivePaths.h"
 #include "gamedata/CityHash.h"
 
 #include <QtEndian>
@@ -76,17 +77,6 @@ QByteArray zlibBytes(const QByteArray& bytes)
     return deflateBytes(bytes, 15);
 }
 
-QString parentOf(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QString() : path.left(slash);
-}
-
-QString nameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
-
 // Every folder and the names it holds (sub-folders, files), from the paths.
 struct Tree {
     std::map<QString, std::pair<QStringList, QStringList>> folders;
@@ -100,14 +90,14 @@ Tree treeOf(const TestArchiveFiles& files)
         // A folder already known has its folders above it known too; the
         // unknown ones are gathered before any is added.
         QStringList unknown;
-        for (QString folder = parentOf(path); !folder.isEmpty() && !tree.folders.count(folder);
-             folder = parentOf(folder))
+        for (QString folder = gamePathParent(path); !folder.isEmpty() && !tree.folders.count(folder);
+             folder = gamePathParent(folder))
             unknown.append(folder);
         for (const QString& folder : unknown) {
             tree.folders[folder];
-            tree.folders[parentOf(folder)].first.append(nameOf(folder));
+            tree.folders[gamePathParent(folder)].first.append(gamePathName(folder));
         }
-        tree.folders[parentOf(path)].second.append(nameOf(path));
+        tree.folders[gamePathParent(path)].second.append(gamePathName(path));
     }
     return tree;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Small helpers for tests that work on real files in temporary folders.
+// What tests that work on real files in temporary folders need: a folder
+// that goes away, whole-file reads and writes.
 
 #include "support/Printers.h"
 

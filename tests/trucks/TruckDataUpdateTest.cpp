@@ -15,7 +15,6 @@ namespace {
 const QString TrucksPath = QStringLiteral("/mymods/Trucks.txt");
 const QString MirrorPath = QStringLiteral("/mirror/Trucks.txt");
 const QByteArray OldList = "old_truck\r\n";
-// Stored byte for byte: line ends, bytes that are no UTF-8, a NUL.
 // Stored byte for byte: mixed line ends, blanks and no final line end stay.
 const QByteArray NewList = "daf.xf\r\nscania.r\n \tvolvo.fh";
 const QByteArray Date1 = "Tue, 01 Apr 2025 10:00:00 GMT";
