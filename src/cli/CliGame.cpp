@@ -11,7 +11,6 @@
 #include "mod/ModInstall.h"
 #include "session/InstalledTrucks.h"
 
-
 namespace {
 
 // The game of the request, mounted: the folder given, else the one Steam's

@@ -6,7 +6,6 @@
 #include "gamedata/GameMount.h"
 #include "mod/ModInstall.h"
 
-
 GameTruckSet truckSetOf(const std::vector<GameTruck>& trucks)
 {
     GameTruckSet set;

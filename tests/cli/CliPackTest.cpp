@@ -34,10 +34,7 @@ struct PackWorkspace {
                    "\xEF\xBB\xBF[ProjectFormat]\r\nRevision=2\r\n[Data1]\r\nBasePath=" + base.toUtf8()
                        + "\r\nCategory=toyhang\r\nAccName=duck\r\n[Data2]\r\nMenuName=Duck charm\r\n" + modSection);
     }
-    void add(const QString& relative, const QByteArray& bytes = "x") const
-    {
-        writeBytes(path(relative), bytes);
-    }
+    void add(const QString& relative, const QByteArray& bytes = "x") const { writeBytes(path(relative), bytes); }
     QString path(const QString& relative) const { return base + u'/' + relative; }
 };
 

@@ -84,7 +84,8 @@ TEST(GameMount, MountsTheGameThenTheModsAndSkipsWhatCannotBeRead)
     EXPECT_TRUE(mount.warnings[1].contains(QDir::toNativeSeparators(QDir(mods).filePath(QStringLiteral("broken.scs")))))
         << mount.warnings[1].toStdString();
     for (const QString& warning : mount.warnings)
-        EXPECT_TRUE(warning.endsWith(QString::fromUtf8(" (このアーカイブは読み飛ばしました)"))) << warning.toStdString();
+        EXPECT_TRUE(warning.endsWith(QString::fromUtf8(" (このアーカイブは読み飛ばしました)")))
+            << warning.toStdString();
 }
 
 TEST(GameMount, RefusesAGameItCannotRead)
