@@ -962,10 +962,6 @@ Put truck ids, one per line, into:
         <translation>The last project “%1” cannot be found.
 Trinketeer starts with a new project; the file itself is left as it is.</translation>
     </message>
-    <message>
-        <source>ゲームのMODフォルダーが見つかりません。</source>
-        <translation>The game&apos;s mod folder was not found.</translation>
-    </message>
 </context>
 <context>
     <name>TruckDataUpdate</name>

@@ -18,38 +18,34 @@ InstalledTrucksReader::~InstalledTrucksReader()
 
 void InstalledTrucksReader::start(Game game, const TruckSourceSetting& setting, Language namesIn)
 {
-    const int generation = ++generation_;
-    reading_ = true;
     auto result = std::make_shared<InstalledTrucks>();
     QThread* thread
         = QThread::create([result, game, setting, namesIn] { *result = readInstalledTrucks(game, setting, namesIn); });
     thread->setParent(this);
     latest_ = thread;
     latestResult_ = result;
-    connect(thread, &QThread::finished, this, [this, thread, generation, result] {
+    connect(thread, &QThread::finished, this, [this, thread, result] {
         thread->deleteLater();
-        if (latest_ == thread)
-            latest_ = nullptr;
-        deliver(generation, result);
+        // Stale, or already delivered by waitForLatest().
+        if (thread != latest_)
+            return;
+        latest_ = nullptr;
+        deliver(result);
     });
     thread->start();
 }
 
 void InstalledTrucksReader::waitForLatest()
 {
-    if (!reading_ || !latest_)
+    if (!latest_)
         return;
-    QThread* thread = latest_;
-    thread->wait();
+    latest_->wait();
     latest_ = nullptr;
-    deliver(generation_, latestResult_);
+    deliver(latestResult_);
 }
 
-void InstalledTrucksReader::deliver(int generation, const std::shared_ptr<InstalledTrucks>& result)
+void InstalledTrucksReader::deliver(const std::shared_ptr<InstalledTrucks>& result)
 {
-    if (generation != generation_ || !reading_)
-        return; // stale, or already delivered by waitForLatest()
-    reading_ = false;
     result_ = *result;
     emit finished();
 }

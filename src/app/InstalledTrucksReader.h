@@ -21,14 +21,9 @@ public:
     ~InstalledTrucksReader() override;
 
     void start(Game game, const TruckSourceSetting& setting, Language namesIn);
-    bool isReading() const { return reading_; }
+    bool isReading() const { return latest_ != nullptr; }
     // The reading under way, if any, is no longer wanted.
-    void discard()
-    {
-        ++generation_;
-        reading_ = false;
-        latest_ = nullptr;
-    }
+    void discard() { latest_ = nullptr; }
     // Blocks until the latest reading is done and delivered (a run must not
     // go ahead on trucks that are still being read).
     void waitForLatest();
@@ -38,10 +33,10 @@ signals:
     void finished();
 
 private:
-    void deliver(int generation, const std::shared_ptr<InstalledTrucks>& result);
+    void deliver(const std::shared_ptr<InstalledTrucks>& result);
 
-    int generation_ = 0;
-    bool reading_ = false;
+    // The thread of the reading whose result is wanted; an earlier one's
+    // result is dropped when it ends.
     QThread* latest_ = nullptr;
     std::shared_ptr<InstalledTrucks> latestResult_;
     InstalledTrucks result_;

@@ -4,9 +4,9 @@
 #include "app/InstalledTrucksReader.h"
 #include "app/WindowFont.h"
 #include "base/TrinketeerError.h"
+#include "base/TruckListNames.h"
 #include "gamedata/GameLocation.h"
 #include "trucks/TruckListFile.h"
-#include "trucks/TruckListNames.h"
 #include "ui_TrucksDialog.h"
 
 #include <QDir>

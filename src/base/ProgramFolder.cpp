@@ -3,6 +3,7 @@
 
 #include "base/MakeFolders.h"
 #include "base/SafeFile.h"
+#include "base/TruckListNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,9 +13,8 @@
 
 namespace {
 
-const QString TruckListName = QStringLiteral("Trucks.txt");
-// Every list the program ships, one per game (trucks/TruckListNames).
-const QStringList ShippedTruckListNames{TruckListName, QStringLiteral("TrucksATS.txt")};
+// Every list the program ships, one per game.
+const QStringList ShippedTruckListNames{truckListNames(Game::Ets2).list, truckListNames(Game::Ats).list};
 
 // Trying is the only answer that holds everywhere: permission bits say nothing
 // of access control lists, read-only mounts or a full quota of files.
@@ -42,7 +42,8 @@ ProgramLocations ProgramLocations::forThisProgram()
     // The data folder's place relative to the executable's comes from the
     // install layout (packaging/CMakeLists.txt), so any prefix works.
     locations.installedTruckList = QDir::cleanPath(
-        QDir(locations.executableFolder).filePath(QStringLiteral(TRINKETEER_SHIPPED_DATA_DIR "/") + TruckListName));
+        QDir(locations.executableFolder)
+            .filePath(QStringLiteral(TRINKETEER_SHIPPED_DATA_DIR "/") + truckListNames(Game::Ets2).list));
     return locations;
 }
 

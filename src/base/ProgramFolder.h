@@ -28,7 +28,7 @@ QString chooseProgramFolder(const ProgramLocations& locations);
 // The truck list named name that a fresh user folder starts from: the
 // installed one, else the one beside the executable; empty when there is
 // neither.
-QString shippedTruckList(const ProgramLocations& locations, const QString& name = QStringLiteral("Trucks.txt"));
+QString shippedTruckList(const ProgramLocations& locations, const QString& name);
 
 // chooseProgramFolder, with a chosen user folder made ready: created when
 // missing, and given a copy of each shipped truck list (ETS2's and ATS's)
@@ -40,6 +40,5 @@ QString prepareProgramFolder(const ProgramLocations& locations);
 // the chosen folder's list named listName, or the shipped one while the user
 // folder has none yet, then the user's own list. Changes nothing on disk; a
 // listed file may not exist.
-QStringList defaultTruckListFiles(const ProgramLocations& locations,
-                                  const QString& listName = QStringLiteral("Trucks.txt"),
-                                  const QString& userListName = QStringLiteral("UserTrucks.txt"));
+QStringList defaultTruckListFiles(const ProgramLocations& locations, const QString& listName,
+                                  const QString& userListName);

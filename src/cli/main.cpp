@@ -4,11 +4,11 @@
 #include "base/Language.h"
 #include "base/ProgramFolder.h"
 #include "base/TrinketeerError.h"
+#include "base/TruckListNames.h"
 #include "cli/CliCommands.h"
 #include "cli/CliGame.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
-#include "trucks/TruckListNames.h"
 
 #include <QCoreApplication>
 

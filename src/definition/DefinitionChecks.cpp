@@ -2,9 +2,9 @@
 #include "definition/DefinitionChecks.h"
 
 #include "base/TrinketeerError.h"
+#include "base/WindowsNames.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
-#include "definition/WindowsNames.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

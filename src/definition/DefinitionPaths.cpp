@@ -2,7 +2,7 @@
 #include "definition/DefinitionPaths.h"
 
 #include "base/TrinketeerError.h"
-#include "definition/WindowsNames.h"
+#include "base/WindowsNames.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -2,6 +2,7 @@
 #include "gamedata/FolderArchive.h"
 
 #include "base/TrinketeerError.h"
+#include "base/WindowsNames.h"
 #include "gamedata/ArchivePaths.h"
 
 #include <QCoreApplication>
@@ -14,18 +15,11 @@
 // device or a stream instead of a file in the folder.
 static bool isPortableName(QStringView piece)
 {
-    if (piece.contains(u':') || piece.endsWith(u'.') || piece.endsWith(u' '))
+    if (piece.contains(u':') || !windowsCanName(piece))
         return false;
-    const QStringView stem = piece.left(piece.indexOf(u'.') < 0 ? piece.size() : piece.indexOf(u'.')).trimmed();
-    static const QStringList devices = {QStringLiteral("con"), QStringLiteral("prn"),    QStringLiteral("aux"),
-                                        QStringLiteral("nul"), QStringLiteral("conin$"), QStringLiteral("conout$")};
-    if (devices.contains(stem.toString(), Qt::CaseInsensitive))
-        return false;
-    if (stem.size() == 4
-        && (stem.startsWith(u"com", Qt::CaseInsensitive) || stem.startsWith(u"lpt", Qt::CaseInsensitive))
-        && stem[3].isDigit())
-        return false;
-    return true;
+    // Reading must not open the console either.
+    const QStringView stem = piece.first(piece.indexOf(u'.') < 0 ? piece.size() : piece.indexOf(u'.')).trimmed();
+    return stem.compare(u"conin$", Qt::CaseInsensitive) != 0 && stem.compare(u"conout$", Qt::CaseInsensitive) != 0;
 }
 
 FolderArchive::FolderArchive(const QString& folder)

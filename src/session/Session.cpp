@@ -4,8 +4,8 @@
 #include "session/Session.h"
 
 #include "base/TrinketeerError.h"
+#include "base/TruckListNames.h"
 #include "trucks/TruckListFile.h"
-#include "trucks/TruckListNames.h"
 
 #include <QCoreApplication>
 #include <QDir>

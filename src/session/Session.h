@@ -119,9 +119,9 @@ public:
     // the mod's root files and the .scs (PackOptions::output, or beside the
     // base folder).
     PackResult pack(const PackOptions& options, const PackCallbacks& callbacks) const;
-    // The package copied into modFolder, or into the game's own mod folder
-    // when modFolder is empty; throws when that is not found. Returns the
-    // installed path, empty when replaceExisting said no.
+    // The package copied into modFolder (which the caller found or asked
+    // for: defaultModFolder). Returns the installed path, empty when
+    // replaceExisting said no.
     QString install(const QString& package, const QString& modFolder,
                     const std::function<bool(const QString& path)>& replaceExisting) const;
     // "トラック一覧にトラックが1台もないため…": names the list files.
@@ -152,6 +152,3 @@ private:
 
 // "前回のプロジェクト「<path>」が見つかりません。…"
 QString missingLastProjectText(const QString& path);
-
-// "ゲームのMODフォルダーが見つかりません。"
-QString modFolderNotFoundText();

@@ -167,13 +167,5 @@ PackResult Session::pack(const PackOptions& options, const PackCallbacks& callba
 QString Session::install(const QString& package, const QString& modFolder,
                          const std::function<bool(const QString& path)>& replaceExisting) const
 {
-    const QString folder = modFolder.isEmpty() ? defaultModFolder(project_.game) : modFolder;
-    if (folder.isEmpty())
-        throw TrinketeerError(modFolderNotFoundText());
-    return installPackage(package, folder, replaceExisting);
-}
-
-QString modFolderNotFoundText()
-{
-    return QCoreApplication::translate("Session", "ゲームのMODフォルダーが見つかりません。");
+    return installPackage(package, modFolder, replaceExisting);
 }

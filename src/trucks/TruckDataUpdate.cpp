@@ -2,9 +2,9 @@
 #include "trucks/TruckDataUpdate.h"
 
 #include "base/SafeFile.h"
-#include "trucks/HttpClient.h"
-
 #include "base/TrinketeerError.h"
+#include "base/TruckListNames.h"
+#include "trucks/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +48,7 @@ void downloadTruckList(HttpClient& client, const QString& url, const QString& pr
 {
     const HttpResponse response = client.get(url);
     checkTruckListBody(response.body, url);
-    replaceFile(QDir(programFolder).filePath(QStringLiteral("Trucks.txt")), response.body);
+    replaceFile(QDir(programFolder).filePath(truckListNames(Game::Ets2).list), response.body);
 }
 
 QString fetchTruckDate(HttpClient& client, const QString& url)

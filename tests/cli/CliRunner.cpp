@@ -43,7 +43,11 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
 #endif
     // A program that hangs is ended, and the test fails saying so, well
     // before CTest's limit for the whole test would end it without a word.
-    if (!process.waitForFinished(launch.timeLimitSeconds * 1000)) {
+    const bool finished = process.waitForFinished(launch.timeLimitSeconds * 1000);
+    if (process.error() == QProcess::FailedToStart)
+        throw std::runtime_error("trinketeer-cli could not be started: " + process.errorString().toStdString()
+                                 + "; arguments: " + arguments.join(u' ').toStdString());
+    if (!finished) {
         process.kill();
         process.waitForFinished(-1);
         throw std::runtime_error("trinketeer-cli did not end within " + std::to_string(launch.timeLimitSeconds)

@@ -3,9 +3,9 @@
 
 #include "base/ProgramFolder.h"
 #include "base/TrinketeerError.h"
+#include "base/TruckListNames.h"
 #include "support/TestFiles.h"
 #include "trucks/TruckListFile.h"
-#include "trucks/TruckListNames.h"
 #include "trucks/TruckListSplitter.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "definition/WindowsNames.h"
+#include "base/WindowsNames.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trucks/TruckListNames.h"
+#include "base/TruckListNames.h"
 
 TruckListNames truckListNames(Game game)
 {

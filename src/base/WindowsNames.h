@@ -4,7 +4,8 @@
 // names CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 (in any case, also with
 // an extension, as in "con.sii"), which open the device instead, and names
 // that end in a dot or a space, which Windows cuts off so that another file
-// is made. A mod made on Linux is played on Windows, so both systems look.
+// is made. A mod made on Linux is played on Windows, so both systems look:
+// the definition's paths and checks, and the reading of an unpacked mod.
 
 #include <QString>
 
