@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The HashFS v2 reader on an archive the size of a game's def.scs and more:
-// 200,000 entries, a few trucks among them, some large files. The scan that
-// the truck discovery makes (open, list def/vehicle/truck, read each truck's
-// data.sii, list its accessory folder) against its floor: reading the header
-// and inflating the two tables, which no reader can skip. Beside it, how
-// many bytes the scan read of the file.
+// 200,000 entries, a few trucks among them, some large files. The program's
+// own truck discovery on a game folder holding it (mount, list
+// def/vehicle/truck, read each truck's data.sii, list its accessory folder)
+// against its floor: reading the header and inflating the two tables, which
+// no reader can skip. Beside it, how many bytes the scan read of the file.
 
 #include "BenchFolder.h"
 #include "BenchTable.h"
 
-#include "gamedata/ArchiveFile.h"
-#include "gamedata/HashFsV2Archive.h"
+#include "gamedata/GameMount.h"
+#include "gamedata/GameTrucks.h"
+#include "gamedata/HashFsArchive.h"
 #include "support/TestArchives.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -50,11 +53,9 @@ const QString& archivePath()
         // holds 200,000 entries with the listings.
         for (int i = 0; static_cast<int>(files.size()) + i / 100 + 343 < entryTarget; ++i)
             files[QStringLiteral("material/set_%1/file_%2.mat").arg(i / 100).arg(i)] = {"material : .mat { }\n"};
-        const QString file = benchFolder() + QStringLiteral("/def.scs");
-        QFile out(file);
-        const QByteArray bytes = hashFsV2Bytes(files);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            qFatal("cannot write the benchmark archive");
+        // A game folder of its own: the other benchmarks write beside it.
+        const QString file = benchFolder() + QStringLiteral("/game/def.scs");
+        writeBytes(file, hashFsV2Bytes(files));
         return file;
     }();
     return path;
@@ -68,19 +69,13 @@ struct ScanResult {
 
 ScanResult scanTrucks(const QString& path)
 {
+    GameMount mount = mountGame(QFileInfo(path).path());
+    const GameTrucks found = readGameTrucks(mount, Language::English);
     ScanResult result;
-    HashFsV2Archive archive(std::make_unique<ArchiveFile>(path));
-    const QString trucks = QStringLiteral("def/vehicle/truck/");
-    const std::optional<FolderListing> listing = archive.list(QStringLiteral("def/vehicle/truck"));
-    for (const QString& id : listing->folders) {
-        if (!archive.isFile(trucks + id + QStringLiteral("/data.sii")))
-            continue;
-        benchmark::DoNotOptimize(archive.read(trucks + id + QStringLiteral("/data.sii")));
-        ++result.trucks;
-        if (const auto accessory = archive.list(trucks + id + QStringLiteral("/accessory")))
-            result.types += static_cast<int>(accessory->folders.size());
-    }
-    result.bytesRead = archive.bytesRead();
+    result.trucks = static_cast<int>(found.trucks.size());
+    for (const GameTruck& truck : found.trucks)
+        result.types += static_cast<int>(truck.accessoryTypes.size());
+    result.bytesRead = static_cast<const HashFsArchive&>(*mount.archives.front().archive).bytesRead();
     return result;
 }
 

@@ -13,7 +13,7 @@
 // suffixes Google Benchmark adds (/iterations:n, /real_time...).
 struct Figure {
     std::string benchmark;
-    std::string counter; // empty: the time
+    std::string counter = {}; // empty: the time
 };
 
 // "label: product / baseline = ratio (target ≤ target: met)"; a target of 0

@@ -6,9 +6,8 @@
 #include "BenchFolder.h"
 
 #include "mod/ModPacker.h"
+#include "support/TestFiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -17,14 +16,6 @@
 #include <cmath>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        std::abort();
-}
 
 // Vertex positions and normals as a model file holds them: floats that
 // change smoothly, which deflate takes to about half.
@@ -50,10 +41,11 @@ void BM_PackFiftyMegabyteMod(benchmark::State& state)
     const QString root = benchFolder() + QStringLiteral("/pack");
     removeTree(root);
     const QString base = root + QStringLiteral("/duck");
-    writeFile(base + QStringLiteral("/def/vehicle/truck/daf.xf/accessory/toyhang/duck.sii"), "SiiNunit\r\n{\r\n}\r\n");
+    writeBytes(base + QStringLiteral("/def/vehicle/truck/daf.xf/accessory/toyhang/duck.sii"), "SiiNunit\r\n{\r\n}\r\n");
     for (int i = 0; i < 25; ++i) {
-        writeFile(base + QStringLiteral("/vehicle/truck/upgrade/toyhang/duck/part%1.pmg").arg(i), geometry(i, 1 << 20));
-        writeFile(base + QStringLiteral("/vehicle/truck/upgrade/toyhang/duck/part%1.dds").arg(i), noise(i, 1 << 20));
+        writeBytes(base + QStringLiteral("/vehicle/truck/upgrade/toyhang/duck/part%1.pmg").arg(i),
+                   geometry(i, 1 << 20));
+        writeBytes(base + QStringLiteral("/vehicle/truck/upgrade/toyhang/duck/part%1.dds").arg(i), noise(i, 1 << 20));
     }
     AccessoryDefinition def;
     def.RootFolder = base;
