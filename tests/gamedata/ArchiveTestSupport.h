@@ -5,6 +5,7 @@
 
 #include "base/TrinketeerError.h"
 #include "gamedata/Archive.h"
+#include "support/ErrorOf.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
 
@@ -71,17 +72,4 @@ inline QString readErrorText(const QString& archive, const QString& path, const 
 {
     return QStringLiteral("アーカイブ \"%1\" の \"%2\" を読み込めません。%3")
         .arg(QDir::toNativeSeparators(archive), path, reason);
-}
-
-// The message of the TrinketeerError that the call throws, or a note that
-// it threw none.
-template <typename Call>
-QString errorOf(Call&& call)
-{
-    try {
-        call();
-    } catch (const TrinketeerError& error) {
-        return error.message();
-    }
-    return QStringLiteral("(no error)");
 }

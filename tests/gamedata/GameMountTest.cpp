@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/GameMount.h"
 #include "base/TrinketeerError.h"
+#include "support/ErrorOf.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
 
@@ -16,16 +17,6 @@ QStringList names(const GameMount& mount)
     for (const MountedArchive& mounted : mount.archives)
         result.append(mounted.name);
     return result;
-}
-
-QString messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TrinketeerError& error) {
-        return error.message();
-    }
-    return QStringLiteral("(nothing thrown)");
 }
 
 } // namespace
@@ -106,9 +97,9 @@ TEST(GameMount, RefusesAGameItCannotRead)
     for (const Case& c :
          {Case{"no such game folder", missing, {}, missing}, Case{"no archive in it", empty, {}, empty},
           Case{"no archive that opens", broken, {}, broken}, Case{"no such mod folder", broken, missing, missing}}) {
-        const QString message = messageOf([&] { mountGame(c.game, c.mods); });
+        const QString message = errorOf([&] { mountGame(c.game, c.mods); });
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(c.named))) << c.label << ": " << message.toStdString();
     }
-    EXPECT_TRUE(messageOf([&] { mountGame(broken); }).contains(QStringLiteral("def.scs")))
+    EXPECT_TRUE(errorOf([&] { mountGame(broken); }).contains(QStringLiteral("def.scs")))
         << "the reason for each archive is given";
 }

@@ -4,6 +4,7 @@
 #include "session/Session.h"
 #include "base/TrinketeerError.h"
 #include "storage/SettingsFile.h"
+#include "support/ErrorOf.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -14,16 +15,6 @@
 #include <functional>
 
 namespace {
-
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TrinketeerError& error) {
-        return error.message();
-    }
-    return QString();
-}
 
 AccessoryDefinition duck()
 {

@@ -5,6 +5,7 @@
 
 #include "base/TrinketeerError.h"
 #include "storage/ProjectFile.h"
+#include "support/ErrorOf.h"
 
 #include <QString>
 
@@ -51,14 +52,4 @@ inline Loaded loadInto(const QString& path, AccessoryDefinition start = editedDe
     loaded.def = std::move(start);
     loaded.revision = loadProject(path, loaded.def, [&] { ++loaded.warnings; });
     return loaded;
-}
-
-inline QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TrinketeerError& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
 }

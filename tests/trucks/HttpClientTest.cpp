@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trucks/HttpClient.h"
 #include "base/TrinketeerError.h"
+#include "support/ErrorOf.h"
 #include "support/TlsTestServer.h"
 
 #include <QString>
@@ -16,18 +17,6 @@ namespace {
 HttpOptions trustingTestCa()
 {
     return HttpOptions{TlsTestServer::caFile(), 10, 10};
-}
-
-// The error that the request raises; fails the test when it succeeds.
-QString failureOf(const std::function<void()>& request)
-{
-    try {
-        request();
-    } catch (const TrinketeerError& error) {
-        return error.message();
-    }
-    ADD_FAILURE() << "the request succeeded";
-    return QString();
 }
 
 QString failureText(const QString& url, const QString& reason)
@@ -119,7 +108,7 @@ TEST(HttpClient, GetFailsOnThe16thRedirect)
     HttpClient client(trustingTestCa());
     const QString url = server.url(QStringLiteral("/hop/1"));
 
-    EXPECT_EQ(failureOf([&] { client.get(url); }), failureText(url, QStringLiteral("Maximum (15) redirects followed")));
+    EXPECT_EQ(errorOf([&] { client.get(url); }), failureText(url, QStringLiteral("Maximum (15) redirects followed")));
     EXPECT_EQ(server.requests().size(), 16);
 }
 
@@ -132,13 +121,13 @@ TEST(HttpClient, RedirectsToPlainHttpAreNotFollowed)
     HttpClient client(trustingTestCa());
     const QString url = server.url(QStringLiteral("/list"));
 
-    const QString message = failureOf([&] { client.get(url); });
+    const QString message = errorOf([&] { client.get(url); });
     EXPECT_TRUE(message.startsWith(failureText(url, QString()))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("\"http\""))) << message.toStdString();
     EXPECT_EQ(server.requests().size(), 1);
 
     const QString plain = QStringLiteral("http://127.0.0.1:%1/list").arg(server.port());
-    EXPECT_TRUE(failureOf([&] { client.get(plain); }).startsWith(failureText(plain, QString())));
+    EXPECT_TRUE(errorOf([&] { client.get(plain); }).startsWith(failureText(plain, QString())));
     EXPECT_EQ(server.requests().size(), 1);
 }
 
@@ -153,13 +142,13 @@ TEST(HttpClient, HeadFailsOnARedirectAndGetOnAnErrorStatusWithTheStatusLine)
     HttpClient client(trustingTestCa());
 
     const QString moved = server.url(QStringLiteral("/moved"));
-    EXPECT_EQ(failureOf([&] { client.head(moved); }), failureText(moved, QStringLiteral("HTTP/1.1 302 Found")));
+    EXPECT_EQ(errorOf([&] { client.head(moved); }), failureText(moved, QStringLiteral("HTTP/1.1 302 Found")));
     EXPECT_EQ(server.requests().size(), 1);
 
     const QString missing = server.url(QStringLiteral("/missing"));
-    EXPECT_EQ(failureOf([&] { client.get(missing); }), failureText(missing, QStringLiteral("HTTP/1.1 404 Not Found")));
+    EXPECT_EQ(errorOf([&] { client.get(missing); }), failureText(missing, QStringLiteral("HTTP/1.1 404 Not Found")));
     const QString busy = server.url(QStringLiteral("/busy"));
-    EXPECT_EQ(failureOf([&] { client.get(busy); }),
+    EXPECT_EQ(errorOf([&] { client.get(busy); }),
               failureText(busy, QStringLiteral("HTTP/1.1 503 Service Unavailable")));
 }
 
@@ -183,7 +172,7 @@ TEST(HttpClient, TheSystemRootsDoNotTrustTheTestCa)
     server.answer(QStringLiteral("/list"), TestReply::ok("x"));
     HttpClient client(HttpOptions{QString(), 10, 10});
 
-    EXPECT_TRUE(failureOf([&] {
+    EXPECT_TRUE(errorOf([&] {
                     client.get(server.url(QStringLiteral("/list")));
                 }).contains(QStringLiteral("SSL certificate problem")));
 }
@@ -196,7 +185,7 @@ TEST(HttpClient, AServerThatAcceptsAndNeverAnswersFailsOnTheConnectTimeout)
     HttpClient client(HttpOptions{TlsTestServer::caFile(), 1, 30});
     const QString url = listener.url(QStringLiteral("/list"));
 
-    const QString message = failureOf([&] { client.get(url); });
+    const QString message = errorOf([&] { client.get(url); });
     EXPECT_TRUE(message.startsWith(failureText(url, QString()))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("timed out")) || message.contains(QStringLiteral("timeout")))
         << message.toStdString();
@@ -214,6 +203,6 @@ TEST(HttpClient, ATransferThatStallsFailsOnTheStallTimeout)
     const QString url = server.url(QStringLiteral("/list"));
 
     EXPECT_EQ(
-        failureOf([&] { client.get(url); }),
+        errorOf([&] { client.get(url); }),
         failureText(url, QStringLiteral("Operation too slow. Less than 1 bytes/sec transferred the last 1 seconds")));
 }
