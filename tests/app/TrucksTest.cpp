@@ -5,6 +5,7 @@
 
 #include "app/TrucksDialog.h"
 #include "base/Language.h"
+#include "support/SharedGameData.h"
 #include "support/WriterTestSupport.h"
 
 #include <QAction>
@@ -21,22 +22,17 @@
 
 namespace {
 
-const QString SharedGameData = QStringLiteral(TRINKETEER_SHARED_GAMEDATA);
-
-QStringList expectedGameIds(const char* game)
+QStringList expectedGameIds(const QString& game)
 {
-    QFile file(SharedGameData + QStringLiteral("/%1/expected.json").arg(QLatin1String(game)));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     QStringList ids;
-    for (const QJsonValue& id : QJsonDocument::fromJson(file.readAll()).object().value("game_truck_ids").toArray())
+    for (const QJsonValue& id : standInExpected(game).value(u"game_truck_ids").toArray())
         ids.append(id.toString());
     return ids;
 }
 
 QString ets2Folder()
 {
-    return SharedGameData + QStringLiteral("/ets2/Euro Truck Simulator 2");
+    return standInGameFolder(QStringLiteral("ets2"));
 }
 
 } // namespace
@@ -129,9 +125,9 @@ TEST_F(TrucksTest, SwitchingToAtsMarksTheProjectAndRunsIntoTheAtsListsTrucks)
 
 TEST_F(TrucksTest, WithTheGameAsSourceTheWindowCountsTheGamesTrucksAndTheUsersList)
 {
-    const QStringList ids = expectedGameIds("ets2");
+    const QStringList ids = expectedGameIds(QStringLiteral("ets2"));
     if (ids.isEmpty())
-        GTEST_SKIP() << "no stand-in game at " << SharedGameData.toStdString();
+        GTEST_SKIP() << "no stand-in game at " << sharedGameData().toStdString();
     useStandInGame();
     open();
     QTRY_VERIFY_WITH_TIMEOUT(!form->isReadingGameTrucks(), 20000);
@@ -143,9 +139,9 @@ TEST_F(TrucksTest, WithTheGameAsSourceTheWindowCountsTheGamesTrucksAndTheUsersLi
 
 TEST_F(TrucksTest, DialogShowsTheStandInGamesTrucksAndTheirCount)
 {
-    const QStringList ids = expectedGameIds("ets2");
+    const QStringList ids = expectedGameIds(QStringLiteral("ets2"));
     if (ids.isEmpty())
-        GTEST_SKIP() << "no stand-in game at " << SharedGameData.toStdString();
+        GTEST_SKIP() << "no stand-in game at " << sharedGameData().toStdString();
     open();
     TruckSourceSetting setting;
     setting.source = TruckSource::Game;

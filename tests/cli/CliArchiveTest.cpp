@@ -3,6 +3,7 @@
 // writes and on the stand-in game folders of ../shared/gamedata.
 #include "CliRunner.h"
 
+#include "support/SharedGameData.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
 
@@ -130,7 +131,7 @@ TEST(ArchiveCommand, NamesAnArchiveThatCannotBeOpenedInTheChosenLanguage)
 
 TEST(ArchiveCommand, ReadsTheStandInGame)
 {
-    const QString game = QStringLiteral(TRINKETEER_SHARED_GAMEDATA "/ets2/Euro Truck Simulator 2");
+    const QString game = standInGameFolder(QStringLiteral("ets2"));
     if (!QFileInfo::exists(game))
         GTEST_SKIP() << "no stand-in game data at " << game.toStdString();
     const CliResult trucks

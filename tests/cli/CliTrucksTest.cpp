@@ -9,6 +9,7 @@
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "storage/ProjectFile.h"
+#include "support/SharedGameData.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
 #include "trucks/TruckListSplitter.h"
@@ -23,17 +24,10 @@
 
 namespace {
 
-const QString SharedGameData = QStringLiteral(TRINKETEER_SHARED_GAMEDATA);
-
-bool haveSharedGameData()
-{
-    return QDir(SharedGameData).exists(QStringLiteral("ets2/expected.json"));
-}
-
 // One stand-in game and what expected.json says of it.
 struct StandIn {
     explicit StandIn(const char* game)
-        : root(SharedGameData + u'/' + QString::fromLatin1(game))
+        : root(sharedGameData() + u'/' + QString::fromLatin1(game))
         , expected(QJsonDocument::fromJson(readBytes(root + QStringLiteral("/expected.json"))).object())
     {
     }
@@ -94,7 +88,7 @@ class TrucksOfStandIn : public ::testing::TestWithParam<StandInCase> {};
 TEST_P(TrucksOfStandIn, PrintExactlyTheExpectedIdsNamesAndTypes)
 {
     if (!haveSharedGameData())
-        GTEST_SKIP() << "no stand-in game folders at " << SharedGameData.toStdString();
+        GTEST_SKIP() << "no stand-in game folders at " << sharedGameData().toStdString();
     const StandInCase& c = GetParam();
     const StandIn game(c.game);
     QStringList arguments{QStringLiteral("trucks"), QStringLiteral("--game"), QString::fromLatin1(c.game),
@@ -185,7 +179,7 @@ TEST(Trucks, NoGameEndsWithStatus1AndAMessage)
 TEST(Trucks, WithoutFoldersTheGameAndItsModsAreLookedUp)
 {
     if (!haveSharedGameData())
-        GTEST_SKIP() << "no stand-in game folders at " << SharedGameData.toStdString();
+        GTEST_SKIP() << "no stand-in game folders at " << sharedGameData().toStdString();
     const StandIn ats("ats");
     TempFolder home;
     const QString library = home.file(QStringLiteral("games/SteamLibrary"));
@@ -283,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
 {
     if (!haveSharedGameData())
-        GTEST_SKIP() << "no stand-in game folders at " << SharedGameData.toStdString();
+        GTEST_SKIP() << "no stand-in game folders at " << sharedGameData().toStdString();
     const StandIn ats("ats");
     Workspace ws;
     Project project = atsProject(ws);

@@ -17,13 +17,3 @@ QByteArray localeFile(const QMap<QString, QString>& values)
         text += QStringLiteral("\tkey[]: \"%1\"\n\tval[]: \"%2\"\n").arg(it.key(), it.value());
     return (text + QStringLiteral("}\n}\n")).toUtf8();
 }
-
-QString sharedGameData()
-{
-    return QStringLiteral(TRINKETEER_SHARED_GAMEDATA);
-}
-
-bool haveSharedGameData()
-{
-    return QDir(sharedGameData()).exists(QStringLiteral("ets2/expected.json"));
-}
