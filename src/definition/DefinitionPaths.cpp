@@ -64,12 +64,26 @@ void checkStaysInside(const PathRules& rules, const QString& what, const QString
                 .arg(what, value));
 }
 
+// The values that become pieces of the path: what the user calls each, the
+// value, and the piece it makes.
+struct NamedPiece {
+    QString what;
+    QString value;
+    QString placed;
+};
+
+QList<NamedPiece> namedPieces(const AccessoryDefinition& def, const QString& truck)
+{
+    return {{QCoreApplication::translate("DefinitionPaths", "トラック"), truck, truck},
+            {QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.AccType, def.AccType},
+            {QCoreApplication::translate("DefinitionPaths", "内部アクセサリ名"), def.AccName,
+             def.AccName + QStringLiteral(".sii")}};
+}
+
 void checkPiecesStayInside(const PathRules& rules, const AccessoryDefinition& def, const QString& truck)
 {
-    checkStaysInside(rules, QCoreApplication::translate("DefinitionPaths", "トラック"), truck, truck);
-    checkStaysInside(rules, QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.AccType, def.AccType);
-    checkStaysInside(rules, QCoreApplication::translate("DefinitionPaths", "内部アクセサリ名"), def.AccName,
-                     def.AccName + QStringLiteral(".sii"));
+    for (const NamedPiece& piece : namedPieces(def, truck))
+        checkStaysInside(rules, piece.what, piece.value, piece.placed);
 }
 
 // Windows would write a device, or a file of another name, for such a piece.
@@ -87,10 +101,8 @@ void checkWindowsCanName(const QString& what, const QString& value, const QStrin
 
 void checkWindowsCanNamePieces(const AccessoryDefinition& def, const QString& truck)
 {
-    checkWindowsCanName(QCoreApplication::translate("DefinitionPaths", "トラック"), truck, truck);
-    checkWindowsCanName(QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.AccType, def.AccType);
-    checkWindowsCanName(QCoreApplication::translate("DefinitionPaths", "内部アクセサリ名"), def.AccName,
-                        def.AccName + QStringLiteral(".sii"));
+    for (const NamedPiece& piece : namedPieces(def, truck))
+        checkWindowsCanName(piece.what, piece.value, piece.placed);
 }
 
 QString joinedWindows(const QString& folder, const QString& relative)
