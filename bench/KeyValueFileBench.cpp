@@ -34,11 +34,11 @@ const QString& projectPath()
     static const QString path = [] {
         const QString file = benchFolder() + QStringLiteral("/big.trnprj");
         AccessoryDefinition def;
-        def.RootFolder = QStringLiteral("/home/modder/mods/duck");
-        def.AccName = QStringLiteral("duck");
-        def.MenuName = QStringLiteral("アヒル");
+        def.rootFolder = QStringLiteral("/home/modder/mods/duck");
+        def.accName = QStringLiteral("duck");
+        def.menuName = QStringLiteral("アヒル");
         for (int i = 0; i < ExtraLines; ++i)
-            def.ExtendSetting.append(extraLine(i));
+            def.extendSetting.append(extraLine(i));
         saveProject(file, def);
         return file;
     }();
@@ -92,7 +92,7 @@ void KeyValueFileWriteBack(benchmark::State& state)
 {
     const KeyValueFile store = storeToWrite();
     for (auto _ : state)
-        store.WriteBack();
+        store.writeBack();
 }
 
 void KeyValueFileToBytes(benchmark::State& state)

@@ -8,6 +8,7 @@
 #include "mod/ModPacker.h"
 #include "support/TestFiles.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -48,10 +49,10 @@ void BM_PackFiftyMegabyteMod(benchmark::State& state)
         writeBytes(base + QStringLiteral("/vehicle/truck/upgrade/toyhang/duck/part%1.dds").arg(i), noise(i, 1 << 20));
     }
     AccessoryDefinition def;
-    def.RootFolder = base;
-    def.AccType = QStringLiteral("toyhang");
-    def.AccName = QStringLiteral("duck");
-    def.MenuName = QStringLiteral("Duck charm");
+    def.rootFolder = base;
+    def.accType = QStringLiteral("toyhang");
+    def.accName = QStringLiteral("duck");
+    def.menuName = QStringLiteral("Duck charm");
     const QString archive = root + QStringLiteral("/duck.scs");
 
     for (auto _ : state) {
@@ -59,7 +60,10 @@ void BM_PackFiftyMegabyteMod(benchmark::State& state)
         if (result.outcome != PackOutcome::Completed)
             state.SkipWithError("packing did not complete");
     }
-    state.counters["input_MB"] = 50 * 1024 * 1024 / 1e6;
+    qint64 input = 0;
+    for (QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        input += it.nextFileInfo().size();
+    state.counters["input_MB"] = static_cast<double>(input) / 1e6;
     state.counters["archive_MB"] = static_cast<double>(QFileInfo(archive).size()) / 1e6;
     removeTree(root);
 }

@@ -32,18 +32,18 @@ namespace {
 AccessoryDefinition benchDefinition(const QString& root)
 {
     AccessoryDefinition def;
-    def.RootFolder = root;
-    def.AccType = QStringLiteral("toyhang");
-    def.AccName = QStringLiteral("duck");
-    def.MenuName = QStringLiteral("アヒルのおもちゃ");
-    def.MenuPrice = 12000;
-    def.MenuUnlock = 3;
-    def.MenuIcon = QStringLiteral("duck_icon");
-    def.MenuModel = QStringLiteral("/vehicle/truck/upgrade/toyhang/duck/duck.pmd");
-    def.UKEnabled = true;
-    def.MenuUKModel = QStringLiteral("/vehicle/truck/upgrade/toyhang/duck/duck_uk.pmd");
-    def.ExtendSetting = {QStringLiteral("data_float[]: 0.5"), QStringLiteral("suitable_for[]: \"toyhang\"")};
-    def.IncludeFile = QStringLiteral("/def/vehicle/truck/duck_common.sui");
+    def.rootFolder = root;
+    def.accType = QStringLiteral("toyhang");
+    def.accName = QStringLiteral("duck");
+    def.menuName = QStringLiteral("アヒルのおもちゃ");
+    def.menuPrice = 12000;
+    def.menuUnlock = 3;
+    def.menuIcon = QStringLiteral("duck_icon");
+    def.menuModel = QStringLiteral("/vehicle/truck/upgrade/toyhang/duck/duck.pmd");
+    def.ukEnabled = true;
+    def.menuUkModel = QStringLiteral("/vehicle/truck/upgrade/toyhang/duck/duck_uk.pmd");
+    def.extendSetting = {QStringLiteral("data_float[]: 0.5"), QStringLiteral("suitable_for[]: \"toyhang\"")};
+    def.includeFile = QStringLiteral("/def/vehicle/truck/duck_common.sui");
     return def;
 }
 

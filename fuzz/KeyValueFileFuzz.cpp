@@ -156,10 +156,10 @@ void checkLookUps(const KeyValueFile& store, const Plain& plain)
             }
             const QString expected = first->value.value_or(none);
             const QString probe = entry.key.toCaseFolded();
-            check(store.ReadText(sectionProbe, probe, none) == expected, "ReadText finds the first entry of a key",
+            check(store.readText(sectionProbe, probe, none) == expected, "ReadText finds the first entry of a key",
                   section.name + QStringLiteral(" / ") + entry.key);
-            const qint32 number = store.ReadNumber(sectionProbe, probe, 7);
-            check(store.ReadFlag(sectionProbe, probe, true) == (number != 0), "ReadFlag is ReadNumber != 0");
+            const qint32 number = store.readNumber(sectionProbe, probe, 7);
+            check(store.readFlag(sectionProbe, probe, true) == (number != 0), "ReadFlag is ReadNumber != 0");
         }
     }
 }
@@ -207,8 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     // replaces the first entry in place or appends one.
     for (const PlainSection& section : sections) {
         const QString key = section.entries.empty() ? QStringLiteral("Added") : section.entries.front().key;
-        store->WriteText(section.name.toCaseFolded(), key.toCaseFolded(), QStringLiteral("written"));
-        check(store->ReadText(section.name, key, QString()) == QStringLiteral("written"), "a written value reads back");
+        store->writeText(section.name.toCaseFolded(), key.toCaseFolded(), QStringLiteral("written"));
+        check(store->readText(section.name, key, QString()) == QStringLiteral("written"), "a written value reads back");
     }
     const Plain changed = plainCopy(store->sections());
     check(changed.size() == sections.size(), "writing into existing sections adds none");

@@ -34,23 +34,23 @@ bool holdsAPrefix(const QString& line)
 // The fields outside the table, which no line may touch.
 bool sameOutsideTheTable(const AccessoryDefinition& a, const AccessoryDefinition& b)
 {
-    return a.RootFolder == b.RootFolder && a.AccType == b.AccType && a.AccName == b.AccName
-        && a.ExtendSetting == b.ExtendSetting && a.IncludeFile == b.IncludeFile;
+    return a.rootFolder == b.rootFolder && a.accType == b.accType && a.accName == b.accName
+        && a.extendSetting == b.extendSetting && a.includeFile == b.includeFile;
 }
 
 void checkDefinition(const AccessoryDefinition& def, const AccessoryDefinition& before, const QString& line)
 {
-    check(def.MenuPrice >= 0 && def.MenuPrice <= MenuPriceMax, "price within the spinner's range", line);
-    check(def.MenuUnlock >= 0 && def.MenuUnlock <= MenuUnlockMax, "unlock within the spinner's range", line);
+    check(def.menuPrice >= 0 && def.menuPrice <= MenuPriceMax, "price within the spinner's range", line);
+    check(def.menuUnlock >= 0 && def.menuUnlock <= MenuUnlockMax, "unlock within the spinner's range", line);
     auto setWithoutQuotes = [&](const QString& now, const QString& old) {
         check(now == old || !now.contains(u'"'), "a text set from a line has no quotes", line);
     };
-    setWithoutQuotes(def.MenuName, before.MenuName);
-    setWithoutQuotes(def.MenuIcon, before.MenuIcon);
-    setWithoutQuotes(def.MenuModel, before.MenuModel);
-    setWithoutQuotes(def.MenuUKModel, before.MenuUKModel);
+    setWithoutQuotes(def.menuName, before.menuName);
+    setWithoutQuotes(def.menuIcon, before.menuIcon);
+    setWithoutQuotes(def.menuModel, before.menuModel);
+    setWithoutQuotes(def.menuUkModel, before.menuUkModel);
     check(sameOutsideTheTable(def, before), "only the fields of the table change", line);
-    check(!before.UKEnabled || def.UKEnabled, "UK is never switched off", line);
+    check(!before.ukEnabled || def.ukEnabled, "UK is never switched off", line);
     if (!holdsAPrefix(line))
         check(def == before, "a line without a prefix changes nothing", line);
 }
@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
     const QStringList lines = QString::fromUtf8(inputBytes(data, size)).split(u'\n');
     AccessoryDefinition def;
-    def.MenuName = QStringLiteral("\"quoted\" before");
-    def.UKEnabled = size % 2 == 0;
+    def.menuName = QStringLiteral("\"quoted\" before");
+    def.ukEnabled = size % 2 == 0;
     for (const QString& line : lines) {
         const AccessoryDefinition before = def;
         try {

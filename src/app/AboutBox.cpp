@@ -15,21 +15,21 @@ AboutBox::AboutBox(QWidget* owner)
     ui->setupUi(this);
     // The one version of the build (CMake's project version), as the CLI,
     // the package and the Windows zip give it.
-    ui->Label2->setText(QStringLiteral("Ver " TRINKETEER_VERSION));
+    ui->versionLabel->setText(QStringLiteral("Ver " TRINKETEER_VERSION));
     setFont(windowFont(12));
-    ui->Label1->setFont(windowFont(27));
-    ui->Label2->setFont(windowFont(16));
-    ui->Label1->adjustSize();
-    ui->Label2->adjustSize();
-    ui->LinkLabel1->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                .arg(QStringLiteral(TRINKETEER_MAKER_URL).toHtmlEscaped(),
-                                     QStringLiteral(TRINKETEER_RIGHTS_LINE).toHtmlEscaped()));
+    ui->programNameLabel->setFont(windowFont(27));
+    ui->versionLabel->setFont(windowFont(16));
+    ui->programNameLabel->adjustSize();
+    ui->versionLabel->adjustSize();
+    ui->webPageLink->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                                 .arg(QStringLiteral(TRINKETEER_MAKER_URL).toHtmlEscaped(),
+                                      QStringLiteral(TRINKETEER_RIGHTS_LINE).toHtmlEscaped()));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowStaysOnTopHint);
     setFixedSize(408, 157);
 
-    connect(ui->LinkLabel1, &QLabel::linkActivated, this, &AboutBox::openLink);
-    connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->webPageLink, &QLabel::linkActivated, this, &AboutBox::openLink);
+    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 AboutBox::~AboutBox() = default;

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GamePath.h"
 
+#include "base/Characters.h"
+
 #include <algorithm>
 #include <optional>
 
 namespace {
-
-bool isSeparator(QChar c)
-{
-    return c == u'/' || c == u'\\';
-}
 
 // What follows folder in path, when path starts with it at a folder
 // boundary; the rest keeps its leading separator, as the game paths have one.
@@ -28,14 +25,14 @@ std::optional<QString> belowFolder(const QString& path, const QString& folder, P
     if (!same)
         return std::nullopt;
     // "/mods/duck" holds "/mods/duck/m.pmd", not "/mods/duck2/m.pmd".
-    if (path.size() > folder.size() && !isSeparator(folder.back()) && !isSeparator(path[folder.size()]))
+    if (path.size() > folder.size() && !isPathSeparator(folder.back()) && !isPathSeparator(path[folder.size()]))
         return std::nullopt;
     return path.sliced(folder.size());
 }
 
 } // namespace
 
-QString ToGamePath(const QString& chosenPath, const QString& baseFolder, PathRules::System system)
+QString toGamePath(const QString& chosenPath, const QString& baseFolder, PathRules::System system)
 {
     QString path = belowFolder(chosenPath, baseFolder, system).value_or(chosenPath);
     path.replace(u'\\', u'/');

@@ -14,7 +14,7 @@
 // compared exactly on Linux and without regard to case (either separator
 // matching either) on Windows. A file elsewhere keeps its whole path. Every
 // backslash then becomes a forward slash.
-QString ToGamePath(const QString& chosenPath, const QString& baseFolder, PathRules::System system);
+QString toGamePath(const QString& chosenPath, const QString& baseFolder, PathRules::System system);
 
 // The icon name of a chosen material file: its path relative to the mod's
 // icon folder (iconMaterialFolder(baseFolder)) with forward slashes, so that

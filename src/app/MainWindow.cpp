@@ -12,6 +12,7 @@
 #include "app/WindowFont.h"
 #include "app/WindowPlacement.h"
 #include "definition/DefinitionWriter.h"
+#include "definition/Finding.h"
 #include "storage/SettingsFile.h"
 #include "trucks/HttpClient.h"
 #include "trucks/TruckDataUpdate.h"
@@ -61,23 +62,24 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    labelsBesideFields_ = {{ui->Label3, ui->AccName, ui->Label3->x()}, {ui->Label9, ui->MenuUKModel, ui->Label9->x()}};
+    labelsBesideFields_ = {{ui->internalNameLabel, ui->internalNameEdit, ui->internalNameLabel->x()},
+                           {ui->ukModelLabel, ui->ukModelEdit, ui->ukModelLabel->x()}};
 
-    ui->AccType->addItems(accessoryTypes());
-    ui->AccType->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    accNameValidator_ = new MaxLengthValidator(AccNameMaxLength, ui->AccName);
-    ui->AccName->setValidator(accNameValidator_);
-    ui->MenuPrice->setMaximum(MenuPriceMax);
-    ui->MenuPrice->setSingleStep(MenuPriceStep);
-    ui->MenuUnlock->setMaximum(MenuUnlockMax);
-    ui->MenuPrice->setGroupSeparatorShown(true);
-    ui->MenuUnlock->setGroupSeparatorShown(true);
+    ui->typeCombo->addItems(accessoryTypes());
+    ui->typeCombo->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    accNameValidator_ = new MaxLengthValidator(AccNameMaxLength, ui->internalNameEdit);
+    ui->internalNameEdit->setValidator(accNameValidator_);
+    ui->priceSpin->setMaximum(MenuPriceMax);
+    ui->priceSpin->setSingleStep(MenuPriceStep);
+    ui->unlockSpin->setMaximum(MenuUnlockMax);
+    ui->priceSpin->setGroupSeparatorShown(true);
+    ui->unlockSpin->setGroupSeparatorShown(true);
 
     currentProjectLabel_ = new QLabel(this);
-    currentProjectLabel_->setObjectName(QStringLiteral("CurrentProjectPath"));
+    currentProjectLabel_->setObjectName(QStringLiteral("projectPathLabel"));
     currentProjectLabel_->setFixedWidth(430);
     truckStatusLabel_ = new QLabel(this);
-    truckStatusLabel_->setObjectName(QStringLiteral("StatusPanel2"));
+    truckStatusLabel_->setObjectName(QStringLiteral("truckStatusLabel"));
     truckStatusLabel_->setFixedWidth(170);
     statusBar()->addWidget(currentProjectLabel_);
     statusBar()->addWidget(truckStatusLabel_);
@@ -85,38 +87,38 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     connect(gameTrucksReader_, &InstalledTrucksReader::finished, this, [this] { takeGameTrucks(); });
     statusBar()->setFixedHeight(StatusBarHeight);
 
-    ui->ClientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
+    ui->clientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
     setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
 
     auto bind = [this](auto* sender, auto signal, void (MainWindow::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
-    bind(ui->JobStart, &QPushButton::clicked, &MainWindow::writeDefinitions);
-    bind(ui->Button1, &QPushButton::clicked, &MainWindow::chooseBaseFolder);
-    bind(ui->Button2, &QPushButton::clicked, &MainWindow::chooseModel);
-    bind(ui->Button3, &QPushButton::clicked, &MainWindow::chooseUkModel);
-    bind(ui->Button4, &QPushButton::clicked, &MainWindow::chooseIncludeFile);
-    bind(ui->Button6, &QPushButton::clicked, &MainWindow::chooseIcon);
-    bind(ui->UKEnabled, &QCheckBox::toggled, &MainWindow::updateUkModelEnabled);
-    bind(ui->N1, &QAction::triggered, &MainWindow::newProject);
-    bind(ui->N2, &QAction::triggered, &MainWindow::openProject);
-    bind(ui->S1, &QAction::triggered, &MainWindow::saveProject);
-    bind(ui->N4, &QAction::triggered, &MainWindow::saveProjectAs);
-    bind(ui->X1, &QAction::triggered, &MainWindow::quit);
-    bind(ui->N6, &QAction::triggered, &MainWindow::showAbout);
-    bind(ui->PreviewAction, &QAction::triggered, &MainWindow::showPreview);
-    bind(ui->TrucksAction, &QAction::triggered, &MainWindow::showTrucks);
+    bind(ui->writeButton, &QPushButton::clicked, &MainWindow::writeDefinitions);
+    bind(ui->chooseBaseFolderButton, &QPushButton::clicked, &MainWindow::chooseBaseFolder);
+    bind(ui->chooseModelButton, &QPushButton::clicked, &MainWindow::chooseModel);
+    bind(ui->chooseUkModelButton, &QPushButton::clicked, &MainWindow::chooseUkModel);
+    bind(ui->chooseIncludeButton, &QPushButton::clicked, &MainWindow::chooseIncludeFile);
+    bind(ui->chooseIconButton, &QPushButton::clicked, &MainWindow::chooseIcon);
+    bind(ui->ukModelCheck, &QCheckBox::toggled, &MainWindow::updateUkModelEnabled);
+    bind(ui->newProjectAction, &QAction::triggered, &MainWindow::newProject);
+    bind(ui->openProjectAction, &QAction::triggered, &MainWindow::openProject);
+    bind(ui->saveProjectAction, &QAction::triggered, &MainWindow::saveProject);
+    bind(ui->saveProjectAsAction, &QAction::triggered, &MainWindow::saveProjectAs);
+    bind(ui->quitAction, &QAction::triggered, &MainWindow::quit);
+    bind(ui->aboutAction, &QAction::triggered, &MainWindow::showAbout);
+    bind(ui->previewAction, &QAction::triggered, &MainWindow::showPreview);
+    bind(ui->trucksAction, &QAction::triggered, &MainWindow::showTrucks);
     auto* games = new QActionGroup(this);
-    for (auto [action, game] : {std::pair{ui->GameEts2Action, Game::Ets2}, std::pair{ui->GameAtsAction, Game::Ats}}) {
+    for (auto [action, game] : {std::pair{ui->ets2Action, Game::Ets2}, std::pair{ui->atsAction, Game::Ats}}) {
         games->addAction(action);
         connect(action, &QAction::triggered, this, [this, game] { guarded([this, game] { switchGame(game); }); });
     }
-    bind(ui->ModDetailsAction, &QAction::triggered, &MainWindow::editModDetails);
-    bind(ui->PackModAction, &QAction::triggered, &MainWindow::packMod);
-    bind(ui->PackAndInstallModAction, &QAction::triggered, &MainWindow::packAndInstallMod);
+    bind(ui->modDetailsAction, &QAction::triggered, &MainWindow::editModDetails);
+    bind(ui->packModAction, &QAction::triggered, &MainWindow::packMod);
+    bind(ui->packAndInstallModAction, &QAction::triggered, &MainWindow::packAndInstallMod);
     auto* languages = new QActionGroup(this);
     for (auto [action, language] :
-         {std::pair{ui->JapaneseLanguage, Language::Japanese}, std::pair{ui->EnglishLanguage, Language::English}}) {
+         {std::pair{ui->japaneseAction, Language::Japanese}, std::pair{ui->englishAction, Language::English}}) {
         languages->addAction(action);
         connect(action, &QAction::triggered, this, [this, language] { switchLanguage(language); });
     }
@@ -125,7 +127,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     shownGame_ = session_.game();
     bindFields();
 
-    ui->JobStart->setFocus();
+    ui->writeButton->setFocus();
 
     // Start-up steps that belong to the window's construction, in order.
     loadSettings();
@@ -154,7 +156,7 @@ void MainWindow::openPointingTheLoadDialog(const std::function<void()>& open)
     oldProjectRead_ = false;
     const auto pointTheDialog = [this] {
         if (oldProjectRead_)
-            projectDialog_.setDirectory(session_.definition().RootFolder);
+            projectDialog_.setDirectory(session_.definition().rootFolder);
     };
     try {
         open();
@@ -170,7 +172,7 @@ void MainWindow::loadSettings()
     session_.readSettings();
     const Settings& settings = session_.settings();
     move(visibleWindowPosition(QPoint(settings.left, settings.top), size(), availableScreenAreas()));
-    ui->OverWrite->setChecked(settings.overWrite);
+    ui->confirmOverwriteCheck->setChecked(settings.overWrite);
 }
 
 void MainWindow::checkTruckDataUpdate()
@@ -211,7 +213,7 @@ void MainWindow::saveSettings()
     Settings& settings = session_.settings();
     settings.left = pos().x();
     settings.top = pos().y();
-    settings.overWrite = ui->OverWrite->isChecked();
+    settings.overWrite = ui->confirmOverwriteCheck->isChecked();
     session_.writeSettings();
 }
 
@@ -243,7 +245,7 @@ void MainWindow::writeDefinitions()
             == MessageBox::Answer::Yes;
     };
     WriterOptions options;
-    options.askBeforeOverwrite = ui->OverWrite->isChecked();
+    options.askBeforeOverwrite = ui->confirmOverwriteCheck->isChecked();
     takeFields();
     requireGameTrucks();
     session_.run(options, callbacks);
@@ -252,10 +254,10 @@ void MainWindow::writeDefinitions()
 
 void MainWindow::updateUkModelEnabled()
 {
-    const bool enabled = ui->UKEnabled->isChecked();
-    ui->Label9->setEnabled(enabled);
-    ui->MenuUKModel->setEnabled(enabled);
-    ui->Button3->setEnabled(enabled);
+    const bool enabled = ui->ukModelCheck->isChecked();
+    ui->ukModelLabel->setEnabled(enabled);
+    ui->ukModelEdit->setEnabled(enabled);
+    ui->chooseUkModelButton->setEnabled(enabled);
 }
 
 void MainWindow::showAbout()
@@ -314,10 +316,10 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::retranslate()
 {
-    ui->AccType->lineEdit()->setPlaceholderText(tr("defを作るアクセサリーの種類"));
+    ui->typeCombo->lineEdit()->setPlaceholderText(tr("defを作るアクセサリーの種類"));
     const bool english = currentLanguage() == Language::English;
-    ui->EnglishLanguage->setChecked(english);
-    ui->JapaneseLanguage->setChecked(!english);
+    ui->englishAction->setChecked(english);
+    ui->japaneseAction->setChecked(!english);
     fitLabels();
     if (shownGame_) // before that, start-up has not read the lists yet
         showTruckStatus();
@@ -325,7 +327,7 @@ void MainWindow::retranslate()
 
 void MainWindow::fitLabels()
 {
-    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>())
+    for (QLabel* label : ui->clientArea->findChildren<QLabel*>())
         label->adjustSize();
     // Where a text is wider than the one designed for (another font, another
     // language), a label moves left rather than slide under its field.

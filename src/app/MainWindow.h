@@ -5,9 +5,11 @@
 // of its own: the Session holds the project, its path, the modified flag, the
 // settings and the truck lists, and the window binds its controls to it. Its
 // members are spread over files by concern: MainWindow.cpp (construction,
-// start-up, settings, writing), MainWindowFields.cpp (controls <-> session),
-// MainWindowProjects.cpp (the File menu), MainWindowPickers.cpp and
-// MainWindowMod.cpp (the mod details and packing).
+// start-up, settings, writing, preview), MainWindowFields.cpp (controls <->
+// session), MainWindowProjects.cpp (the File menu), MainWindowPickers.cpp
+// (the pickers beside the fields), MainWindowMod.cpp (the mod details,
+// packing and installing) and MainWindowTrucks.cpp (the game switch, the
+// Trucks dialog, the status bar's truck count).
 
 #include "app/FileDialog.h"
 #include "app/StartupEnvironment.h"

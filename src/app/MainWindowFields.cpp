@@ -51,8 +51,8 @@ void setAccessoryType(QComboBox* box, const QString& text)
 AccessoryDefinition MainWindow::definition() const
 {
     // A number still being typed counts, as the spinner would take it.
-    ui->MenuPrice->interpretText();
-    ui->MenuUnlock->interpretText();
+    ui->priceSpin->interpretText();
+    ui->unlockSpin->interpretText();
     return readFields();
 }
 
@@ -64,38 +64,38 @@ void MainWindow::setDefinition(const AccessoryDefinition& definition)
 AccessoryDefinition MainWindow::readFields() const
 {
     AccessoryDefinition d;
-    d.RootFolder = ui->RootFolder->text();
-    d.AccType = ui->AccType->currentText();
-    d.AccName = ui->AccName->text();
-    d.MenuName = ui->MenuName->text();
-    d.MenuPrice = ui->MenuPrice->value();
-    d.MenuUnlock = ui->MenuUnlock->value();
-    d.MenuIcon = ui->MenuIcon->text();
-    d.MenuAftermarket = ui->MenuAftermarket->isChecked();
-    d.MenuModel = ui->MenuModel->text();
-    d.UKEnabled = ui->UKEnabled->isChecked();
-    d.MenuUKModel = ui->MenuUKModel->text();
-    d.ExtendSetting = linesOf(ui->ExtendSetting);
-    d.IncludeFile = ui->IncludeFile->text();
+    d.rootFolder = ui->baseFolderEdit->text();
+    d.accType = ui->typeCombo->currentText();
+    d.accName = ui->internalNameEdit->text();
+    d.menuName = ui->nameEdit->text();
+    d.menuPrice = ui->priceSpin->value();
+    d.menuUnlock = ui->unlockSpin->value();
+    d.menuIcon = ui->iconEdit->text();
+    d.menuAftermarket = ui->aftermarketCheck->isChecked();
+    d.menuModel = ui->modelEdit->text();
+    d.ukEnabled = ui->ukModelCheck->isChecked();
+    d.menuUkModel = ui->ukModelEdit->text();
+    d.extendSetting = linesOf(ui->extraLinesEdit);
+    d.includeFile = ui->includeEdit->text();
     return d;
 }
 
 void MainWindow::showFields(const AccessoryDefinition& d)
 {
-    ui->RootFolder->setText(d.RootFolder);
-    setAccessoryType(ui->AccType, d.AccType);
-    accNameValidator_->allowProgramText(d.AccName);
-    ui->AccName->setText(d.AccName);
-    ui->MenuName->setText(d.MenuName);
-    ui->MenuPrice->setValue(d.MenuPrice);
-    ui->MenuUnlock->setValue(d.MenuUnlock);
-    ui->MenuIcon->setText(d.MenuIcon);
-    ui->MenuAftermarket->setChecked(d.MenuAftermarket);
-    ui->MenuModel->setText(d.MenuModel);
-    ui->UKEnabled->setChecked(d.UKEnabled);
-    ui->MenuUKModel->setText(d.MenuUKModel);
-    setLines(ui->ExtendSetting, d.ExtendSetting);
-    ui->IncludeFile->setText(d.IncludeFile);
+    ui->baseFolderEdit->setText(d.rootFolder);
+    setAccessoryType(ui->typeCombo, d.accType);
+    accNameValidator_->allowProgramText(d.accName);
+    ui->internalNameEdit->setText(d.accName);
+    ui->nameEdit->setText(d.menuName);
+    ui->priceSpin->setValue(d.menuPrice);
+    ui->unlockSpin->setValue(d.menuUnlock);
+    ui->iconEdit->setText(d.menuIcon);
+    ui->aftermarketCheck->setChecked(d.menuAftermarket);
+    ui->modelEdit->setText(d.menuModel);
+    ui->ukModelCheck->setChecked(d.ukEnabled);
+    ui->ukModelEdit->setText(d.menuUkModel);
+    setLines(ui->extraLinesEdit, d.extendSetting);
+    ui->includeEdit->setText(d.includeFile);
 }
 
 void MainWindow::bindFields()
@@ -106,16 +106,16 @@ void MainWindow::bindFields()
         if (!showingSession_)
             session_.setDefinition(readFields());
     };
-    for (QLineEdit* edit :
-         {ui->RootFolder, ui->AccName, ui->MenuName, ui->MenuIcon, ui->MenuModel, ui->MenuUKModel, ui->IncludeFile})
+    for (QLineEdit* edit : {ui->baseFolderEdit, ui->internalNameEdit, ui->nameEdit, ui->iconEdit, ui->modelEdit,
+                            ui->ukModelEdit, ui->includeEdit})
         connect(edit, &QLineEdit::textChanged, this, take);
-    connect(ui->AccType, &QComboBox::currentTextChanged, this, take);
-    connect(ui->AccType, &QComboBox::editTextChanged, this, take);
-    for (QSpinBox* spinner : {static_cast<QSpinBox*>(ui->MenuPrice), static_cast<QSpinBox*>(ui->MenuUnlock)})
+    connect(ui->typeCombo, &QComboBox::currentTextChanged, this, take);
+    connect(ui->typeCombo, &QComboBox::editTextChanged, this, take);
+    for (QSpinBox* spinner : {static_cast<QSpinBox*>(ui->priceSpin), static_cast<QSpinBox*>(ui->unlockSpin)})
         connect(spinner, &QSpinBox::valueChanged, this, take);
-    for (QCheckBox* box : {ui->MenuAftermarket, ui->UKEnabled})
+    for (QCheckBox* box : {ui->aftermarketCheck, ui->ukModelCheck})
         connect(box, &QCheckBox::toggled, this, take);
-    connect(ui->ExtendSetting, &QPlainTextEdit::textChanged, this, take);
+    connect(ui->extraLinesEdit, &QPlainTextEdit::textChanged, this, take);
 
     SessionCallbacks callbacks;
     callbacks.askSaveChanges = [this] { return askSaveChanges(); };
@@ -147,8 +147,8 @@ void MainWindow::showSession()
     }
     currentProjectLabel_->setText(session_.path());
     setWindowModified(session_.isModified());
-    ui->GameEts2Action->setChecked(session_.game() == Game::Ets2);
-    ui->GameAtsAction->setChecked(session_.game() == Game::Ats);
+    ui->ets2Action->setChecked(session_.game() == Game::Ets2);
+    ui->atsAction->setChecked(session_.game() == Game::Ats);
     // A project of the other game has other trucks.
     if (shownGame_ != session_.game()) {
         shownGame_ = session_.game();

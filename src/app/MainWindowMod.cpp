@@ -4,8 +4,8 @@
 
 #include "app/MessageBox.h"
 #include "app/ModDetailsDialog.h"
-#include "app/PreviewWindow.h"
-#include "mod/ModInstall.h"
+#include "definition/Finding.h"
+#include "gamedata/GameLocation.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ int progressStep(const PackProgress& progress)
 void MainWindow::editModDetails()
 {
     takeFields();
-    ModDetailsDialog dialog(this, session_.project().mod, session_.definition().MenuName, modPictureDialog_);
+    ModDetailsDialog dialog(this, session_.project().mod, session_.definition().menuName, modPictureDialog_);
     if (dialog.exec() == QDialog::Accepted)
         session_.setModDetails(dialog.details());
 }
@@ -68,7 +68,7 @@ void MainWindow::pack(bool install)
     }
 
     QProgressDialog progress(tr("パッケージを作成しています..."), tr("キャンセル"), 0, ProgressSteps, this);
-    progress.setObjectName(QStringLiteral("PackProgress"));
+    progress.setObjectName(QStringLiteral("packProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);

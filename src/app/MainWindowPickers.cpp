@@ -33,33 +33,33 @@ void MainWindow::chooseBaseFolder()
     projectDialog_.setMode(FileDialog::Mode::Folders);
     const QStringList chosen = projectDialog_.exec();
     if (!chosen.isEmpty())
-        ui->RootFolder->setText(QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath()));
+        ui->baseFolderEdit->setText(QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath()));
 }
 
 void MainWindow::chooseModel()
 {
     const QString file = chooseOneFile(modelDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
-        ui->MenuModel->setText(ToGamePath(file, ui->RootFolder->text(), PathRules::forThisSystem().system));
+        ui->modelEdit->setText(toGamePath(file, ui->baseFolderEdit->text(), PathRules::forThisSystem().system));
 }
 
 void MainWindow::chooseUkModel()
 {
     const QString file = chooseOneFile(modelDialog_, tr("UKのpmdファイルを選択してください"));
     if (!file.isEmpty())
-        ui->MenuUKModel->setText(ToGamePath(file, ui->RootFolder->text(), PathRules::forThisSystem().system));
+        ui->ukModelEdit->setText(toGamePath(file, ui->baseFolderEdit->text(), PathRules::forThisSystem().system));
 }
 
 void MainWindow::chooseIncludeFile()
 {
     const QString file = chooseOneFile(includeDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
-        ui->IncludeFile->setText(ToGamePath(file, ui->RootFolder->text(), PathRules::forThisSystem().system));
+        ui->includeEdit->setText(toGamePath(file, ui->baseFolderEdit->text(), PathRules::forThisSystem().system));
 }
 
 void MainWindow::chooseIcon()
 {
-    const QString folder = iconMaterialFolder(ui->RootFolder->text());
+    const QString folder = iconMaterialFolder(ui->baseFolderEdit->text());
     iconDialog_.setDirectory(folder);
     if (!QFileInfo(folder).isDir()) {
         MessageBox::showError(this, tr("フォルダ 「%1」 が、存在しません。").arg(folder));
@@ -67,5 +67,5 @@ void MainWindow::chooseIcon()
     }
     const QString file = chooseOneFile(iconDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
-        ui->MenuIcon->setText(iconName(file, ui->RootFolder->text(), PathRules::forThisSystem().system));
+        ui->iconEdit->setText(iconName(file, ui->baseFolderEdit->text(), PathRules::forThisSystem().system));
 }

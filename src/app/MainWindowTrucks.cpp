@@ -86,7 +86,7 @@ void MainWindow::showTrucks()
 {
     takeFields();
     TrucksDialog dialog(this, session_.game(), session_.settings().trucksOf(session_.game()),
-                        environment_.programFolder, session_.definition().AccType);
+                        environment_.programFolder, session_.definition().accType);
     bool changed = false;
     if (dialog.exec() == QDialog::Accepted) {
         const TruckSourceSetting chosen = dialog.setting();

@@ -98,21 +98,21 @@ Answer askWithDetail(QWidget* parent, const QString& text, Icon icon, const QStr
         const QStyle::StandardPixmap kind
             = icon == Icon::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
         const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-        ui.QuestionIcon->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(size, size));
+        ui.iconLabel->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(size, size));
     }
-    ui.QuestionText->setText(text);
-    ui.QuestionDetail->setPlainText(detail);
-    const QFontMetrics metrics(ui.QuestionDetail->font());
-    ui.QuestionDetail->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
-    QPushButton* yes = ui.QuestionButtons->button(QDialogButtonBox::Yes);
-    QPushButton* no = ui.QuestionButtons->button(QDialogButtonBox::No);
+    ui.textLabel->setText(text);
+    ui.detailView->setPlainText(detail);
+    const QFontMetrics metrics(ui.detailView->font());
+    ui.detailView->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
+    QPushButton* yes = ui.buttonBox->button(QDialogButtonBox::Yes);
+    QPushButton* no = ui.buttonBox->button(QDialogButtonBox::No);
     no->setDefault(true);
     no->setFocus();
     if (testState().enabled)
         return answerFromQueue(Shown{box.windowTitle(), text, icon, Buttons::YesNo, {yes->text(), no->text()}, detail});
 
-    QObject::connect(ui.QuestionButtons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(ui.QuestionButtons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    QObject::connect(ui.buttonBox, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(ui.buttonBox, &QDialogButtonBox::rejected, &box, &QDialog::reject);
     return box.exec() == QDialog::Accepted ? Answer::Yes : Answer::No;
 }
 

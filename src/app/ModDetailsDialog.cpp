@@ -37,20 +37,20 @@ ModDetailsDialog::ModDetailsDialog(QWidget* parent, const ModDetails& details, c
 {
     ui->setupUi(this);
     setFont(windowFont(12));
-    ui->DisplayName->setPlaceholderText(menuName);
-    ui->DisplayName->setText(details.displayName);
-    ui->Author->setText(details.author);
-    ui->Version->setText(details.version);
-    fillCategories(ui->Category1, details.categories.value(0));
-    fillCategories(ui->Category2, details.categories.value(1));
+    ui->displayNameEdit->setPlaceholderText(menuName);
+    ui->displayNameEdit->setText(details.displayName);
+    ui->authorEdit->setText(details.author);
+    ui->versionEdit->setText(details.version);
+    fillCategories(ui->firstCategoryCombo, details.categories.value(0));
+    fillCategories(ui->secondCategoryCombo, details.categories.value(1));
     extraCategories_ = details.categories.mid(MaxModCategories);
-    ui->Picture->setText(details.icon);
-    ui->Description->setPlainText(details.description.join(u'\n'));
-    ui->CompatibleVersions->setText(joinList(details.compatibleVersions));
-    ui->DlcDependencies->setText(joinList(details.dlcDependencies));
+    ui->pictureEdit->setText(details.icon);
+    ui->descriptionEdit->setPlainText(details.description.join(u'\n'));
+    ui->compatibleVersionsEdit->setText(joinList(details.compatibleVersions));
+    ui->dlcDependenciesEdit->setText(joinList(details.dlcDependencies));
 
-    connect(ui->ChoosePicture, &QPushButton::clicked, this, &ModDetailsDialog::choosePicture);
-    connect(ui->Picture, &QLineEdit::editingFinished, this, &ModDetailsDialog::showIcon);
+    connect(ui->choosePictureButton, &QPushButton::clicked, this, &ModDetailsDialog::choosePicture);
+    connect(ui->pictureEdit, &QLineEdit::editingFinished, this, &ModDetailsDialog::showIcon);
     retranslate();
     showIcon();
 }
@@ -72,60 +72,60 @@ void ModDetailsDialog::fillCategories(QComboBox* box, const QString& selected)
 ModDetails ModDetailsDialog::details() const
 {
     ModDetails details;
-    details.displayName = ui->DisplayName->text();
-    details.author = ui->Author->text();
-    details.version = ui->Version->text();
-    for (const QComboBox* box : {ui->Category1, ui->Category2}) {
+    details.displayName = ui->displayNameEdit->text();
+    details.author = ui->authorEdit->text();
+    details.version = ui->versionEdit->text();
+    for (const QComboBox* box : {ui->firstCategoryCombo, ui->secondCategoryCombo}) {
         const QString category = comboValue(box);
         if (!category.isEmpty() && !details.categories.contains(category))
             details.categories.append(category);
     }
     details.categories.append(extraCategories_);
-    details.icon = ui->Picture->text();
-    const QString description = ui->Description->toPlainText();
+    details.icon = ui->pictureEdit->text();
+    const QString description = ui->descriptionEdit->toPlainText();
     if (!description.isEmpty())
         details.description = description.split(u'\n');
-    details.compatibleVersions = splitModList(ui->CompatibleVersions->text());
-    details.dlcDependencies = splitModList(ui->DlcDependencies->text());
+    details.compatibleVersions = splitModList(ui->compatibleVersionsEdit->text());
+    details.dlcDependencies = splitModList(ui->dlcDependenciesEdit->text());
     return details;
 }
 
 void ModDetailsDialog::choosePicture()
 {
-    const QString current = ui->Picture->text();
+    const QString current = ui->pictureEdit->text();
     if (!current.isEmpty())
         pictureDialog_.setDirectory(QFileInfo(current).absolutePath());
     pictureDialog_.setTitle(tr("MODの画像を選択してください"));
     const QStringList chosen = pictureDialog_.exec();
     if (chosen.isEmpty())
         return;
-    ui->Picture->setText(chosen.first());
+    ui->pictureEdit->setText(chosen.first());
     showIcon();
 }
 
 void ModDetailsDialog::showIcon()
 {
-    const QString path = ui->Picture->text();
-    ui->IconPreview->setPixmap(QPixmap());
+    const QString path = ui->pictureEdit->text();
+    ui->iconPreview->setPixmap(QPixmap());
     if (path.isEmpty()) {
-        ui->IconPreview->setText(tr("画像なし"));
+        ui->iconPreview->setText(tr("画像なし"));
         return;
     }
     // The same cut as the package's mod_icon.jpg, so what is seen here is
     // what the game's mod manager will show.
     try {
-        ui->IconPreview->setPixmap(QPixmap::fromImage(modIconImage(readPicture(path))));
+        ui->iconPreview->setPixmap(QPixmap::fromImage(modIconImage(readPicture(path))));
     } catch (const TrinketeerError& error) {
-        ui->IconPreview->setText(error.message());
+        ui->iconPreview->setText(error.message());
     }
 }
 
 void ModDetailsDialog::retranslate()
 {
-    if (ui->Picture->text().isEmpty())
-        ui->IconPreview->setText(tr("画像なし"));
-    ui->Category1->setItemText(0, tr("（なし）"));
-    ui->Category2->setItemText(0, tr("（なし）"));
+    if (ui->pictureEdit->text().isEmpty())
+        ui->iconPreview->setText(tr("画像なし"));
+    ui->firstCategoryCombo->setItemText(0, tr("（なし）"));
+    ui->secondCategoryCombo->setItemText(0, tr("（なし）"));
 }
 
 void ModDetailsDialog::changeEvent(QEvent* event)

@@ -47,14 +47,6 @@ QString destination(const AccessoryDefinition& def, const QString& truck)
 
 } // namespace
 
-QString findingsText(const QList<Finding>& findings)
-{
-    QStringList paragraphs;
-    for (const Finding& finding : findings)
-        paragraphs.append(QStringLiteral("・") + finding.text);
-    return paragraphs.join(QStringLiteral("\n\n"));
-}
-
 PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks)
     : QDialog(owner)
     , ui(std::make_unique<Ui::PreviewWindow>())
@@ -64,30 +56,30 @@ PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definiti
     ui->setupUi(this);
     setFont(windowFont(12));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ui->PreviewButtons->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
-    connect(ui->PreviewButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ui->buttonBox->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     const QFont monospace = monospaceFont();
-    ui->PreviewText->setFont(monospace);
-    ui->PreviewPath->setFont(monospace);
-    ui->PreviewText->setTabStopDistance(TabWidth * QFontMetricsF(monospace).horizontalAdvance(u' '));
+    ui->textView->setFont(monospace);
+    ui->pathLabel->setFont(monospace);
+    ui->textView->setTabStopDistance(TabWidth * QFontMetricsF(monospace).horizontalAdvance(u' '));
 
     const QList<Finding> findings = checkDefinition(definition_, trucks_);
-    ui->PreviewFindings->setPlainText(findings.isEmpty() ? tr("問題は見つかりませんでした。") : findingsText(findings));
-    const QFontMetrics findingsMetrics(ui->PreviewFindings->font());
-    ui->PreviewFindings->setFixedHeight(FindingsLines * findingsMetrics.lineSpacing()
-                                        + 2 * (ui->PreviewFindings->frameWidth() + 4));
+    ui->findingsView->setPlainText(findings.isEmpty() ? tr("問題は見つかりませんでした。") : findingsText(findings));
+    const QFontMetrics findingsMetrics(ui->findingsView->font());
+    ui->findingsView->setFixedHeight(FindingsLines * findingsMetrics.lineSpacing()
+                                     + 2 * (ui->findingsView->frameWidth() + 4));
 
     // An entry may stand in the list more than once; the index tells them apart.
     for (const QString& truck : trucks_)
-        ui->PreviewTruck->addItem(truck);
-    connect(ui->PreviewTruck, &QComboBox::currentIndexChanged, this, &PreviewWindow::showTruck);
+        ui->truckCombo->addItem(truck);
+    connect(ui->truckCombo, &QComboBox::currentIndexChanged, this, &PreviewWindow::showTruck);
     if (trucks_.isEmpty())
-        ui->PreviewPath->setText(tr("トラック一覧が空です。書き出すファイルはありません。"));
+        ui->pathLabel->setText(tr("トラック一覧が空です。書き出すファイルはありません。"));
     else
         showTruck(0);
     fitToText();
-    ui->PreviewTruck->setFocus();
+    ui->truckCombo->setFocus();
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -97,19 +89,19 @@ void PreviewWindow::showTruck(int index)
     if (index < 0 || index >= trucks_.size())
         return;
     const QString& truck = trucks_[index];
-    ui->PreviewPath->setText(destination(definition_, truck));
+    ui->pathLabel->setText(destination(definition_, truck));
     // The edit shows lines, not line ends: every line of the file, the last
     // one too, ends in CR LF.
     QString text = QString::fromUtf8(siiText(definition_, truck));
     text.chop(2);
-    ui->PreviewText->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ui->textView->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void PreviewWindow::fitToText()
 {
     // Measured as the edit lays the text out: tabs, and lines whose glyphs
     // come from a taller fallback font, are as wide and high as shown.
-    QPlainTextEdit* edit = ui->PreviewText;
+    QPlainTextEdit* edit = ui->textView;
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(edit->document()->documentLayout());
     qreal width = 0;
     qreal height = 0;

@@ -5,7 +5,6 @@
 // the fields as they were when it opened; it changes nothing.
 
 #include "definition/AccessoryDefinition.h"
-#include "definition/DefinitionChecks.h"
 
 #include <QDialog>
 #include <QList>
@@ -32,6 +31,3 @@ private:
     AccessoryDefinition definition_;
     QStringList trucks_;
 };
-
-// The findings as the window lists them: one paragraph each, in their order.
-QString findingsText(const QList<Finding>& findings);

@@ -42,31 +42,31 @@ TrucksDialog::TrucksDialog(QWidget* owner, Game game, const TruckSourceSetting& 
     ui->setupUi(this);
     setFont(windowFont(12));
     folderDialog_.setMode(FileDialog::Mode::Folders);
-    ui->SourceLists->setChecked(setting.source == TruckSource::Lists);
-    ui->SourceGame->setChecked(setting.source == TruckSource::Game);
-    ui->GameFolder->setText(QDir::toNativeSeparators(setting.gameFolder));
-    ui->WithMods->setChecked(setting.withMods);
-    ui->ModFolder->setText(QDir::toNativeSeparators(setting.modFolder));
-    ui->TruckTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    ui->listsRadio->setChecked(setting.source == TruckSource::Lists);
+    ui->gameRadio->setChecked(setting.source == TruckSource::Game);
+    ui->gameFolderEdit->setText(QDir::toNativeSeparators(setting.gameFolder));
+    ui->withModsCheck->setChecked(setting.withMods);
+    ui->modFolderEdit->setText(QDir::toNativeSeparators(setting.modFolder));
+    ui->truckTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // The indicator shows only while reading; its place stays, so the count
     // does not jump.
-    QSizePolicy busyPolicy = ui->Busy->sizePolicy();
+    QSizePolicy busyPolicy = ui->busyIndicator->sizePolicy();
     busyPolicy.setRetainSizeWhenHidden(true);
-    ui->Busy->setSizePolicy(busyPolicy);
-    ui->Busy->hide();
+    ui->busyIndicator->setSizePolicy(busyPolicy);
+    ui->busyIndicator->hide();
 
-    connect(ui->Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(ui->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(ui->Reload, &QPushButton::clicked, this, &TrucksDialog::reload);
-    connect(ui->SourceLists, &QRadioButton::toggled, this, &TrucksDialog::reload);
-    connect(ui->WithMods, &QCheckBox::toggled, this, &TrucksDialog::reload);
-    connect(ui->GameFolder, &QLineEdit::editingFinished, this, &TrucksDialog::reload);
-    connect(ui->ModFolder, &QLineEdit::editingFinished, this, &TrucksDialog::reload);
-    connect(ui->ChooseGameFolder, &QPushButton::clicked, this,
-            [this] { chooseFolder(ui->GameFolder, tr("ゲームのフォルダを選んでください")); });
-    connect(ui->ChooseModFolder, &QPushButton::clicked, this,
-            [this] { chooseFolder(ui->ModFolder, tr("mod フォルダを選んでください")); });
-    connect(ui->FindGameFolder, &QPushButton::clicked, this, &TrucksDialog::findGameFolder);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->reloadButton, &QPushButton::clicked, this, &TrucksDialog::reload);
+    connect(ui->listsRadio, &QRadioButton::toggled, this, &TrucksDialog::reload);
+    connect(ui->withModsCheck, &QCheckBox::toggled, this, &TrucksDialog::reload);
+    connect(ui->gameFolderEdit, &QLineEdit::editingFinished, this, &TrucksDialog::reload);
+    connect(ui->modFolderEdit, &QLineEdit::editingFinished, this, &TrucksDialog::reload);
+    connect(ui->chooseGameFolderButton, &QPushButton::clicked, this,
+            [this] { chooseFolder(ui->gameFolderEdit, tr("ゲームのフォルダを選んでください")); });
+    connect(ui->chooseModFolderButton, &QPushButton::clicked, this,
+            [this] { chooseFolder(ui->modFolderEdit, tr("mod フォルダを選んでください")); });
+    connect(ui->findGameFolderButton, &QPushButton::clicked, this, &TrucksDialog::findGameFolder);
     connect(reader_, &InstalledTrucksReader::finished, this, &TrucksDialog::showGameTrucks);
     showSourceState();
     reload();
@@ -77,10 +77,10 @@ TrucksDialog::~TrucksDialog() = default;
 TruckSourceSetting TrucksDialog::setting() const
 {
     TruckSourceSetting setting;
-    setting.source = ui->SourceGame->isChecked() ? TruckSource::Game : TruckSource::Lists;
-    setting.gameFolder = QDir::fromNativeSeparators(ui->GameFolder->text().trimmed());
-    setting.withMods = ui->WithMods->isChecked();
-    setting.modFolder = QDir::fromNativeSeparators(ui->ModFolder->text().trimmed());
+    setting.source = ui->gameRadio->isChecked() ? TruckSource::Game : TruckSource::Lists;
+    setting.gameFolder = QDir::fromNativeSeparators(ui->gameFolderEdit->text().trimmed());
+    setting.withMods = ui->withModsCheck->isChecked();
+    setting.modFolder = QDir::fromNativeSeparators(ui->modFolderEdit->text().trimmed());
     return setting;
 }
 
@@ -100,47 +100,47 @@ void TrucksDialog::changeEvent(QEvent* event)
 
 void TrucksDialog::showSourceState()
 {
-    const bool fromGame = ui->SourceGame->isChecked();
-    for (QWidget* widget : {static_cast<QWidget*>(ui->GameFolderLabel), static_cast<QWidget*>(ui->GameFolder),
-                            static_cast<QWidget*>(ui->ChooseGameFolder), static_cast<QWidget*>(ui->FindGameFolder),
-                            static_cast<QWidget*>(ui->WithMods)})
+    const bool fromGame = ui->gameRadio->isChecked();
+    for (QWidget* widget : {static_cast<QWidget*>(ui->gameFolderLabel), static_cast<QWidget*>(ui->gameFolderEdit),
+                            static_cast<QWidget*>(ui->chooseGameFolderButton),
+                            static_cast<QWidget*>(ui->findGameFolderButton), static_cast<QWidget*>(ui->withModsCheck)})
         widget->setEnabled(fromGame);
-    const bool withMods = fromGame && ui->WithMods->isChecked();
-    for (QWidget* widget : {static_cast<QWidget*>(ui->ModFolderLabel), static_cast<QWidget*>(ui->ModFolder),
-                            static_cast<QWidget*>(ui->ChooseModFolder)})
+    const bool withMods = fromGame && ui->withModsCheck->isChecked();
+    for (QWidget* widget : {static_cast<QWidget*>(ui->modFolderLabel), static_cast<QWidget*>(ui->modFolderEdit),
+                            static_cast<QWidget*>(ui->chooseModFolderButton)})
         widget->setEnabled(withMods);
-    ui->GameFolder->setPlaceholderText(tr("空欄なら Steam のライブラリから探します"));
-    ui->ModFolder->setPlaceholderText(QDir::toNativeSeparators(modFolderForThisUser(game_)));
+    ui->gameFolderEdit->setPlaceholderText(tr("空欄なら Steam のライブラリから探します"));
+    ui->modFolderEdit->setPlaceholderText(QDir::toNativeSeparators(modFolderForThisUser(game_)));
     const TruckListNames names = truckListNames(game_);
-    ui->SourceLists->setText(tr("トラック一覧ファイル (%1 と %2)").arg(names.list, names.userList));
-    ui->SourceGame->setText(tr("インストールされたゲーム (と %1)").arg(names.userList));
+    ui->listsRadio->setText(tr("トラック一覧ファイル (%1 と %2)").arg(names.list, names.userList));
+    ui->gameRadio->setText(tr("インストールされたゲーム (と %1)").arg(names.userList));
     setWindowTitle(tr("トラック一覧 - %1").arg(gameShortName(game_)));
     if (!accessoryType_.isEmpty())
-        ui->TruckTable->horizontalHeaderItem(3)->setText(tr("アクセ種類「%1」のフォルダ").arg(accessoryType_));
+        ui->truckTable->horizontalHeaderItem(3)->setText(tr("アクセ種類「%1」のフォルダ").arg(accessoryType_));
 }
 
 void TrucksDialog::reload()
 {
     showSourceState();
-    ui->TruckTable->setSortingEnabled(false);
-    ui->TruckTable->setRowCount(0);
-    if (!ui->SourceGame->isChecked()) {
+    ui->truckTable->setSortingEnabled(false);
+    ui->truckTable->setRowCount(0);
+    if (!ui->gameRadio->isChecked()) {
         // A stale reading of the game must not overwrite the lists' trucks.
         reader_->discard();
         showListTrucks();
         return;
     }
-    ui->Busy->show();
-    ui->Busy->start();
-    ui->TruckCount->setText(tr("読み込み中…"));
+    ui->busyIndicator->show();
+    ui->busyIndicator->start();
+    ui->truckCountLabel->setText(tr("読み込み中…"));
     setCursor(Qt::BusyCursor);
     reader_->start(game_, setting(), currentLanguage());
 }
 
 void TrucksDialog::showListTrucks()
 {
-    ui->Busy->stop();
-    ui->Busy->hide();
+    ui->busyIndicator->stop();
+    ui->busyIndicator->hide();
     unsetCursor();
     const TruckListNames names = truckListNames(game_);
     const QDir folder(programFolder_);
@@ -158,53 +158,53 @@ void TrucksDialog::showListTrucks()
             continue;
         }
         for (const QString& truck : trucks) {
-            ui->TruckTable->insertRow(row);
-            ui->TruckTable->setItem(row, 0, new QTableWidgetItem(truck));
-            ui->TruckTable->setItem(row, 1, new QTableWidgetItem());
-            ui->TruckTable->setItem(row, 2, new QTableWidgetItem(name));
-            ui->TruckTable->setItem(row, 3, new QTableWidgetItem(QStringLiteral("-")));
+            ui->truckTable->insertRow(row);
+            ui->truckTable->setItem(row, 0, new QTableWidgetItem(truck));
+            ui->truckTable->setItem(row, 1, new QTableWidgetItem());
+            ui->truckTable->setItem(row, 2, new QTableWidgetItem(name));
+            ui->truckTable->setItem(row, 3, new QTableWidgetItem(QStringLiteral("-")));
             ++row;
         }
     }
-    ui->TruckTable->setSortingEnabled(true);
-    ui->TruckTable->resizeColumnsToContents();
-    ui->TruckCount->setText(problem.isEmpty() ? tr("%n台", nullptr, row) : problem);
+    ui->truckTable->setSortingEnabled(true);
+    ui->truckTable->resizeColumnsToContents();
+    ui->truckCountLabel->setText(problem.isEmpty() ? tr("%n台", nullptr, row) : problem);
 }
 
 void TrucksDialog::showGameTrucks()
 {
-    if (!ui->SourceGame->isChecked())
+    if (!ui->gameRadio->isChecked())
         return;
-    ui->Busy->stop();
-    ui->Busy->hide();
+    ui->busyIndicator->stop();
+    ui->busyIndicator->hide();
     unsetCursor();
     const InstalledTrucks& result = reader_->result();
     if (!result.error.isEmpty()) {
-        ui->TruckCount->setText(result.error);
+        ui->truckCountLabel->setText(result.error);
         return;
     }
-    ui->TruckTable->setRowCount(int(result.trucks.size()));
+    ui->truckTable->setRowCount(int(result.trucks.size()));
     int row = 0;
     for (const GameTruck& truck : result.trucks) {
         const bool hasType = accessoryType_.isEmpty() || truck.accessoryTypes.contains(accessoryType_);
-        ui->TruckTable->setItem(row, 0, new QTableWidgetItem(truck.id));
-        ui->TruckTable->setItem(row, 1, new QTableWidgetItem(truck.name()));
-        ui->TruckTable->setItem(row, 2, new QTableWidgetItem(originText(truck)));
+        ui->truckTable->setItem(row, 0, new QTableWidgetItem(truck.id));
+        ui->truckTable->setItem(row, 1, new QTableWidgetItem(truck.name()));
+        ui->truckTable->setItem(row, 2, new QTableWidgetItem(originText(truck)));
         auto* type = new QTableWidgetItem(accessoryType_.isEmpty() ? QStringLiteral("-")
                                               : hasType            ? tr("あり")
                                                                    : tr("なし"));
         if (!hasType)
             type->setForeground(Qt::red);
-        ui->TruckTable->setItem(row, 3, type);
+        ui->truckTable->setItem(row, 3, type);
         ++row;
     }
-    ui->TruckTable->setSortingEnabled(true);
-    ui->TruckTable->resizeColumnsToContents();
+    ui->truckTable->setSortingEnabled(true);
+    ui->truckTable->resizeColumnsToContents();
     QString count = tr("%n台", nullptr, row);
     if (!result.warnings.isEmpty())
         count += QStringLiteral(" ") + tr("(読めなかったファイル: %1)").arg(result.warnings.size());
-    ui->TruckCount->setText(count);
-    ui->TruckCount->setToolTip(result.warnings.join(u'\n'));
+    ui->truckCountLabel->setText(count);
+    ui->truckCountLabel->setToolTip(result.warnings.join(u'\n'));
 }
 
 void TrucksDialog::chooseFolder(QLineEdit* field, const QString& title)
@@ -221,9 +221,9 @@ void TrucksDialog::findGameFolder()
 {
     const std::optional<QString> found = findGameFolderForThisUser(game_);
     if (!found) {
-        ui->TruckCount->setText(gameNotFoundText(game_));
+        ui->truckCountLabel->setText(gameNotFoundText(game_));
         return;
     }
-    ui->GameFolder->setText(QDir::toNativeSeparators(*found));
+    ui->gameFolderEdit->setText(QDir::toNativeSeparators(*found));
     reload();
 }

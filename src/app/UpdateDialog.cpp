@@ -18,14 +18,14 @@ UpdateDialog::UpdateDialog(QWidget* owner, std::function<void()> download)
     setFont(windowFont(20));
     // At the dialog's 20 pixels the status texts are wider than the room
     // beside the indicator; a smaller size lets them wrap above the button.
-    ui->Label1->setFont(windowFont(16));
-    ui->Button1->setFont(windowFont(12));
+    ui->messageLabel->setFont(windowFont(16));
+    ui->okButton->setFont(windowFont(12));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowStaysOnTopHint);
     setFixedSize(385, 91);
-    connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    ui->ActivityIndicator1->start();
+    ui->activityIndicator->start();
     showStatus();
     MessageBox::reportErrors(owner, [this] { runDownload(); });
 }
@@ -38,23 +38,23 @@ void UpdateDialog::runDownload()
     download_();
     downloaded_ = true;
     showStatus();
-    ui->ActivityIndicator1->stop();
+    ui->activityIndicator->stop();
     QCoreApplication::processEvents();
 }
 
 QString UpdateDialog::statusText() const
 {
-    return ui->Label1->text();
+    return ui->messageLabel->text();
 }
 
 bool UpdateDialog::isBusy() const
 {
-    return ui->ActivityIndicator1->isAnimating();
+    return ui->activityIndicator->isAnimating();
 }
 
 void UpdateDialog::showStatus()
 {
-    ui->Label1->setText(downloaded_ ? downloadedText() : downloadingText());
+    ui->messageLabel->setText(downloaded_ ? downloadedText() : downloadingText());
 }
 
 void UpdateDialog::changeEvent(QEvent* event)

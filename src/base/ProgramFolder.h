@@ -5,7 +5,7 @@
 // one whose folder the user cannot write, keeps them in the user's
 // configuration folder, where each game's list (Trucks.txt, TrucksATS.txt)
 // starts as a copy of the shipped one. The functions below take a list's
-// file name where it matters; trucks/TruckListNames says which game has which.
+// file name where it matters; base/TruckListNames says which game has which.
 
 #include <QString>
 #include <QStringList>

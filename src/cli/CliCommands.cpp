@@ -10,7 +10,7 @@
 #include "definition/SiiText.h"
 #include "gamedata/Archive.h"
 #include "gamedata/ArchivePaths.h"
-#include "mod/ModInstall.h"
+#include "gamedata/GameLocation.h"
 #include "session/Session.h"
 #include "storage/ProjectFile.h"
 

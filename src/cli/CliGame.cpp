@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliGame.h"
 
+#include "base/Characters.h"
 #include "base/Language.h"
 #include "base/TrinketeerError.h"
 #include "cli/CliCommands.h"
@@ -8,7 +9,6 @@
 #include "gamedata/GameLocation.h"
 #include "gamedata/GameMount.h"
 #include "gamedata/GameTrucks.h"
-#include "mod/ModInstall.h"
 #include "session/InstalledTrucks.h"
 
 namespace {
@@ -45,7 +45,7 @@ GameTrucks readTrucks(GameMount& mount, std::optional<Language> namesIn)
 QString oneField(QString text)
 {
     for (QChar& c : text) {
-        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (isControlCharacter(c))
             c = u' ';
     }
     return text;

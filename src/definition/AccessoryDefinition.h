@@ -7,19 +7,19 @@
 #include <QStringList>
 
 struct AccessoryDefinition {
-    QString RootFolder;
-    QString AccType = QStringLiteral("toyhang");
-    QString AccName;
-    QString MenuName;
-    qint32 MenuPrice = 0;
-    qint32 MenuUnlock = 0;
-    QString MenuIcon;
-    bool MenuAftermarket = true;
-    QString MenuModel;
-    bool UKEnabled = false;
-    QString MenuUKModel;
-    QStringList ExtendSetting;
-    QString IncludeFile;
+    QString rootFolder;
+    QString accType = QStringLiteral("toyhang");
+    QString accName;
+    QString menuName;
+    qint32 menuPrice = 0;
+    qint32 menuUnlock = 0;
+    QString menuIcon;
+    bool menuAftermarket = true;
+    QString menuModel;
+    bool ukEnabled = false;
+    QString menuUkModel;
+    QStringList extendSetting;
+    QString includeFile;
 
     bool operator==(const AccessoryDefinition&) const = default;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "definition/DefinitionChecks.h"
 
+#include "base/Characters.h"
 #include "base/TrinketeerError.h"
 #include "base/WindowsNames.h"
 #include "definition/DefinitionPaths.h"
@@ -31,13 +32,6 @@ bool isTruckIdentifier(const QString& truck)
 {
     const qsizetype dot = truck.indexOf(u'.');
     return dot >= 0 && isToken(QStringView(truck).first(dot)) && isToken(QStringView(truck).sliced(dot + 1));
-}
-
-// Characters that cannot stand inside an SII string: the line breaks of
-// every kind, tabs and the other control characters.
-bool isControlCharacter(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
 // A value as it stands in a one-line finding: control characters written
@@ -91,26 +85,26 @@ public:
         const Field includeFile{QStringLiteral("IncludeFile"),
                                 QCoreApplication::translate("DefinitionChecks", "include設定")};
 
-        checkToken(accType, def_.AccType);
-        checkWindowsCanName(accType, def_.AccType, def_.AccType);
+        checkToken(accType, def_.accType);
+        checkWindowsCanName(accType, def_.accType, def_.accType);
         // An empty name is refused by the run itself.
-        if (!def_.AccName.isEmpty()) {
-            checkToken(accName, def_.AccName);
-            checkWindowsCanName(accName, def_.AccName, def_.AccName + QStringLiteral(".sii"));
+        if (!def_.accName.isEmpty()) {
+            checkToken(accName, def_.accName);
+            checkWindowsCanName(accName, def_.accName, def_.accName + QStringLiteral(".sii"));
         }
-        checkString(menuName, def_.MenuName);
-        if (checkString(menuIcon, def_.MenuIcon))
+        checkString(menuName, def_.menuName);
+        if (checkString(menuIcon, def_.menuIcon))
             checkIcon(menuIcon);
         const QString modelGone = QCoreApplication::translate(
             "DefinitionChecks", "モデルが見つからないと、アクセサリーはゲームの中で見えません。");
-        if (checkString(menuModel, def_.MenuModel))
-            checkGameFile(menuModel, def_.MenuModel, modelGone);
-        if (def_.UKEnabled && checkString(menuUkModel, def_.MenuUKModel))
-            checkGameFile(menuUkModel, def_.MenuUKModel, modelGone);
+        if (checkString(menuModel, def_.menuModel))
+            checkGameFile(menuModel, def_.menuModel, modelGone);
+        if (def_.ukEnabled && checkString(menuUkModel, def_.menuUkModel))
+            checkGameFile(menuUkModel, def_.menuUkModel, modelGone);
         checkExtraLines();
-        if (!def_.IncludeFile.isEmpty() && checkString(includeFile, def_.IncludeFile))
+        if (!def_.includeFile.isEmpty() && checkString(includeFile, def_.includeFile))
             checkGameFile(
-                includeFile, def_.IncludeFile,
+                includeFile, def_.includeFile,
                 QCoreApplication::translate("DefinitionChecks",
                                             "include ファイルが見つからないと、ゲームはこの定義を読み込めません。"));
         checkTrucks();
@@ -202,9 +196,9 @@ private:
                     .arg(field.named(), shown(value), consequence));
             return;
         }
-        if (def_.RootFolder.isEmpty())
+        if (def_.rootFolder.isEmpty())
             return;
-        const QString local = def_.RootFolder + value;
+        const QString local = def_.rootFolder + value;
         if (QFileInfo(local).isFile())
             return;
         add(field.name,
@@ -217,7 +211,7 @@ private:
 
     void checkIcon(const Field& field)
     {
-        if (def_.MenuIcon.isEmpty()) {
+        if (def_.menuIcon.isEmpty()) {
             add(field.name,
                 QCoreApplication::translate("DefinitionChecks",
                                             "%1 が空です。メニューにアイコンが表示されません。「...」"
@@ -225,9 +219,9 @@ private:
                     .arg(field.named()));
             return;
         }
-        if (def_.RootFolder.isEmpty())
+        if (def_.rootFolder.isEmpty())
             return;
-        const QString local = iconMaterialFolder(def_.RootFolder) + u'/' + def_.MenuIcon + QStringLiteral(".mat");
+        const QString local = iconMaterialFolder(def_.rootFolder) + u'/' + def_.menuIcon + QStringLiteral(".mat");
         if (QFileInfo(local).isFile())
             return;
         add(field.name,
@@ -235,7 +229,7 @@ private:
                 "DefinitionChecks",
                 "%1 の「%2」のアイコン %3 がありません。メニューにアイコンが表示されません。「...」"
                 "ボタンでアイコンを選び直すか、mat ファイルをそこに置いてください。")
-                .arg(field.named(), shown(def_.MenuIcon), local));
+                .arg(field.named(), shown(def_.menuIcon), local));
     }
 
     // An SII attribute is "name: value". Empty lines, line comments (# and
@@ -244,8 +238,8 @@ private:
     void checkExtraLines()
     {
         bool inComment = false;
-        for (qsizetype i = 0; i < def_.ExtendSetting.size(); ++i) {
-            const QString line = def_.ExtendSetting[i].trimmed();
+        for (qsizetype i = 0; i < def_.extendSetting.size(); ++i) {
+            const QString line = def_.extendSetting[i].trimmed();
             if (inComment) {
                 inComment = !line.contains(QStringLiteral("*/"));
                 continue;
@@ -264,7 +258,7 @@ private:
                     "の属性は「名前: 値」の形で、ゲームはこの行を読めずに定義の読み込みに失敗します。「:」"
                     "を補うか、コメントなら行頭に # か // を付けてください。")
                     .arg(i + 1)
-                    .arg(shown(def_.ExtendSetting[i])));
+                    .arg(shown(def_.extendSetting[i])));
         }
     }
 
@@ -389,13 +383,13 @@ QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList
 std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QStringList& trucks,
                                        const GameAccessoryTypes& gameTypes)
 {
-    if (def.AccType.isEmpty())
+    if (def.accType.isEmpty())
         return std::nullopt;
     QStringList without;
     for (const QString& truck : trucks) {
         const auto types = gameTypes.constFind(truck);
         // A truck the game does not know may well be a mod's: nothing to say.
-        if (types != gameTypes.cend() && !types->contains(def.AccType) && !without.contains(truck))
+        if (types != gameTypes.cend() && !types->contains(def.accType) && !without.contains(truck))
             without.append(truck);
     }
     if (without.isEmpty())
@@ -406,5 +400,5 @@ std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QSt
         "種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外して"
         "ください。");
     return Finding{QStringLiteral("AccType"),
-                   text.arg(shown(def.AccType), QString::number(without.size()), without.join(QStringLiteral(", ")))};
+                   text.arg(shown(def.accType), QString::number(without.size()), without.join(QStringLiteral(", ")))};
 }

@@ -5,6 +5,7 @@
 // for the mod maker; none of them stops a run by itself.
 
 #include "definition/AccessoryDefinition.h"
+#include "definition/Finding.h"
 
 #include <QHash>
 #include <QList>
@@ -12,13 +13,6 @@
 #include <QStringList>
 
 #include <optional>
-
-struct Finding {
-    QString field; // the objectName of the control that holds the value; "TruckList" for the list
-    QString text;  // one line: the field, its value, what the game will do, the fix
-
-    bool operator==(const Finding&) const = default;
-};
 
 // The findings in the window's order of the fields, the truck list last.
 // What the writer refuses on its own (no base folder, no internal name) is no

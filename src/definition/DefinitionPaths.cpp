@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "definition/DefinitionPaths.h"
 
+#include "base/Characters.h"
 #include "base/TrinketeerError.h"
 #include "base/WindowsNames.h"
 
@@ -29,11 +30,6 @@ QString placed(const PathRules& rules, const QString& piece)
     return isWindows(rules) ? piece : withSlashes(piece);
 }
 
-bool isSeparator(QChar c)
-{
-    return c == u'/' || c == u'\\';
-}
-
 bool isDriveLetter(QChar c)
 {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
@@ -56,7 +52,7 @@ void checkStaysInside(const PathRules& rules, const QString& what, const QString
 {
     const QStringList pieces = placed.split(QRegularExpression(QStringLiteral("[/\\\\]")));
     // Rooted ("/x", and on Windows "\\server\share"), or on Windows on a drive.
-    const bool leaves = pieces.contains(QStringLiteral("..")) || (!placed.isEmpty() && isSeparator(placed[0]))
+    const bool leaves = pieces.contains(QStringLiteral("..")) || (!placed.isEmpty() && isPathSeparator(placed[0]))
         || (isWindows(rules) && startsWithDrive(placed));
     if (leaves)
         throw TrinketeerError(
@@ -75,9 +71,9 @@ struct NamedPiece {
 QList<NamedPiece> namedPieces(const AccessoryDefinition& def, const QString& truck)
 {
     return {{QCoreApplication::translate("DefinitionPaths", "トラック"), truck, truck},
-            {QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.AccType, def.AccType},
-            {QCoreApplication::translate("DefinitionPaths", "内部アクセサリ名"), def.AccName,
-             def.AccName + QStringLiteral(".sii")}};
+            {QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.accType, def.accType},
+            {QCoreApplication::translate("DefinitionPaths", "内部アクセサリ名"), def.accName,
+             def.accName + QStringLiteral(".sii")}};
 }
 
 void checkPiecesStayInside(const PathRules& rules, const AccessoryDefinition& def, const QString& truck)
@@ -107,7 +103,7 @@ void checkWindowsCanNamePieces(const AccessoryDefinition& def, const QString& tr
 
 QString joinedWindows(const QString& folder, const QString& relative)
 {
-    if (folder.isEmpty() || isSeparator(folder.back()))
+    if (folder.isEmpty() || isPathSeparator(folder.back()))
         return folder + relative;
     return folder + u'\\' + relative;
 }
@@ -126,16 +122,16 @@ QString currentRoot(const QString& current)
 // current drive, anything else below the current folder.
 QString fullWindowsPath(const QString& path, const QString& current)
 {
-    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]))
+    if (path.size() >= 2 && isPathSeparator(path[0]) && isPathSeparator(path[1]))
         return path;
     if (startsWithDrive(path)) {
-        if (path.size() >= 3 && isSeparator(path[2]))
+        if (path.size() >= 3 && isPathSeparator(path[2]))
             return path;
         if (startsWithDrive(current) && current[0].toUpper() == path[0].toUpper())
             return joinedWindows(current, path.mid(2));
         return path.left(2) + u'\\' + path.mid(2);
     }
-    if (!path.isEmpty() && isSeparator(path[0]))
+    if (!path.isEmpty() && isPathSeparator(path[0]))
         return currentRoot(current) + path;
     return joinedWindows(current, path);
 }
@@ -154,8 +150,8 @@ PathRules PathRules::windowsRules(std::function<bool(QChar)> driveExists, QStrin
 
 QString definitionFolder(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
 {
-    const QString folder = def.RootFolder + QStringLiteral("/def/vehicle/truck/") + placed(rules, truck)
-        + QStringLiteral("/accessory/") + placed(rules, def.AccType);
+    const QString folder = def.rootFolder + QStringLiteral("/def/vehicle/truck/") + placed(rules, truck)
+        + QStringLiteral("/accessory/") + placed(rules, def.accType);
     // To Windows '/' and '\\' are the same separator; the path is shown the
     // Windows way.
     return isWindows(rules) ? QString(folder).replace(u'/', u'\\') : folder;
@@ -164,7 +160,7 @@ QString definitionFolder(const AccessoryDefinition& def, const QString& truck, c
 QString definitionFilePath(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
 {
     const QChar separator = isWindows(rules) ? u'\\' : u'/';
-    const QString name = placed(rules, def.AccName) + QStringLiteral(".sii");
+    const QString name = placed(rules, def.accName) + QStringLiteral(".sii");
     return definitionFolder(def, truck, rules) + separator
         + (isWindows(rules) ? QString(name).replace(u'/', u'\\') : name);
 }

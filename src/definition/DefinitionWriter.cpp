@@ -2,6 +2,7 @@
 #include "definition/DefinitionWriter.h"
 
 #include "base/MakeFolders.h"
+#include "base/Notify.h"
 #include "base/SafeFile.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
@@ -10,13 +11,6 @@
 #include <QFileInfo>
 
 namespace {
-
-template <typename Callback, typename... Args>
-void notify(const Callback& callback, Args&&... args)
-{
-    if (callback)
-        callback(std::forward<Args>(args)...);
-}
 
 enum class Step { Write, Keep, Stop };
 
@@ -70,9 +64,9 @@ QString completionMessage()
 
 QString refusalText(const AccessoryDefinition& def)
 {
-    if (def.RootFolder.isEmpty())
+    if (def.rootFolder.isEmpty())
         return noBaseFolderMessage();
-    if (def.AccName.isEmpty())
+    if (def.accName.isEmpty())
         return noAccNameMessage();
     return {};
 }

@@ -12,7 +12,7 @@ QString quoted(const QString& value)
 
 QString unitName(const AccessoryDefinition& def, const QString& truck)
 {
-    return def.AccName + u'.' + truck + u'.' + def.AccType;
+    return def.accName + u'.' + truck + u'.' + def.accType;
 }
 
 QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
@@ -30,23 +30,23 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
     line(0, QStringLiteral("{"));
     line(1, QStringLiteral("accessory_addon_int_data : ") + unitName(def, truck));
     line(1, QStringLiteral("{"));
-    line(2, QStringLiteral("name: ") + quoted(def.MenuName));
-    line(2, QStringLiteral("price: ") + QString::number(def.MenuPrice));
-    line(2, QStringLiteral("unlock: ") + QString::number(def.MenuUnlock));
-    line(2, QStringLiteral("icon: ") + quoted(def.MenuIcon));
-    if (def.MenuAftermarket)
+    line(2, QStringLiteral("name: ") + quoted(def.menuName));
+    line(2, QStringLiteral("price: ") + QString::number(def.menuPrice));
+    line(2, QStringLiteral("unlock: ") + QString::number(def.menuUnlock));
+    line(2, QStringLiteral("icon: ") + quoted(def.menuIcon));
+    if (def.menuAftermarket)
         line(2, QStringLiteral("part_type: aftermarket"));
     line(0, QString());
-    line(2, QStringLiteral("interior_model: ") + quoted(def.MenuModel));
-    if (def.UKEnabled)
-        line(2, QStringLiteral("interior_model_uk: ") + quoted(def.MenuUKModel));
-    for (const QString& extra : def.ExtendSetting)
+    line(2, QStringLiteral("interior_model: ") + quoted(def.menuModel));
+    if (def.ukEnabled)
+        line(2, QStringLiteral("interior_model_uk: ") + quoted(def.menuUkModel));
+    for (const QString& extra : def.extendSetting)
         line(2, extra);
     line(1, QStringLiteral("}"));
     // The game takes the directive only at the very start of a line and
     // without a colon: an indented "@include:" would be silently ignored.
-    if (!def.IncludeFile.isEmpty())
-        line(0, QStringLiteral("@include ") + quoted(def.IncludeFile));
+    if (!def.includeFile.isEmpty())
+        line(0, QStringLiteral("@include ") + quoted(def.includeFile));
     line(0, QStringLiteral("}"));
     return text.toUtf8();
 }

@@ -100,6 +100,14 @@ QString linuxModFolder(Game game, const QString& home)
     return QDir(home).filePath(QStringLiteral(".local/share/") + gameFolderName(game) + QStringLiteral("/mod"));
 }
 
+QString defaultModFolder(Game game)
+{
+    // Only a folder that is there: the game makes it on its first start, and a
+    // package copied into a folder of our making would never be seen.
+    const QString folder = modFolderForThisUser(game);
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
 std::optional<QString> findGameFolderForThisUser(Game game)
 {
     return findGameFolder(game, steamFoldersForThisUser());

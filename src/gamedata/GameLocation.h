@@ -39,6 +39,8 @@ QString linuxModFolder(Game game, const QString& home);
 // the registry on Windows (HKCU\Software\Valve\Steam\SteamPath).
 QStringList steamFoldersForThisUser();
 QString modFolderForThisUser(Game game);
+// modFolderForThisUser when that folder is there, else empty.
+QString defaultModFolder(Game game);
 // findGameFolder over steamFoldersForThisUser().
 std::optional<QString> findGameFolderForThisUser(Game game);
 

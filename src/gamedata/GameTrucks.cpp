@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/GameTrucks.h"
 
+#include "base/Characters.h"
 #include "base/TrinketeerError.h"
 #include "gamedata/ArchivePaths.h"
 #include "gamedata/GameLocale.h"
@@ -19,10 +20,8 @@ const QString TruckFolder = QStringLiteral("def/vehicle/truck");
 // of a path: a truck's id, an accessory type.
 bool usableId(const QString& id)
 {
-    return !id.isEmpty() && std::none_of(id.cbegin(), id.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || c == u'/' || c == u'\\' || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator;
-    });
+    return !id.isEmpty()
+        && std::none_of(id.cbegin(), id.cend(), [](QChar c) { return isControlCharacter(c) || isPathSeparator(c); });
 }
 
 class TruckReader {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/SiiUnits.h"
 
+#include "base/Characters.h"
+
 #include <QStringDecoder>
 
 #include <optional>
@@ -33,18 +35,6 @@ ArrayName arrayName(QStringView attribute)
     return {attribute.first(open).trimmed(), index, true};
 }
 
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 // A quoted string from its opening quote; \" \\ \n \t and \xHH (one byte
 // of the UTF-8 text) are the escapes the game's files use. An unclosed
 // string ends with the line. The work is done on the UTF-8 bytes, so that
@@ -66,10 +56,10 @@ QString unquoted(QStringView text)
             out += '\n';
         } else if (next == 't') {
             out += '\t';
-        } else if (next == 'x' && i + 2 < in.size() && hexValue(QChar::fromLatin1(in[i + 1])) >= 0
-                   && hexValue(QChar::fromLatin1(in[i + 2])) >= 0) {
-            out += static_cast<char>(hexValue(QChar::fromLatin1(in[i + 1])) * 16
-                                     + hexValue(QChar::fromLatin1(in[i + 2])));
+        } else if (next == 'x' && i + 2 < in.size() && hexDigitValue(QChar::fromLatin1(in[i + 1])) >= 0
+                   && hexDigitValue(QChar::fromLatin1(in[i + 2])) >= 0) {
+            out += static_cast<char>(hexDigitValue(QChar::fromLatin1(in[i + 1])) * 16
+                                     + hexDigitValue(QChar::fromLatin1(in[i + 2])));
             i += 2;
         } else {
             out += next;

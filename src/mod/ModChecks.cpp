@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mod/ModChecks.h"
 
+#include "base/Characters.h"
 #include "base/TrinketeerError.h"
 #include "mod/ModIcon.h"
 #include "mod/ModManifest.h"
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-bool isControlCharacter(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
 
 // A [Mod] key as the mod-details dialog labels it, then the key.
 QString named(const QString& field)
@@ -79,8 +75,8 @@ public:
                        "ベースパス %1 の下に、このアクセサリの定義ファイル "
                        "(def/vehicle/truck/<トラック>/accessory/%2/%3.sii) がまだありません。先に「実行」で書き出してく"
                        "ださい。")
-                       .arg(QDir::toNativeSeparators(def_.RootFolder), shownInFinding(def_.AccType),
-                            shownInFinding(def_.AccName)));
+                       .arg(QDir::toNativeSeparators(def_.rootFolder), shownInFinding(def_.accType),
+                            shownInFinding(def_.accName)));
         checkNames();
         return findings_;
     }
@@ -142,7 +138,7 @@ private:
             return;
         }
         // Without a picture of the project's, one already at the root is packed.
-        const QString existing = def_.RootFolder + u'/' + iconFileName();
+        const QString existing = def_.rootFolder + u'/' + iconFileName();
         if (!QFileInfo(existing).isFile())
             return;
         QImageReader reader(existing);
@@ -227,7 +223,7 @@ bool hasDefinitionFiles(const AccessoryDefinition& def, const PackageContents& c
 {
     const QRegularExpression definition(
         QStringLiteral("^def/vehicle/truck/[^/]+/accessory/%1/%2\\.sii$")
-            .arg(QRegularExpression::escape(def.AccType), QRegularExpression::escape(def.AccName)));
+            .arg(QRegularExpression::escape(def.accType), QRegularExpression::escape(def.accName)));
     return std::any_of(contents.files.cbegin(), contents.files.cend(),
                        [&](const PackedFile& file) { return definition.match(file.name).hasMatch(); });
 }

@@ -3,20 +3,11 @@
 
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
-#include "gamedata/GameLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-QString defaultModFolder(Game game)
-{
-    // Only a folder that is there: the game makes it on its first start, and a
-    // package copied into a folder of our making would never be seen.
-    const QString folder = modFolderForThisUser(game);
-    return QFileInfo(folder).isDir() ? folder : QString();
-}
 
 QString installPackage(const QString& package, const QString& modFolder,
                        const std::function<bool(const QString& path)>& replaceExisting)

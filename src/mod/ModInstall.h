@@ -3,14 +3,9 @@
 // Putting a package into the game's mod folder, where the game's mod manager
 // finds it.
 
-#include "base/Game.h"
-
 #include <QString>
 
 #include <functional>
-
-// The game's mod folder, found without asking; empty when it is not found.
-QString defaultModFolder(Game game);
 
 // Copies the package into modFolder under its own file name: a temporary
 // file there, synced, then renamed over the old one, so the game never sees

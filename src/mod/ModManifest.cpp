@@ -23,7 +23,7 @@ ModManifest modManifest(const ModDetails& mod, const AccessoryDefinition& def)
 {
     ModManifest manifest;
     manifest.packageVersion = mod.version.isEmpty() ? QStringLiteral("1.0") : mod.version;
-    manifest.displayName = mod.displayName.isEmpty() ? def.MenuName : mod.displayName;
+    manifest.displayName = mod.displayName.isEmpty() ? def.menuName : mod.displayName;
     manifest.author = mod.author;
     manifest.categories = mod.categories.isEmpty()
         ? QStringList{QStringLiteral("interior")}

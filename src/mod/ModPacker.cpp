@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mod/ModPacker.h"
 
+#include "base/Notify.h"
 #include "base/SafeFile.h"
 #include "mod/ModChecks.h"
 #include "mod/ModIcon.h"
@@ -12,31 +13,24 @@
 
 namespace {
 
-template <typename Callback, typename... Args>
-void notify(const Callback& callback, Args&&... args)
-{
-    if (callback)
-        callback(std::forward<Args>(args)...);
-}
-
 // What stops packing before the base folder is looked at.
 QList<Finding> folderRefusals(const AccessoryDefinition& def, const QString& output)
 {
     const QString field = QStringLiteral("RootFolder");
-    if (def.RootFolder.isEmpty())
+    if (def.rootFolder.isEmpty())
         return {Finding{field, noBaseFolderMessage()}};
-    if (def.AccName.isEmpty())
+    if (def.accName.isEmpty())
         return {Finding{QStringLiteral("AccName"), noAccNameMessage()}};
-    if (!QFileInfo(def.RootFolder).isDir())
+    if (!QFileInfo(def.rootFolder).isDir())
         return {Finding{field,
                         QCoreApplication::translate("ModPacker", "ベースパス \"%1\" のフォルダがありません。")
-                            .arg(QDir::toNativeSeparators(def.RootFolder))}};
+                            .arg(QDir::toNativeSeparators(def.rootFolder))}};
     if (output.isEmpty())
         return {Finding{field,
                         QCoreApplication::translate("ModPacker",
                                                     "ベースパス \"%1\" には親フォルダがないので、パッケージ "
                                                     "(.scs) の置き場所が決まりません。")
-                            .arg(QDir::toNativeSeparators(def.RootFolder))}};
+                            .arg(QDir::toNativeSeparators(def.rootFolder))}};
     return {};
 }
 
@@ -54,14 +48,14 @@ PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const 
                    const PackCallbacks& callbacks)
 {
     PackResult result;
-    const QString output = options.output.isEmpty() ? defaultPackagePath(def.RootFolder) : options.output;
+    const QString output = options.output.isEmpty() ? defaultPackagePath(def.rootFolder) : options.output;
     if (const QList<Finding> refusals = folderRefusals(def, output); !refusals.isEmpty()) {
         notify(callbacks.refuse, refusals);
         return result;
     }
     result.archive = QFileInfo(output).absoluteFilePath();
 
-    const QString base = QFileInfo(def.RootFolder).absoluteFilePath();
+    const QString base = QFileInfo(def.rootFolder).absoluteFilePath();
     const PackageContents contents = packageContents(base);
     const ModFindings findings = checkMod(def, mod, contents);
     if (!findings.refusals.isEmpty()) {

@@ -4,7 +4,6 @@
 #include "base/TrinketeerError.h"
 #include "gamedata/GameLocation.h"
 #include "gamedata/GameMount.h"
-#include "mod/ModInstall.h"
 
 GameTruckSet truckSetOf(const std::vector<GameTruck>& trucks)
 {

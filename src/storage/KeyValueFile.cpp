@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/KeyValueFile.h"
 
+#include "base/Characters.h"
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 
@@ -47,14 +48,7 @@ QStringView trimmed(QStringView s)
 
 int digitValue(QChar c, int base)
 {
-    const char16_t u = c.unicode();
-    int v = -1;
-    if (u >= u'0' && u <= u'9')
-        v = u - u'0';
-    else if (u >= u'a' && u <= u'f')
-        v = u - u'a' + 10;
-    else if (u >= u'A' && u <= u'F')
-        v = u - u'A' + 10;
+    const int v = hexDigitValue(c);
     return v < base ? v : -1;
 }
 
@@ -216,7 +210,7 @@ const KeyValueFile::StoredEntry* KeyValueFile::find(QStringView section, QString
     return entry.removed ? nullptr : &entry;
 }
 
-QString KeyValueFile::ReadText(QStringView section, QStringView key, const QString& defaultValue) const
+QString KeyValueFile::readText(QStringView section, QStringView key, const QString& defaultValue) const
 {
     const StoredEntry* entry = find(section, key);
     if (!entry || !entry->hasValue)
@@ -227,12 +221,12 @@ QString KeyValueFile::ReadText(QStringView section, QStringView key, const QStri
     return entry->value.toString();
 }
 
-bool KeyValueFile::HasKey(QStringView section, QStringView key) const
+bool KeyValueFile::hasKey(QStringView section, QStringView key) const
 {
     return find(section, key) != nullptr;
 }
 
-qint32 KeyValueFile::ReadNumber(QStringView section, QStringView key, qint32 defaultValue) const
+qint32 KeyValueFile::readNumber(QStringView section, QStringView key, qint32 defaultValue) const
 {
     const StoredEntry* entry = find(section, key);
     if (!entry || !entry->hasValue)
@@ -240,9 +234,9 @@ qint32 KeyValueFile::ReadNumber(QStringView section, QStringView key, qint32 def
     return parseNumber(entry->value).value_or(defaultValue);
 }
 
-bool KeyValueFile::ReadFlag(QStringView section, QStringView key, bool defaultValue) const
+bool KeyValueFile::readFlag(QStringView section, QStringView key, bool defaultValue) const
 {
-    return ReadNumber(section, key, defaultValue ? 1 : 0) != 0;
+    return readNumber(section, key, defaultValue ? 1 : 0) != 0;
 }
 
 QStringView KeyValueFile::own(const QString& text)
@@ -262,7 +256,7 @@ KeyValueFile::StoredSection& KeyValueFile::sectionForWriting(const QString& name
     return sections_.emplace_back(StoredSection{stored, {}, {}, 0});
 }
 
-void KeyValueFile::WriteText(const QString& section, const QString& key, const QString& value)
+void KeyValueFile::writeText(const QString& section, const QString& key, const QString& value)
 {
     StoredSection& stored = sectionForWriting(section);
     const qsizetype found = stored.find(key);
@@ -281,17 +275,17 @@ void KeyValueFile::WriteText(const QString& section, const QString& key, const Q
     entry->removed = false;
 }
 
-void KeyValueFile::WriteNumber(const QString& section, const QString& key, qint32 value)
+void KeyValueFile::writeNumber(const QString& section, const QString& key, qint32 value)
 {
-    WriteText(section, key, QString::number(value));
+    writeText(section, key, QString::number(value));
 }
 
-void KeyValueFile::WriteFlag(const QString& section, const QString& key, bool value)
+void KeyValueFile::writeFlag(const QString& section, const QString& key, bool value)
 {
-    WriteText(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    writeText(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void KeyValueFile::RemoveKey(QStringView section, QStringView key)
+void KeyValueFile::removeKey(QStringView section, QStringView key)
 {
     const qsizetype s = findSection(section);
     if (s < 0)
@@ -354,7 +348,7 @@ QByteArray KeyValueFile::toBytes() const
     return bytes;
 }
 
-void KeyValueFile::WriteBack() const
+void KeyValueFile::writeBack() const
 {
     replaceFile(path_, toBytes());
 }

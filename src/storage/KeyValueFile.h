@@ -2,7 +2,7 @@
 #pragma once
 // The key-value text file with named sections in which projects and settings
 // are kept: read whole when opened, changed in memory, written whole by
-// WriteBack. Section names and keys are compared without regard to case.
+// writeBack. Section names and keys are compared without regard to case.
 
 #include "storage/FoldedIndex.h"
 
@@ -35,24 +35,24 @@ public:
     // read it. Throws TrinketeerError for invalid UTF-8.
     static KeyValueFile fromBytes(const QString& path, const QByteArray& bytes);
 
-    QString ReadText(QStringView section, QStringView key, const QString& defaultValue) const;
-    qint32 ReadNumber(QStringView section, QStringView key, qint32 defaultValue) const;
-    bool ReadFlag(QStringView section, QStringView key, bool defaultValue) const;
+    QString readText(QStringView section, QStringView key, const QString& defaultValue) const;
+    qint32 readNumber(QStringView section, QStringView key, qint32 defaultValue) const;
+    bool readFlag(QStringView section, QStringView key, bool defaultValue) const;
     // Whether the section holds the key, with a value or without one.
-    bool HasKey(QStringView section, QStringView key) const;
+    bool hasKey(QStringView section, QStringView key) const;
 
-    void WriteText(const QString& section, const QString& key, const QString& value);
-    void WriteNumber(const QString& section, const QString& key, qint32 value);
-    void WriteFlag(const QString& section, const QString& key, bool value);
+    void writeText(const QString& section, const QString& key, const QString& value);
+    void writeNumber(const QString& section, const QString& key, qint32 value);
+    void writeFlag(const QString& section, const QString& key, bool value);
     // Takes every line of key out of the section; the section itself stays,
     // even when nothing is left in it. Nothing happens when there is no such key.
-    void RemoveKey(QStringView section, QStringView key);
+    void removeKey(QStringView section, QStringView key);
 
     // Replaces the file with the store's content. Throws TrinketeerError
     // naming the path when it cannot; the old file is then left as it was.
-    void WriteBack() const;
+    void writeBack() const;
 
-    // The exact bytes that WriteBack writes.
+    // The exact bytes that writeBack writes.
     QByteArray toBytes() const;
 
     const QString& path() const { return path_; }

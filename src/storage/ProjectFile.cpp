@@ -48,55 +48,55 @@ private:
 
 qint32 lineCount(const KeyValueFile& store, const QString& section, const QString& key)
 {
-    return std::clamp(store.ReadNumber(section, key, 0), 0, MaxExtendLines);
+    return std::clamp(store.readNumber(section, key, 0), 0, MaxExtendLines);
 }
 
 void readCommonFields(const KeyValueFile& store, AccessoryDefinition& def)
 {
-    def.RootFolder = store.ReadText(Data1, QStringLiteral("BasePath"), QString());
-    def.AccType = store.ReadText(Data1, QStringLiteral("Category"), QString());
-    def.AccName = store.ReadText(Data1, QStringLiteral("AccName"), QString());
+    def.rootFolder = store.readText(Data1, QStringLiteral("BasePath"), QString());
+    def.accType = store.readText(Data1, QStringLiteral("Category"), QString());
+    def.accName = store.readText(Data1, QStringLiteral("AccName"), QString());
 }
 
 void readRevision2(const KeyValueFile& store, AccessoryDefinition& def)
 {
     readCommonFields(store, def);
-    def.MenuName = store.ReadText(Data2, QStringLiteral("MenuName"), QString());
+    def.menuName = store.readText(Data2, QStringLiteral("MenuName"), QString());
     // The window's spinners cannot hold a value outside their range.
-    def.MenuPrice = std::clamp(store.ReadNumber(Data2, QStringLiteral("MenuPrice"), 0), 0, MenuPriceMax);
-    def.MenuUnlock = std::clamp(store.ReadNumber(Data2, QStringLiteral("MenuUnlock"), 0), 0, MenuUnlockMax);
-    def.MenuIcon = store.ReadText(Data2, QStringLiteral("MenuIcon"), QString());
-    def.MenuAftermarket = store.ReadFlag(Data2, QStringLiteral("MenuAftermarket"), true);
-    def.MenuModel = store.ReadText(Data2, QStringLiteral("MenuModel"), QString());
-    def.UKEnabled = store.ReadFlag(Data2, QStringLiteral("UKEnabled"), false);
-    def.MenuUKModel = store.ReadText(Data2, QStringLiteral("MenuUKModel"), QString());
-    def.IncludeFile = store.ReadText(Data2, QStringLiteral("IncludeFile"), QString());
+    def.menuPrice = std::clamp(store.readNumber(Data2, QStringLiteral("MenuPrice"), 0), 0, MenuPriceMax);
+    def.menuUnlock = std::clamp(store.readNumber(Data2, QStringLiteral("MenuUnlock"), 0), 0, MenuUnlockMax);
+    def.menuIcon = store.readText(Data2, QStringLiteral("MenuIcon"), QString());
+    def.menuAftermarket = store.readFlag(Data2, QStringLiteral("MenuAftermarket"), true);
+    def.menuModel = store.readText(Data2, QStringLiteral("MenuModel"), QString());
+    def.ukEnabled = store.readFlag(Data2, QStringLiteral("UKEnabled"), false);
+    def.menuUkModel = store.readText(Data2, QStringLiteral("MenuUKModel"), QString());
+    def.includeFile = store.readText(Data2, QStringLiteral("IncludeFile"), QString());
 
     const qint32 count = lineCount(store, Data3, QStringLiteral("Count"));
     QStringList lines;
     lines.reserve(count);
     for (qint32 i = 0; i < count; ++i)
-        lines.append(store.ReadText(Data3, LineKey(i), QString()));
-    def.ExtendSetting = lines;
+        lines.append(store.readText(Data3, LineKey(i), QString()));
+    def.extendSetting = lines;
 }
 
 QStringList readList(const KeyValueFile& store, const QString& key)
 {
-    return splitModList(store.ReadText(Mod, key, QString()));
+    return splitModList(store.readText(Mod, key, QString()));
 }
 
 ModDetails readModDetails(const KeyValueFile& store)
 {
     ModDetails mod;
-    mod.displayName = store.ReadText(Mod, QStringLiteral("DisplayName"), QString());
-    mod.author = store.ReadText(Mod, QStringLiteral("Author"), QString());
-    mod.version = store.ReadText(Mod, QStringLiteral("Version"), QString());
+    mod.displayName = store.readText(Mod, QStringLiteral("DisplayName"), QString());
+    mod.author = store.readText(Mod, QStringLiteral("Author"), QString());
+    mod.version = store.readText(Mod, QStringLiteral("Version"), QString());
     mod.categories = readList(store, QStringLiteral("Categories"));
-    mod.icon = store.ReadText(Mod, QStringLiteral("Icon"), QString());
+    mod.icon = store.readText(Mod, QStringLiteral("Icon"), QString());
     const qint32 count = lineCount(store, Mod, QStringLiteral("DescriptionCount"));
     mod.description.reserve(count);
     for (qint32 i = 0; i < count; ++i)
-        mod.description.append(store.ReadText(Mod, LineKey(i, u"Description"), QString()));
+        mod.description.append(store.readText(Mod, LineKey(i, u"Description"), QString()));
     mod.compatibleVersions = readList(store, QStringLiteral("CompatibleVersions"));
     mod.dlcDependencies = readList(store, QStringLiteral("DlcDependencies"));
     return mod;
@@ -107,8 +107,8 @@ ModDetails readModDetails(const KeyValueFile& store)
 // emptied value reads back as its default, as a missing key does.
 void writeModText(KeyValueFile& store, const QString& key, const QString& value)
 {
-    if (!value.isEmpty() || store.HasKey(Mod, key))
-        store.WriteText(Mod, key, value);
+    if (!value.isEmpty() || store.hasKey(Mod, key))
+        store.writeText(Mod, key, value);
 }
 
 void writeModDetails(KeyValueFile& store, const ModDetails& mod)
@@ -120,10 +120,10 @@ void writeModDetails(KeyValueFile& store, const ModDetails& mod)
     writeModText(store, QStringLiteral("Categories"), mod.categories.join(comma));
     writeModText(store, QStringLiteral("Icon"), mod.icon);
     const auto count = static_cast<qint32>(mod.description.size());
-    if (count > 0 || store.HasKey(Mod, QStringLiteral("DescriptionCount")))
-        store.WriteNumber(Mod, QStringLiteral("DescriptionCount"), count);
+    if (count > 0 || store.hasKey(Mod, QStringLiteral("DescriptionCount")))
+        store.writeNumber(Mod, QStringLiteral("DescriptionCount"), count);
     for (qint32 i = 0; i < count; ++i)
-        store.WriteText(Mod, LineKey(i, u"Description").toString(), mod.description[i]);
+        store.writeText(Mod, LineKey(i, u"Description").toString(), mod.description[i]);
     writeModText(store, QStringLiteral("CompatibleVersions"), mod.compatibleVersions.join(comma));
     writeModText(store, QStringLiteral("DlcDependencies"), mod.dlcDependencies.join(comma));
 }
@@ -156,7 +156,7 @@ void readRevision1(const KeyValueFile& store, AccessoryDefinition& def)
     readCommonFields(store, def);
     const qint32 count = lineCount(store, Data2, QStringLiteral("LineCount"));
     for (qint32 i = 0; i < count; ++i)
-        applyRevision1Line(store.ReadText(Data2, LineKey(i), QString()), def);
+        applyRevision1Line(store.readText(Data2, LineKey(i), QString()), def);
 }
 
 } // namespace
@@ -167,20 +167,20 @@ void readRevision1(const KeyValueFile& store, AccessoryDefinition& def)
 void applyRevision1Line(QString line, AccessoryDefinition& def)
 {
     if (removePrefix(line, u"name: "))
-        def.MenuName = withoutQuotes(line);
+        def.menuName = withoutQuotes(line);
     if (removePrefix(line, u"price: "))
-        def.MenuPrice = toInteger(line, MenuPriceMax);
+        def.menuPrice = toInteger(line, MenuPriceMax);
     if (removePrefix(line, u"unlock: "))
-        def.MenuUnlock = toInteger(line, MenuUnlockMax);
+        def.menuUnlock = toInteger(line, MenuUnlockMax);
     if (removePrefix(line, u"icon: "))
-        def.MenuIcon = withoutQuotes(line);
+        def.menuIcon = withoutQuotes(line);
     if (line.contains(u"part_type: "))
-        def.MenuAftermarket = line.contains(u"aftermarket");
+        def.menuAftermarket = line.contains(u"aftermarket");
     if (removePrefix(line, u"interior_model: "))
-        def.MenuModel = withoutQuotes(line);
+        def.menuModel = withoutQuotes(line);
     if (removePrefix(line, u"interior_model_uk: ") && !line.isEmpty()) {
-        def.UKEnabled = true;
-        def.MenuUKModel = withoutQuotes(line);
+        def.ukEnabled = true;
+        def.menuUkModel = withoutQuotes(line);
     }
 }
 
@@ -206,16 +206,16 @@ namespace {
 // had before there were two.
 Game readGame(const KeyValueFile& store)
 {
-    return gameFromCode(store.ReadText(Data1, GameKey, QString())).value_or(Game::Ets2);
+    return gameFromCode(store.readText(Data1, GameKey, QString())).value_or(Game::Ets2);
 }
 
 void writeGame(KeyValueFile& store, Game game)
 {
     // An ETS2 project stays byte for byte what it was before ATS projects.
     // A repeated key goes too, so that no stale line is left to mislead.
-    store.RemoveKey(Data1, GameKey);
+    store.removeKey(Data1, GameKey);
     if (game != Game::Ets2)
-        store.WriteText(Data1, GameKey, gameCode(game));
+        store.writeText(Data1, GameKey, gameCode(game));
 }
 
 } // namespace
@@ -225,7 +225,7 @@ int loadProject(const QString& path, Project& project, const std::function<void(
     if (path.isEmpty())
         return 0;
     const KeyValueFile store(path);
-    const qint32 revision = store.ReadNumber(ProjectFormat, QStringLiteral("Revision"), 0);
+    const qint32 revision = store.readNumber(ProjectFormat, QStringLiteral("Revision"), 0);
     project.game = readGame(store);
     if (revision == 1) {
         if (oldProjectWarning)
@@ -264,27 +264,27 @@ void writeProject(const QString& path, const Project& project, bool withMod)
     // The existing content is the base, so keys of other revisions and of
     // other programs survive the save.
     KeyValueFile store(path);
-    store.WriteNumber(ProjectFormat, QStringLiteral("Revision"), CurrentRevision);
-    store.WriteText(Data1, QStringLiteral("BasePath"), def.RootFolder);
-    store.WriteText(Data1, QStringLiteral("Category"), def.AccType);
-    store.WriteText(Data1, QStringLiteral("AccName"), def.AccName);
+    store.writeNumber(ProjectFormat, QStringLiteral("Revision"), CurrentRevision);
+    store.writeText(Data1, QStringLiteral("BasePath"), def.rootFolder);
+    store.writeText(Data1, QStringLiteral("Category"), def.accType);
+    store.writeText(Data1, QStringLiteral("AccName"), def.accName);
     writeGame(store, project.game);
-    store.WriteText(Data2, QStringLiteral("MenuName"), def.MenuName);
-    store.WriteNumber(Data2, QStringLiteral("MenuPrice"), def.MenuPrice);
-    store.WriteNumber(Data2, QStringLiteral("MenuUnlock"), def.MenuUnlock);
-    store.WriteText(Data2, QStringLiteral("MenuIcon"), def.MenuIcon);
-    store.WriteFlag(Data2, QStringLiteral("MenuAftermarket"), def.MenuAftermarket);
-    store.WriteText(Data2, QStringLiteral("MenuModel"), def.MenuModel);
-    store.WriteFlag(Data2, QStringLiteral("UKEnabled"), def.UKEnabled);
-    store.WriteText(Data2, QStringLiteral("MenuUKModel"), def.MenuUKModel);
-    store.WriteText(Data2, QStringLiteral("IncludeFile"), def.IncludeFile);
-    const auto count = static_cast<qint32>(def.ExtendSetting.size());
-    store.WriteNumber(Data3, QStringLiteral("Count"), count);
+    store.writeText(Data2, QStringLiteral("MenuName"), def.menuName);
+    store.writeNumber(Data2, QStringLiteral("MenuPrice"), def.menuPrice);
+    store.writeNumber(Data2, QStringLiteral("MenuUnlock"), def.menuUnlock);
+    store.writeText(Data2, QStringLiteral("MenuIcon"), def.menuIcon);
+    store.writeFlag(Data2, QStringLiteral("MenuAftermarket"), def.menuAftermarket);
+    store.writeText(Data2, QStringLiteral("MenuModel"), def.menuModel);
+    store.writeFlag(Data2, QStringLiteral("UKEnabled"), def.ukEnabled);
+    store.writeText(Data2, QStringLiteral("MenuUKModel"), def.menuUkModel);
+    store.writeText(Data2, QStringLiteral("IncludeFile"), def.includeFile);
+    const auto count = static_cast<qint32>(def.extendSetting.size());
+    store.writeNumber(Data3, QStringLiteral("Count"), count);
     for (qint32 i = 0; i < count; ++i)
-        store.WriteText(Data3, LineKey(i).toString(), def.ExtendSetting[i]);
+        store.writeText(Data3, LineKey(i).toString(), def.extendSetting[i]);
     if (withMod)
         writeModDetails(store, project.mod);
-    store.WriteBack();
+    store.writeBack();
 }
 
 } // namespace

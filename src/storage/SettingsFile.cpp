@@ -15,15 +15,15 @@ const QString Trucks = QStringLiteral("Trucks");
 std::optional<TruckSourceSetting> readTruckSource(const KeyValueFile& store, Game game)
 {
     const QString prefix = gameShortName(game);
-    const QString source = store.ReadText(Trucks, prefix + QStringLiteral("Source"), QString());
+    const QString source = store.readText(Trucks, prefix + QStringLiteral("Source"), QString());
     if (source.isEmpty())
         return std::nullopt;
     TruckSourceSetting setting;
     setting.source = source.trimmed().compare(QStringLiteral("game"), Qt::CaseInsensitive) == 0 ? TruckSource::Game
                                                                                                 : TruckSource::Lists;
-    setting.gameFolder = store.ReadText(Trucks, prefix + QStringLiteral("GameFolder"), QString());
-    setting.withMods = store.ReadFlag(Trucks, prefix + QStringLiteral("Mods"), false);
-    setting.modFolder = store.ReadText(Trucks, prefix + QStringLiteral("ModFolder"), QString());
+    setting.gameFolder = store.readText(Trucks, prefix + QStringLiteral("GameFolder"), QString());
+    setting.withMods = store.readFlag(Trucks, prefix + QStringLiteral("Mods"), false);
+    setting.modFolder = store.readText(Trucks, prefix + QStringLiteral("ModFolder"), QString());
     return setting;
 }
 
@@ -32,11 +32,11 @@ void writeTruckSource(KeyValueFile& store, Game game, const std::optional<TruckS
     if (!setting)
         return;
     const QString prefix = gameShortName(game);
-    store.WriteText(Trucks, prefix + QStringLiteral("Source"),
+    store.writeText(Trucks, prefix + QStringLiteral("Source"),
                     setting->source == TruckSource::Game ? QStringLiteral("game") : QStringLiteral("lists"));
-    store.WriteText(Trucks, prefix + QStringLiteral("GameFolder"), setting->gameFolder);
-    store.WriteFlag(Trucks, prefix + QStringLiteral("Mods"), setting->withMods);
-    store.WriteText(Trucks, prefix + QStringLiteral("ModFolder"), setting->modFolder);
+    store.writeText(Trucks, prefix + QStringLiteral("GameFolder"), setting->gameFolder);
+    store.writeFlag(Trucks, prefix + QStringLiteral("Mods"), setting->withMods);
+    store.writeText(Trucks, prefix + QStringLiteral("ModFolder"), setting->modFolder);
 }
 
 } // namespace
@@ -50,12 +50,12 @@ Settings readSettings(const QString& programFolder)
 {
     const KeyValueFile store(settingsFilePath(programFolder));
     Settings settings;
-    settings.left = store.ReadNumber(Window, QStringLiteral("Left"), 0);
-    settings.top = store.ReadNumber(Window, QStringLiteral("Top"), 0);
-    settings.truckDate = store.ReadText(Data, QStringLiteral("TruckDate"), QString());
-    settings.overWrite = store.ReadFlag(Option, QStringLiteral("OverWrite"), false);
-    settings.lastProject = store.ReadText(Option, QStringLiteral("LastProject"), QString());
-    settings.language = languageFromCode(store.ReadText(Option, QStringLiteral("Language"), QString()));
+    settings.left = store.readNumber(Window, QStringLiteral("Left"), 0);
+    settings.top = store.readNumber(Window, QStringLiteral("Top"), 0);
+    settings.truckDate = store.readText(Data, QStringLiteral("TruckDate"), QString());
+    settings.overWrite = store.readFlag(Option, QStringLiteral("OverWrite"), false);
+    settings.lastProject = store.readText(Option, QStringLiteral("LastProject"), QString());
+    settings.language = languageFromCode(store.readText(Option, QStringLiteral("Language"), QString()));
     settings.ets2Trucks = readTruckSource(store, Game::Ets2);
     settings.atsTrucks = readTruckSource(store, Game::Ats);
     return settings;
@@ -64,14 +64,14 @@ Settings readSettings(const QString& programFolder)
 void writeSettings(const QString& programFolder, const Settings& settings)
 {
     KeyValueFile store(settingsFilePath(programFolder));
-    store.WriteNumber(Window, QStringLiteral("Left"), settings.left);
-    store.WriteNumber(Window, QStringLiteral("Top"), settings.top);
-    store.WriteText(Data, QStringLiteral("TruckDate"), settings.truckDate);
-    store.WriteFlag(Option, QStringLiteral("OverWrite"), settings.overWrite);
-    store.WriteText(Option, QStringLiteral("LastProject"), settings.lastProject);
+    store.writeNumber(Window, QStringLiteral("Left"), settings.left);
+    store.writeNumber(Window, QStringLiteral("Top"), settings.top);
+    store.writeText(Data, QStringLiteral("TruckDate"), settings.truckDate);
+    store.writeFlag(Option, QStringLiteral("OverWrite"), settings.overWrite);
+    store.writeText(Option, QStringLiteral("LastProject"), settings.lastProject);
     if (settings.language)
-        store.WriteText(Option, QStringLiteral("Language"), languageCode(*settings.language));
+        store.writeText(Option, QStringLiteral("Language"), languageCode(*settings.language));
     writeTruckSource(store, Game::Ets2, settings.ets2Trucks);
     writeTruckSource(store, Game::Ats, settings.atsTrucks);
-    store.WriteBack();
+    store.writeBack();
 }

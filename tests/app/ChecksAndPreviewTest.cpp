@@ -43,8 +43,8 @@ protected:
     AccessoryDefinition withTwoFindings() const
     {
         AccessoryDefinition def = checkedDefinition(mod.path());
-        def.MenuName = QStringLiteral("アヒル \"big\"");
-        def.ExtendSetting = {QStringLiteral("data_ux 1")};
+        def.menuName = QStringLiteral("アヒル \"big\"");
+        def.extendSetting = {QStringLiteral("data_ux 1")};
         return def;
     }
 
@@ -65,7 +65,7 @@ TEST_F(ChecksTest, OneBoxListsTheFindingsAndOnlyYesWrites)
         ASSERT_EQ(findings.size(), 2);
 
         MessageBox::setNextAnswer(answer);
-        child<QPushButton>("JobStart")->click();
+        child<QPushButton>("writeButton")->click();
 
         const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         ASSERT_EQ(shown.size(), answer == Answer::Yes ? 2 : 1);
@@ -89,8 +89,8 @@ TEST_F(ChecksTest, PreviewShowsTheBytesTheRunWritesForEachTruck)
     AccessoryDefinition def = withTwoFindings();
     // What a plain-text view would change: a no-break space, a tab at the
     // start of a line, a character outside the basic plane.
-    def.MenuName = QStringLiteral("アヒル\u00a0\"big\" \U0001F986");
-    def.ExtendSetting = {QStringLiteral("\tdata_ux: 1"), QString()};
+    def.menuName = QStringLiteral("アヒル\u00a0\"big\" \U0001F986");
+    def.extendSetting = {QStringLiteral("\tdata_ux: 1"), QString()};
     form->setDefinition(def);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -103,8 +103,8 @@ TEST_F(ChecksTest, PreviewShowsTheBytesTheRunWritesForEachTruck)
         auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(preview, nullptr);
         opened = true;
-        auto* picker = preview->findChild<QComboBox*>(QStringLiteral("PreviewTruck"));
-        auto* text = preview->findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"));
+        auto* picker = preview->findChild<QComboBox*>(QStringLiteral("truckCombo"));
+        auto* text = preview->findChild<QPlainTextEdit*>(QStringLiteral("textView"));
         EXPECT_EQ(picker->count(), 2);
         EXPECT_TRUE(text->isReadOnly());
 #ifdef Q_OS_WIN
@@ -124,12 +124,12 @@ TEST_F(ChecksTest, PreviewShowsTheBytesTheRunWritesForEachTruck)
         for (int i = 0; i < picker->count(); ++i) {
             picker->setCurrentIndex(i);
             shownText.append(text->document()->toRawText());
-            shownPath.append(preview->findChild<QLabel*>(QStringLiteral("PreviewPath"))->text());
+            shownPath.append(preview->findChild<QLabel*>(QStringLiteral("pathLabel"))->text());
             // Sized to the text: nothing of it is hidden behind a scroll bar.
             EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
             EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
         }
-        shownFindings = preview->findChild<QPlainTextEdit*>(QStringLiteral("PreviewFindings"))->document()->toRawText();
+        shownFindings = preview->findChild<QPlainTextEdit*>(QStringLiteral("findingsView"))->document()->toRawText();
         QTest::keyClick(preview, Qt::Key_Escape);
     });
     QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+P")));
@@ -140,7 +140,7 @@ TEST_F(ChecksTest, PreviewShowsTheBytesTheRunWritesForEachTruck)
     EXPECT_EQ(shownFindings.replace(QChar::ParagraphSeparator, u'\n'), findingsText(checkDefinition(def, TwoTrucks)));
 
     MessageBox::setNextAnswer(Answer::Yes);
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
     const QList<MessageBox::Shown> asked = MessageBox::takeShown();
     ASSERT_EQ(asked.size(), 2) << "the findings, then the completion";
     EXPECT_EQ(asked[0].text, QStringLiteral("書き出す前の確認で見つかった問題: 1 件\nこのまま書き出しますか？"));
@@ -160,7 +160,7 @@ TEST_F(ChecksTest, PreviewShowsTheBytesTheRunWritesForEachTruck)
 TEST_F(ChecksTest, PreviewSaysWhenNothingWouldBeWritten)
 {
     AccessoryDefinition def = checkedDefinition(mod.path());
-    def.AccName.clear();
+    def.accName.clear();
     const struct {
         AccessoryDefinition def;
         QStringList trucks;
@@ -175,8 +175,8 @@ TEST_F(ChecksTest, PreviewSaysWhenNothingWouldBeWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         PreviewWindow preview(form.get(), c.def, c.trucks);
-        EXPECT_EQ(preview.findChild<QLabel*>(QStringLiteral("PreviewPath"))->text(), c.path);
-        EXPECT_EQ(preview.findChild<QPlainTextEdit*>(QStringLiteral("PreviewText"))->toPlainText().isEmpty(),
+        EXPECT_EQ(preview.findChild<QLabel*>(QStringLiteral("pathLabel"))->text(), c.path);
+        EXPECT_EQ(preview.findChild<QPlainTextEdit*>(QStringLiteral("textView"))->toPlainText().isEmpty(),
                   c.trucks.isEmpty());
     }
 }

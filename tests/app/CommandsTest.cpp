@@ -58,7 +58,7 @@ TEST_F(ExecuteTest, WritesOneFileForEveryTruckAndReportsCompletion)
 {
     EXPECT_EQ(form->truckList(),
               (QStringList{QStringLiteral("daf.xf"), QStringLiteral("scania.r"), QStringLiteral("volvo.fh16")}));
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
 
     for (const char* truck : {"daf.xf", "scania.r", "volvo.fh16"})
         EXPECT_TRUE(
@@ -75,7 +75,7 @@ TEST_F(ExecuteTest, ShiftEnterInTheExtraSettingsGivesTwoLinesInTheFileAndTheProj
 {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    auto* extra = child<QPlainTextEdit>("ExtendSetting");
+    auto* extra = child<QPlainTextEdit>("extraLinesEdit");
     extra->clear();
     extra->setFocus();
     // Attributes, so that the checks before the run have nothing to ask.
@@ -83,7 +83,7 @@ TEST_F(ExecuteTest, ShiftEnterInTheExtraSettingsGivesTwoLinesInTheFileAndTheProj
     QTest::keyClick(extra, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(extra, QStringLiteral("two: 2"));
 
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1) << "the checks asked nothing";
     EXPECT_EQ(shown[0].text, completion);
@@ -95,9 +95,9 @@ TEST_F(ExecuteTest, ShiftEnterInTheExtraSettingsGivesTwoLinesInTheFileAndTheProj
     form->saveProjectAs();
     const KeyValueFile saved(project);
     const QString data3 = QStringLiteral("Data3");
-    EXPECT_EQ(saved.ReadNumber(data3, QStringLiteral("Count"), 0), 2);
-    EXPECT_EQ(saved.ReadText(data3, QStringLiteral("Line00"), QString()), QStringLiteral("one: 1"));
-    EXPECT_EQ(saved.ReadText(data3, QStringLiteral("Line01"), QString()), QStringLiteral("two: 2"));
+    EXPECT_EQ(saved.readNumber(data3, QStringLiteral("Count"), 0), 2);
+    EXPECT_EQ(saved.readText(data3, QStringLiteral("Line00"), QString()), QStringLiteral("one: 1"));
+    EXPECT_EQ(saved.readText(data3, QStringLiteral("Line01"), QString()), QStringLiteral("two: 2"));
 }
 
 TEST_F(ExecuteTest, RefusesWithoutBaseFolderOrInternalName)
@@ -112,9 +112,9 @@ TEST_F(ExecuteTest, RefusesWithoutBaseFolderOrInternalName)
         {"set", "", QStringLiteral("内部アクセサリ名の設定ができていません")},
     };
     for (const auto& c : cases) {
-        child<QLineEdit>("RootFolder")->setText(*c.root ? mod.path() : QString());
-        child<QLineEdit>("AccName")->setText(QString::fromUtf8(c.name));
-        child<QPushButton>("JobStart")->click();
+        child<QLineEdit>("baseFolderEdit")->setText(*c.root ? mod.path() : QString());
+        child<QLineEdit>("internalNameEdit")->setText(QString::fromUtf8(c.name));
+        child<QPushButton>("writeButton")->click();
         const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0].text, c.message);
@@ -127,10 +127,10 @@ TEST_F(ExecuteTest, AsksBeforeOverwritingAndStopsAtCancel)
 {
     for (const char* truck : {"daf.xf", "scania.r", "volvo.fh16"})
         writeBytes(target(truck), "old");
-    child<QCheckBox>("OverWrite")->setChecked(true);
+    child<QCheckBox>("confirmOverwriteCheck")->setChecked(true);
     MessageBox::setNextAnswer(Answer::Yes);
     MessageBox::setNextAnswer(Answer::Cancel);
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
 
     EXPECT_NE(readBytes(target("daf.xf")), QByteArray("old"));
     EXPECT_EQ(readBytes(target("scania.r")), QByteArray("old"));
@@ -144,17 +144,17 @@ TEST_F(ExecuteTest, AsksBeforeOverwritingAndStopsAtCancel)
 
 TEST_F(ExecuteTest, AnErrorStopsTheRunInTheErrorReportAndTheWindowStaysUsable)
 {
-    child<QComboBox>("AccType")->setEditText(QStringLiteral("toy|hang"));
+    child<QComboBox>("typeCombo")->setEditText(QStringLiteral("toy|hang"));
     MessageBox::setNextAnswer(Answer::Yes); // to the checks, which find the type
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
     QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1].text, QStringLiteral("パスに無効な文字が含まれています"));
     EXPECT_EQ(shown[1].icon, Icon::Critical);
     EXPECT_FALSE(QFileInfo::exists(mod.file(QStringLiteral("def/vehicle"))));
 
-    child<QComboBox>("AccType")->setEditText(QStringLiteral("toyhang"));
-    child<QPushButton>("JobStart")->click();
+    child<QComboBox>("typeCombo")->setEditText(QStringLiteral("toyhang"));
+    child<QPushButton>("writeButton")->click();
     shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, completion);
@@ -163,34 +163,34 @@ TEST_F(ExecuteTest, AnErrorStopsTheRunInTheErrorReportAndTheWindowStaysUsable)
 TEST_F(MainWindowTest, PickersFillTheirFieldsAndCancelLeavesThem)
 {
     open();
-    auto* root = child<QLineEdit>("RootFolder");
+    auto* root = child<QLineEdit>("baseFolderEdit");
 
     FileDialog::setNextResult({mod.path(), program.path()});
-    child<QPushButton>("Button1")->click();
+    child<QPushButton>("chooseBaseFolderButton")->click();
     // The path the system's way (on Windows with backslashes).
     EXPECT_EQ(root->text(), QDir::toNativeSeparators(mod.path())) << "the first chosen folder";
     FileDialog::setNextResult({});
-    child<QPushButton>("Button1")->click();
+    child<QPushButton>("chooseBaseFolderButton")->click();
     EXPECT_EQ(root->text(), QDir::toNativeSeparators(mod.path()));
 
     const QString model = mod.file(QStringLiteral("model/duck/duck.pmd"));
     FileDialog::setNextResult({model});
-    child<QPushButton>("Button2")->click();
-    EXPECT_EQ(child<QLineEdit>("MenuModel")->text(), QStringLiteral("/model/duck/duck.pmd"));
+    child<QPushButton>("chooseModelButton")->click();
+    EXPECT_EQ(child<QLineEdit>("modelEdit")->text(), QStringLiteral("/model/duck/duck.pmd"));
     FileDialog::setNextResult({});
-    child<QPushButton>("Button2")->click();
-    EXPECT_EQ(child<QLineEdit>("MenuModel")->text(), QStringLiteral("/model/duck/duck.pmd"));
+    child<QPushButton>("chooseModelButton")->click();
+    EXPECT_EQ(child<QLineEdit>("modelEdit")->text(), QStringLiteral("/model/duck/duck.pmd"));
 
-    child<QCheckBox>("UKEnabled")->click();
+    child<QCheckBox>("ukModelCheck")->click();
     // A file outside the base folder keeps its whole path, with slashes.
     FileDialog::setNextResult({program.file(QStringLiteral("uk.pmd"))});
-    child<QPushButton>("Button3")->click();
-    EXPECT_EQ(child<QLineEdit>("MenuUKModel")->text(),
+    child<QPushButton>("chooseUkModelButton")->click();
+    EXPECT_EQ(child<QLineEdit>("ukModelEdit")->text(),
               QDir::fromNativeSeparators(program.file(QStringLiteral("uk.pmd"))));
 
     FileDialog::setNextResult({mod.file(QStringLiteral("def/inc.sui"))});
-    child<QPushButton>("Button4")->click();
-    EXPECT_EQ(child<QLineEdit>("IncludeFile")->text(), QStringLiteral("/def/inc.sui"));
+    child<QPushButton>("chooseIncludeButton")->click();
+    EXPECT_EQ(child<QLineEdit>("includeEdit")->text(), QStringLiteral("/def/inc.sui"));
 
     const QList<FileDialog::Shown> shown = FileDialog::takeShown();
     ASSERT_EQ(shown.size(), 6);
@@ -215,12 +215,12 @@ TEST_F(MainWindowTest, PickersFillTheirFieldsAndCancelLeavesThem)
 TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndNamesTheIconBelowIt)
 {
     open();
-    child<QLineEdit>("RootFolder")->setText(mod.path());
+    child<QLineEdit>("baseFolderEdit")->setText(mod.path());
     const QString folder = iconMaterialFolder(mod.path());
     const QString missing = QStringLiteral("フォルダ 「%1」 が、存在しません。").arg(folder);
 
     for (int press = 0; press < 2; ++press)
-        child<QPushButton>("Button6")->click();
+        child<QPushButton>("chooseIconButton")->click();
     QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 2);
     for (const MessageBox::Shown& box : shown) {
@@ -231,11 +231,11 @@ TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndNamesTheIconBelowIt)
 
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub")));
     FileDialog::setNextResult({folder + QStringLiteral("/sub/duck.mat")});
-    child<QPushButton>("Button6")->click();
-    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("sub/duck"));
+    child<QPushButton>("chooseIconButton")->click();
+    EXPECT_EQ(child<QLineEdit>("iconEdit")->text(), QStringLiteral("sub/duck"));
     FileDialog::setNextResult({});
-    child<QPushButton>("Button6")->click();
-    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("sub/duck"));
+    child<QPushButton>("chooseIconButton")->click();
+    EXPECT_EQ(child<QLineEdit>("iconEdit")->text(), QStringLiteral("sub/duck"));
 
     const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
     ASSERT_EQ(dialogs.size(), 2);
@@ -243,8 +243,8 @@ TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndNamesTheIconBelowIt)
     EXPECT_EQ(dialogs[0].nameFilters, QStringList{QStringLiteral("アイコンのmatファイル (*.mat)")});
     EXPECT_TRUE(MessageBox::takeShown().isEmpty());
 
-    child<QLineEdit>("RootFolder")->clear();
-    child<QPushButton>("Button6")->click();
+    child<QLineEdit>("baseFolderEdit")->clear();
+    child<QPushButton>("chooseIconButton")->click();
     shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, QStringLiteral("フォルダ 「/material/ui/accessory」 が、存在しません。"));
@@ -273,18 +273,18 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
             ASSERT_NE(about, nullptr);
             EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
             EXPECT_TRUE(about->windowFlags() & Qt::WindowStaysOnTopHint);
-            auto* link = about->findChild<QLabel*>(QStringLiteral("LinkLabel1"));
+            auto* link = about->findChild<QLabel*>(QStringLiteral("webPageLink"));
             // The whole rights line shows, the licence at its end included.
             const QString rights = QTextDocumentFragment::fromHtml(link->text()).toPlainText();
             EXPECT_EQ(rights, QStringLiteral(TRINKETEER_RIGHTS_LINE));
             EXPECT_TRUE(rights.contains(QStringLiteral("GPL-3.0-or-later"))) << rights.toStdString();
             EXPECT_LE(QFontMetrics(link->font()).horizontalAdvance(rights), link->width()) << rights.toStdString();
-            seen.append(about->findChild<QLabel*>(QStringLiteral("Label1"))->text() + u'|'
-                        + about->findChild<QLabel*>(QStringLiteral("Label2"))->text() + u'|' + link->text());
+            seen.append(about->findChild<QLabel*>(QStringLiteral("programNameLabel"))->text() + u'|'
+                        + about->findChild<QLabel*>(QStringLiteral("versionLabel"))->text() + u'|' + link->text());
             Q_EMIT link->linkActivated(QStringLiteral(TRINKETEER_MAKER_URL));
             stayedOpen = about->isVisible();
             ownerBlocked = QApplication::activeModalWidget() == about;
-            about->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+            about->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         });
         form->showAbout();
     }

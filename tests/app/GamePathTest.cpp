@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GamePath.h"
 #include "definition/DefinitionPaths.h"
+#include "support/CaseNames.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,10 @@ struct GamePathCase {
 
 void PrintTo(const GamePathCase& c, std::ostream* os)
 {
-    *os << c.chosen << " in " << c.base << (c.system == Windows ? " (Windows)" : " (Linux)");
+    const std::string base = c.base;
+    const bool trailing = !base.empty() && (base.back() == '/' || base.back() == '\\');
+    *os << c.chosen << " in " << c.base << (trailing ? " with its trailing separator" : "")
+        << (c.system == Windows ? " (Windows)" : " (Linux)");
 }
 
 class GamePath : public ::testing::TestWithParam<GamePathCase> {};
@@ -29,7 +33,7 @@ class GamePath : public ::testing::TestWithParam<GamePathCase> {};
 TEST_P(GamePath, IsTheChosenPathWithoutALeadingBaseFolder)
 {
     const GamePathCase& c = GetParam();
-    EXPECT_EQ(ToGamePath(QString::fromUtf8(c.chosen), QString::fromUtf8(c.base), c.system),
+    EXPECT_EQ(toGamePath(QString::fromUtf8(c.chosen), QString::fromUtf8(c.base), c.system),
               QString::fromUtf8(c.expected));
 }
 
@@ -57,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         GamePathCase{Windows, "C:\\mods\\duck2\\m.pmd", "C:\\mods\\duck", "C:/mods/duck2/m.pmd"},
         GamePathCase{Windows, "C:\\x\\mods\\duck\\m.pmd", "C:\\mods\\duck", "C:/x/mods/duck/m.pmd"},
         GamePathCase{Windows, "\\\\server\\Share\\duck\\m.pmd", "\\\\SERVER\\share\\duck", "/m.pmd"},
-        GamePathCase{Windows, "E:\\other\\x.pmd", "D:\\mods\\duck", "E:/other/x.pmd"}));
+        GamePathCase{Windows, "E:\\other\\x.pmd", "D:\\mods\\duck", "E:/other/x.pmd"}),
+    ByLabel());
 
 TEST(IconName, IsThePathBelowTheIconFolderWithoutTheMatEnding)
 {

@@ -62,77 +62,77 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
 {
     open();
     const ControlCase controls[] = {
-        {"Label1", {8, 11, 0, 0}, "ベースパス", "", "", true},
-        {"RootFolder", {80, 8, 505, 23}, "", "defを書き込むルートフォルダ", "Root folder to write def.", true},
-        {"Button1", {591, 6, 50, 25}, "...", "", "フォルダ指定 (Folder designation)", true},
-        {"Label2", {8, 40, 0, 0}, "アクセ種類", "", "", true},
-        {"AccType",
+        {"baseFolderLabel", {8, 11, 0, 0}, "ベースパス", "", "", true},
+        {"baseFolderEdit", {80, 8, 505, 23}, "", "defを書き込むルートフォルダ", "Root folder to write def.", true},
+        {"chooseBaseFolderButton", {591, 6, 50, 25}, "...", "", "フォルダ指定 (Folder designation)", true},
+        {"typeLabel", {8, 40, 0, 0}, "アクセ種類", "", "", true},
+        {"typeCombo",
          {80, 37, 145, 23},
          "toyhang",
          "defを作るアクセサリーの種類",
          "Types of accessories to make def.",
          true},
-        {"Label3", {266, 40, 0, 0}, "内部アクセサリ名", "", "", true},
-        {"AccName",
+        {"internalNameLabel", {266, 40, 0, 0}, "内部アクセサリ名", "", "", true},
+        {"internalNameEdit",
          {360, 37, 281, 23},
          "",
          "他のアイテムと被らない内部名称 (11文字以内)",
          "Internal name of the item that will not be shared with other items (max. 11 characters)",
          true},
-        {"GroupBox1", {8, 66, 633, 383}, "内容編集", "", "", true},
-        {"Label4", {19, 32, 0, 0}, "name", "", "", true},
-        {"MenuName",
+        {"menuGroup", {8, 66, 633, 383}, "内容編集", "", "", true},
+        {"nameLabel", {19, 32, 0, 0}, "name", "", "", true},
+        {"nameEdit",
          {144, 29, 409, 23},
          "",
          "トラックカスタムメニューに出すアイテム名",
          "The name of the item to put on the track custom menu",
          true},
-        {"Label5", {19, 61, 0, 0}, "price", "", "", true},
+        {"priceLabel", {19, 61, 0, 0}, "price", "", "", true},
         // A spin box is never empty, so its text hint would never show: the
         // tool tip carries it.
-        {"MenuPrice", {144, 58, 105, 23}, "0", "", "アイテムの価格 (Price of item (EUR) )\nアイテムの価格(EUR)", true},
-        {"Label6", {371, 61, 0, 0}, "unlock", "", "", true},
-        {"MenuUnlock", {448, 58, 105, 23}, "0", "", "アイテム解放レベル (Item Release Level)", true},
-        {"Label7", {19, 90, 0, 0}, "icon", "", "", true},
-        {"MenuIcon",
+        {"priceSpin", {144, 58, 105, 23}, "0", "", "アイテムの価格 (Price of item (EUR) )\nアイテムの価格(EUR)", true},
+        {"unlockLabel", {371, 61, 0, 0}, "unlock", "", "", true},
+        {"unlockSpin", {448, 58, 105, 23}, "0", "", "アイテム解放レベル (Item Release Level)", true},
+        {"iconLabel", {19, 90, 0, 0}, "icon", "", "", true},
+        {"iconEdit",
          {144, 87, 409, 23},
          "",
          "トラックカスタムメニューに出すアイコン名",
          "Icon name to be displayed in the track custom menu",
          true},
-        {"Button6", {559, 86, 50, 25}, "...", "", "matファイル指定 (mat file designation)", true},
-        {"MenuAftermarket", {144, 123, 409, 17}, "aftermarket", "", "part_type: aftermarket を追加する", true},
-        {"Label8", {19, 149, 0, 0}, "モデルファイル", "", "", true},
-        {"MenuModel", {144, 146, 409, 23}, "", "/model 内の pmd（モデル）ファイル", "pmd (model) file in /model", true},
-        {"Button2", {559, 145, 50, 25}, "...", "", "ファイル指定 (File designation)", true},
-        {"UKEnabled", {19, 183, 534, 17}, "UKモデルも設定する", "", "UK models will also be set up.", true},
-        {"Label9", {43, 209, 0, 0}, "モデルファイル(UK)", "", "", false},
-        {"MenuUKModel",
+        {"chooseIconButton", {559, 86, 50, 25}, "...", "", "matファイル指定 (mat file designation)", true},
+        {"aftermarketCheck", {144, 123, 409, 17}, "aftermarket", "", "part_type: aftermarket を追加する", true},
+        {"modelLabel", {19, 149, 0, 0}, "モデルファイル", "", "", true},
+        {"modelEdit", {144, 146, 409, 23}, "", "/model 内の pmd（モデル）ファイル", "pmd (model) file in /model", true},
+        {"chooseModelButton", {559, 145, 50, 25}, "...", "", "ファイル指定 (File designation)", true},
+        {"ukModelCheck", {19, 183, 534, 17}, "UKモデルも設定する", "", "UK models will also be set up.", true},
+        {"ukModelLabel", {43, 209, 0, 0}, "モデルファイル(UK)", "", "", false},
+        {"ukModelEdit",
          {144, 206, 409, 23},
          "",
          "/model 内の UK pmd（モデル）ファイル",
          "pmd (model) file in /model",
          false},
-        {"Button3", {559, 205, 50, 25}, "...", "", "ファイル指定 (File designation)", false},
-        {"Label10", {19, 245, 0, 0}, "追加設定", "", "", true},
-        {"ExtendSetting",
+        {"chooseUkModelButton", {559, 205, 50, 25}, "...", "", "ファイル指定 (File designation)", false},
+        {"extraLinesLabel", {19, 245, 0, 0}, "追加設定", "", "", true},
+        {"extraLinesEdit",
          {144, 242, 465, 86},
          "",
          "",
          "上の設定項目にない追加設定 (Additional settings not listed above)",
          true},
-        {"Label11", {19, 343, 0, 0}, "include設定", "", "", true},
-        {"IncludeFile",
+        {"includeLabel", {19, 343, 0, 0}, "include設定", "", "", true},
+        {"includeEdit",
          {144, 340, 409, 23},
          "",
          "include ファイルがある場合のファイル指定",
          "Specify a file if there is an include file",
          true},
-        {"Button4", {559, 340, 50, 25}, "...", "", "ファイルの指定 (File Designation)", true},
-        {"OverWrite", {10, 475, 135, 17}, "上書きの確認をする", "", "Confirm overwriting", true},
-        {"JobStart", {154, 463, 487, 41}, "実行", "", "", true},
-        {"CurrentProjectPath", {}, "", "", "", true},
-        {"StatusPanel2", {}, "ETS2 · 0台", "", "", true},
+        {"chooseIncludeButton", {559, 340, 50, 25}, "...", "", "ファイルの指定 (File Designation)", true},
+        {"confirmOverwriteCheck", {10, 475, 135, 17}, "上書きの確認をする", "", "Confirm overwriting", true},
+        {"writeButton", {154, 463, 487, 41}, "実行", "", "", true},
+        {"projectPathLabel", {}, "", "", "", true},
+        {"truckStatusLabel", {}, "ETS2 · 0台", "", "", true},
     };
     for (const ControlCase& c : controls) {
         SCOPED_TRACE(c.name);
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
             EXPECT_EQ(w->y(), c.geometry.y());
             EXPECT_LE(w->x(), c.geometry.x());
             if (w->x() < c.geometry.x()) {
-                EXPECT_TRUE(std::string(c.name) == "Label3" || std::string(c.name) == "Label9");
+                EXPECT_TRUE(std::string(c.name) == "internalNameLabel" || std::string(c.name) == "ukModelLabel");
             }
         }
         EXPECT_EQ(textOf(w), QString::fromUtf8(c.text));
@@ -154,23 +154,23 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
         EXPECT_EQ(w->isEnabled(), c.enabled);
     }
 
-    EXPECT_LT(child<QWidget>("Label3")->geometry().right(), child<QWidget>("AccName")->x());
-    EXPECT_LT(child<QWidget>("Label9")->geometry().right(), child<QWidget>("MenuUKModel")->x());
+    EXPECT_LT(child<QWidget>("internalNameLabel")->geometry().right(), child<QWidget>("internalNameEdit")->x());
+    EXPECT_LT(child<QWidget>("ukModelLabel")->geometry().right(), child<QWidget>("ukModelEdit")->x());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Trinketeer 2.0[*]"));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window is not resizable";
-    EXPECT_EQ(child<QWidget>("ClientArea")->size(), QSize(648, 518));
+    EXPECT_EQ(child<QWidget>("clientArea")->size(), QSize(648, 518));
     EXPECT_EQ(form->statusBar()->height(), 19);
-    EXPECT_EQ(child<QLabel>("CurrentProjectPath")->width(), 430);
-    EXPECT_EQ(child<QLabel>("StatusPanel2")->width(), 170);
-    EXPECT_FALSE(child<QCheckBox>("OverWrite")->isChecked());
-    EXPECT_TRUE(child<QCheckBox>("MenuAftermarket")->isChecked());
+    EXPECT_EQ(child<QLabel>("projectPathLabel")->width(), 430);
+    EXPECT_EQ(child<QLabel>("truckStatusLabel")->width(), 170);
+    EXPECT_FALSE(child<QCheckBox>("confirmOverwriteCheck")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>("aftermarketCheck")->isChecked());
     EXPECT_EQ(form->definition(), AccessoryDefinition{});
     EXPECT_TRUE(form->truckList().isEmpty());
 
     QStringList types;
-    auto* accType = child<QComboBox>("AccType");
+    auto* accType = child<QComboBox>("typeCombo");
     for (int i = 0; i < accType->count(); ++i)
         types.append(accType->itemText(i));
     EXPECT_EQ(types, accessoryTypes());
@@ -185,13 +185,13 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts)
         const char* text;
         const char* shortcut;
     } items[] = {
-        {"N1", "新規プロジェクト(&N)", "Ctrl+N"},
-        {"N2", "プロジェクト読み込み(&R)", "Ctrl+R"},
-        {"S1", "プロジェクト上書き更新(&S)", "Ctrl+S"},
-        {"N4", "プロジェクト名前を付けて保存(&A)", "Ctrl+W"},
-        {"X1", "終了(&X)", "Ctrl+Alt+Q"},
-        {"PreviewAction", "プレビュー(&P)", "Ctrl+P"},
-        {"N6", "バージョン情報(&A)", ""},
+        {"newProjectAction", "新規プロジェクト(&N)", "Ctrl+N"},
+        {"openProjectAction", "プロジェクト読み込み(&R)", "Ctrl+R"},
+        {"saveProjectAction", "プロジェクト上書き更新(&S)", "Ctrl+S"},
+        {"saveProjectAsAction", "プロジェクト名前を付けて保存(&A)", "Ctrl+W"},
+        {"quitAction", "終了(&X)", "Ctrl+Alt+Q"},
+        {"previewAction", "プレビュー(&P)", "Ctrl+P"},
+        {"aboutAction", "バージョン情報(&A)", ""},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.name);
@@ -207,11 +207,26 @@ TEST_F(MainWindowTest, TabOrderStartsAtTheExecuteButton)
     open();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("JobStart"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("writeButton"));
 
-    const char* order[] = {"RootFolder", "Button1",       "AccType",     "AccName",         "MenuName",  "MenuPrice",
-                           "MenuUnlock", "MenuIcon",      "Button6",     "MenuAftermarket", "MenuModel", "Button2",
-                           "UKEnabled",  "ExtendSetting", "IncludeFile", "Button4",         "OverWrite", "JobStart"};
+    const char* order[] = {"baseFolderEdit",
+                           "chooseBaseFolderButton",
+                           "typeCombo",
+                           "internalNameEdit",
+                           "nameEdit",
+                           "priceSpin",
+                           "unlockSpin",
+                           "iconEdit",
+                           "chooseIconButton",
+                           "aftermarketCheck",
+                           "modelEdit",
+                           "chooseModelButton",
+                           "ukModelCheck",
+                           "extraLinesEdit",
+                           "includeEdit",
+                           "chooseIncludeButton",
+                           "confirmOverwriteCheck",
+                           "writeButton"};
     for (const char* name : order) {
         QWidget* before = QApplication::focusWidget();
         QTest::keyClick(before, Qt::Key_Tab);
@@ -231,34 +246,34 @@ TEST_F(MainWindowTest, NewProjectResetsEveryFieldButKeepsTheOverwriteOption)
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         AccessoryDefinition d;
-        d.RootFolder = QStringLiteral("/mods/duck");
-        d.AccType = QStringLiteral("flag_l");
-        d.AccName = QStringLiteral("duck");
-        d.MenuName = QStringLiteral("アヒル");
-        d.MenuPrice = 1230;
-        d.MenuUnlock = 7;
-        d.MenuIcon = QStringLiteral("duck");
-        d.MenuAftermarket = false;
-        d.MenuModel = QStringLiteral("/model/duck.pmd");
-        d.UKEnabled = ukWasOn;
-        d.MenuUKModel = QStringLiteral("/model/duck_uk.pmd");
-        d.ExtendSetting = {QStringLiteral("a"), QStringLiteral("b")};
-        d.IncludeFile = QStringLiteral("/def/inc.sui");
+        d.rootFolder = QStringLiteral("/mods/duck");
+        d.accType = QStringLiteral("flag_l");
+        d.accName = QStringLiteral("duck");
+        d.menuName = QStringLiteral("アヒル");
+        d.menuPrice = 1230;
+        d.menuUnlock = 7;
+        d.menuIcon = QStringLiteral("duck");
+        d.menuAftermarket = false;
+        d.menuModel = QStringLiteral("/model/duck.pmd");
+        d.ukEnabled = ukWasOn;
+        d.menuUkModel = QStringLiteral("/model/duck_uk.pmd");
+        d.extendSetting = {QStringLiteral("a"), QStringLiteral("b")};
+        d.includeFile = QStringLiteral("/def/inc.sui");
         form->setDefinition(d);
         const QString projectPath = mod.file(QStringLiteral("duck.trnprj"));
         form->session().saveTo(projectPath); // saved: New asks nothing
-        child<QCheckBox>("OverWrite")->setChecked(true);
-        EXPECT_EQ(child<QLineEdit>("MenuUKModel")->isEnabled(), ukWasOn);
+        child<QCheckBox>("confirmOverwriteCheck")->setChecked(true);
+        EXPECT_EQ(child<QLineEdit>("ukModelEdit")->isEnabled(), ukWasOn);
 
         QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+N")));
 
         EXPECT_EQ(form->definition(), AccessoryDefinition{});
-        EXPECT_EQ(child<QComboBox>("AccType")->currentIndex(), 0);
-        for (const char* name : {"Label9", "MenuUKModel", "Button3"})
+        EXPECT_EQ(child<QComboBox>("typeCombo")->currentIndex(), 0);
+        for (const char* name : {"ukModelLabel", "ukModelEdit", "chooseUkModelButton"})
             EXPECT_FALSE(child<QWidget>(name)->isEnabled()) << name;
         EXPECT_EQ(form->currentProjectPath(), QString());
-        EXPECT_EQ(child<QLabel>("CurrentProjectPath")->text(), QString());
-        EXPECT_TRUE(child<QCheckBox>("OverWrite")->isChecked());
+        EXPECT_EQ(child<QLabel>("projectPathLabel")->text(), QString());
+        EXPECT_TRUE(child<QCheckBox>("confirmOverwriteCheck")->isChecked());
         EXPECT_TRUE(MessageBox::takeShown().isEmpty());
     }
 }
@@ -266,23 +281,23 @@ TEST_F(MainWindowTest, NewProjectResetsEveryFieldButKeepsTheOverwriteOption)
 TEST_F(MainWindowTest, UkSwitchEnablesItsControlsAndKeepsTheModelText)
 {
     open();
-    auto* uk = child<QCheckBox>("UKEnabled");
-    auto* model = child<QLineEdit>("MenuUKModel");
+    auto* uk = child<QCheckBox>("ukModelCheck");
+    auto* model = child<QLineEdit>("ukModelEdit");
     uk->click();
-    for (const char* name : {"Label9", "MenuUKModel", "Button3"})
+    for (const char* name : {"ukModelLabel", "ukModelEdit", "chooseUkModelButton"})
         EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
     model->setText(QStringLiteral("/model/uk.pmd"));
     uk->click();
-    for (const char* name : {"Label9", "MenuUKModel", "Button3"})
+    for (const char* name : {"ukModelLabel", "ukModelEdit", "chooseUkModelButton"})
         EXPECT_FALSE(child<QWidget>(name)->isEnabled()) << name;
     EXPECT_EQ(model->text(), QStringLiteral("/model/uk.pmd"));
-    EXPECT_EQ(form->definition().MenuUKModel, QStringLiteral("/model/uk.pmd"));
+    EXPECT_EQ(form->definition().menuUkModel, QStringLiteral("/model/uk.pmd"));
 }
 
 TEST_F(MainWindowTest, InternalNameTakesElevenTypedOrPastedCharactersButAWholeLoadedName)
 {
     open();
-    auto* name = child<QLineEdit>("AccName");
+    auto* name = child<QLineEdit>("internalNameEdit");
     QTest::keyClicks(name, QStringLiteral("abcdefghijkl"));
     EXPECT_EQ(name->text(), QStringLiteral("abcdefghijk"));
 
@@ -295,9 +310,9 @@ TEST_F(MainWindowTest, InternalNameTakesElevenTypedOrPastedCharactersButAWholeLo
     EXPECT_EQ(name->text(), QStringLiteral("アヒルのおもちゃ"));
 
     AccessoryDefinition d;
-    d.AccName = QStringLiteral("twelve_chars");
+    d.accName = QStringLiteral("twelve_chars");
     form->setDefinition(d);
-    EXPECT_EQ(form->definition().AccName, QStringLiteral("twelve_chars"));
+    EXPECT_EQ(form->definition().accName, QStringLiteral("twelve_chars"));
     name->end(false);
     QTest::keyClick(name, Qt::Key_X);
     EXPECT_EQ(name->text(), QStringLiteral("twelve_chars"));
@@ -315,8 +330,8 @@ TEST_F(MainWindowTest, InternalNameTakesElevenTypedOrPastedCharactersButAWholeLo
 TEST_F(MainWindowTest, SpinnersStepAndStopAtTheirEnds)
 {
     open();
-    auto* price = child<QSpinBox>("MenuPrice");
-    auto* unlock = child<QSpinBox>("MenuUnlock");
+    auto* price = child<QSpinBox>("priceSpin");
+    auto* unlock = child<QSpinBox>("unlockSpin");
     price->setLocale(QLocale(QLocale::English));
 
     QTest::keyClick(price, Qt::Key_Down);
@@ -329,7 +344,7 @@ TEST_F(MainWindowTest, SpinnersStepAndStopAtTheirEnds)
     QTest::keyClick(price, Qt::Key_Up);
     EXPECT_EQ(price->value(), 100000);
     EXPECT_EQ(price->text(), QStringLiteral("100,000"));
-    EXPECT_EQ(form->definition().MenuPrice, 100000);
+    EXPECT_EQ(form->definition().menuPrice, 100000);
 
     for (int i = 1; i <= 51; ++i) {
         QTest::keyClick(unlock, Qt::Key_Up);
@@ -341,10 +356,10 @@ TEST_F(MainWindowTest, SpinnersStepAndStopAtTheirEnds)
     price->selectAll();
     QTest::keyClicks(price, QStringLiteral("12a3"));
     EXPECT_EQ(price->text(), QStringLiteral("123"));
-    EXPECT_EQ(form->definition().MenuPrice, 123) << "a number still being typed is read";
+    EXPECT_EQ(form->definition().menuPrice, 123) << "a number still being typed is read";
     unlock->selectAll();
     QTest::keyClicks(unlock, QStringLiteral("x"));
-    EXPECT_EQ(form->definition().MenuUnlock, 49) << "a letter is refused";
+    EXPECT_EQ(form->definition().menuUnlock, 49) << "a letter is refused";
 
     for (QSpinBox* box : {price, unlock}) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -355,7 +370,7 @@ TEST_F(MainWindowTest, SpinnersStepAndStopAtTheirEnds)
     price->setValue(12340);
     QTest::keyClick(price, Qt::Key_End);
     QTest::keyClick(price, Qt::Key_Backspace);
-    EXPECT_EQ(form->definition().MenuPrice, 1234) << "the separator the box shows does not block editing";
+    EXPECT_EQ(form->definition().menuPrice, 1234) << "the separator the box shows does not block editing";
 }
 
 TEST_F(MainWindowTest, AccessoryTypeCompletesToTheFirstEntryAndKeepsFreeText)
@@ -363,27 +378,27 @@ TEST_F(MainWindowTest, AccessoryTypeCompletesToTheFirstEntryAndKeepsFreeText)
     open();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    auto* type = child<QComboBox>("AccType");
+    auto* type = child<QComboBox>("typeCombo");
     type->setFocus();
     type->lineEdit()->selectAll();
     QTest::keyClicks(type->lineEdit(), QStringLiteral("toyb"));
-    EXPECT_EQ(form->definition().AccType, QStringLiteral("toybig"));
+    EXPECT_EQ(form->definition().accType, QStringLiteral("toybig"));
 
     type->lineEdit()->selectAll();
     QTest::keyClicks(type->lineEdit(), QStringLiteral("my_hat"));
-    EXPECT_EQ(form->definition().AccType, QStringLiteral("my_hat"));
+    EXPECT_EQ(form->definition().accType, QStringLiteral("my_hat"));
     EXPECT_EQ(type->count(), accessoryTypes().size()) << "typed text is not added to the list";
 
     AccessoryDefinition d;
-    d.AccType = QStringLiteral("not|listed");
+    d.accType = QStringLiteral("not|listed");
     form->setDefinition(d);
-    EXPECT_EQ(form->definition().AccType, QStringLiteral("not|listed"));
+    EXPECT_EQ(form->definition().accType, QStringLiteral("not|listed"));
 }
 
 TEST_F(MainWindowTest, ExtraSettingsAreTheFieldsLines)
 {
     open();
-    auto* extra = child<QPlainTextEdit>("ExtendSetting");
+    auto* extra = child<QPlainTextEdit>("extraLinesEdit");
     const QString longLine(400, u'w');
     const struct {
         QString text;
@@ -399,11 +414,11 @@ TEST_F(MainWindowTest, ExtraSettingsAreTheFieldsLines)
     };
     for (const auto& c : cases) {
         extra->setPlainText(c.text);
-        EXPECT_EQ(form->definition().ExtendSetting, c.lines) << c.text.toStdString();
+        EXPECT_EQ(form->definition().extendSetting, c.lines) << c.text.toStdString();
         AccessoryDefinition d;
-        d.ExtendSetting = c.lines;
+        d.extendSetting = c.lines;
         form->setDefinition(d);
-        EXPECT_EQ(form->definition().ExtendSetting, c.lines) << "set back: " << c.text.toStdString();
+        EXPECT_EQ(form->definition().extendSetting, c.lines) << "set back: " << c.text.toStdString();
     }
     EXPECT_EQ(extra->lineWrapMode(), QPlainTextEdit::NoWrap);
 
@@ -415,8 +430,8 @@ TEST_F(MainWindowTest, ExtraSettingsAreTheFieldsLines)
     QTest::keyClick(extra, Qt::Key_Return);
     QTest::keyClicks(extra, QStringLiteral("two"));
     QTest::keyClick(extra, Qt::Key_Tab);
-    EXPECT_EQ(form->definition().ExtendSetting, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
-    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("IncludeFile")) << "Tab leaves the field";
+    EXPECT_EQ(form->definition().extendSetting, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>("includeEdit")) << "Tab leaves the field";
 
     // Shift+Enter breaks the line inside a block (U+2028); it shows as a
     // break, so it ends a line like Enter does.
@@ -427,7 +442,7 @@ TEST_F(MainWindowTest, ExtraSettingsAreTheFieldsLines)
     QTest::keyClicks(extra, QStringLiteral("two"));
     QTest::keyClick(extra, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_TRUE(extra->document()->toRawText().contains(QChar::LineSeparator));
-    EXPECT_EQ(form->definition().ExtendSetting, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    EXPECT_EQ(form->definition().extendSetting, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
 }
 
 TEST_F(MainWindowTest, CloseShortcutClosesTheWindow)

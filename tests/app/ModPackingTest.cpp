@@ -36,7 +36,7 @@ void whileDetailsOpen(const std::function<void(ModDetailsDialog&)>& edit, QDialo
             return;
         }
         edit(*dialog);
-        dialog->findChild<QDialogButtonBox*>(QStringLiteral("ButtonBox"))->button(button)->click();
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(button)->click();
     });
 }
 
@@ -83,24 +83,24 @@ TEST_F(ModPackingTest, TheDetailsDialogEditsTheProjectsModSection)
     QString placeholder;
     whileDetailsOpen(
         [&](ModDetailsDialog& dialog) {
-            placeholder = in<QLineEdit>(dialog, "DisplayName")->placeholderText();
-            in<QLineEdit>(dialog, "DisplayName")->setText(QStringLiteral("アヒル"));
-            in<QLineEdit>(dialog, "Author")->setText(QStringLiteral("Quack"));
-            in<QLineEdit>(dialog, "Version")->setText(QStringLiteral("2.1"));
-            auto* first = in<QComboBox>(dialog, "Category1");
+            placeholder = in<QLineEdit>(dialog, "displayNameEdit")->placeholderText();
+            in<QLineEdit>(dialog, "displayNameEdit")->setText(QStringLiteral("アヒル"));
+            in<QLineEdit>(dialog, "authorEdit")->setText(QStringLiteral("Quack"));
+            in<QLineEdit>(dialog, "versionEdit")->setText(QStringLiteral("2.1"));
+            auto* first = in<QComboBox>(dialog, "firstCategoryCombo");
             first->setCurrentIndex(first->findData(QStringLiteral("interior")));
-            auto* second = in<QComboBox>(dialog, "Category2");
+            auto* second = in<QComboBox>(dialog, "secondCategoryCombo");
             second->setCurrentIndex(second->findData(QStringLiteral("paint_job")));
-            in<QPushButton>(dialog, "ChoosePicture")->click();
-            iconShown = in<QLabel>(dialog, "IconPreview")->pixmap().size();
-            in<QPlainTextEdit>(dialog, "Description")->setPlainText(QStringLiteral("line one\n\nline three"));
-            in<QLineEdit>(dialog, "CompatibleVersions")->setText(QStringLiteral("1.50.*, 1.51.*"));
-            in<QLineEdit>(dialog, "DlcDependencies")->setText(QStringLiteral("dlc_one"));
+            in<QPushButton>(dialog, "choosePictureButton")->click();
+            iconShown = in<QLabel>(dialog, "iconPreview")->pixmap().size();
+            in<QPlainTextEdit>(dialog, "descriptionEdit")->setPlainText(QStringLiteral("line one\n\nline three"));
+            in<QLineEdit>(dialog, "compatibleVersionsEdit")->setText(QStringLiteral("1.50.*, 1.51.*"));
+            in<QLineEdit>(dialog, "dlcDependenciesEdit")->setText(QStringLiteral("dlc_one"));
         },
         QDialogButtonBox::Ok);
-    trigger("ModDetailsAction");
+    trigger("modDetailsAction");
 
-    EXPECT_EQ(placeholder, form->session().definition().MenuName);
+    EXPECT_EQ(placeholder, form->session().definition().menuName);
     EXPECT_EQ(iconShown, QSize(ModIconWidth, ModIconHeight));
     ModDetails expected;
     expected.displayName = QStringLiteral("アヒル");
@@ -119,13 +119,14 @@ TEST_F(ModPackingTest, TheDetailsDialogEditsTheProjectsModSection)
     form->session().save();
     ModDetails reopened;
     whileDetailsOpen([&](ModDetailsDialog& dialog) { reopened = dialog.details(); }, QDialogButtonBox::Ok);
-    trigger("ModDetailsAction");
+    trigger("modDetailsAction");
     EXPECT_EQ(reopened, expected);
     EXPECT_FALSE(form->session().isModified()) << "OK without a change";
 
-    whileDetailsOpen([&](ModDetailsDialog& dialog) { in<QLineEdit>(dialog, "Author")->setText(QStringLiteral("x")); },
-                     QDialogButtonBox::Cancel);
-    trigger("ModDetailsAction");
+    whileDetailsOpen(
+        [&](ModDetailsDialog& dialog) { in<QLineEdit>(dialog, "authorEdit")->setText(QStringLiteral("x")); },
+        QDialogButtonBox::Cancel);
+    trigger("modDetailsAction");
     EXPECT_EQ(form->session().project().mod, expected);
     EXPECT_FALSE(form->session().isModified()) << "Cancel";
     EXPECT_TRUE(MessageBox::takeShown().isEmpty());
@@ -133,7 +134,7 @@ TEST_F(ModPackingTest, TheDetailsDialogEditsTheProjectsModSection)
 
 TEST_F(ModPackingTest, PacksBesideTheBaseFolderAndNamesThePackage)
 {
-    trigger("PackModAction");
+    trigger("packModAction");
 
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
@@ -151,14 +152,14 @@ TEST_F(ModPackingTest, ACancelInTheProgressLeavesNoPackage)
     bool cancelled = false;
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* progress = form->findChild<QProgressDialog*>(QStringLiteral("PackProgress"));
+        auto* progress = form->findChild<QProgressDialog*>(QStringLiteral("packProgress"));
         if (progress && progress->isVisible() && !cancelled) {
             progress->findChild<QPushButton*>()->click();
             cancelled = true;
         }
     });
     watcher.start(0);
-    trigger("PackModAction");
+    trigger("packModAction");
     watcher.stop();
 
     EXPECT_TRUE(cancelled);
@@ -177,7 +178,7 @@ TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
         writeBytes(installed, "the old package");
         FileDialog::setNextResult({mods.path()});
         MessageBox::setNextAnswer(answer);
-        trigger("PackAndInstallModAction");
+        trigger("packAndInstallModAction");
 
         const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         ASSERT_EQ(shown.size(), 2);
@@ -190,7 +191,7 @@ TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
     // A cancelled folder question packs nothing.
     QFile::remove(package());
     FileDialog::setNextResult({});
-    trigger("PackAndInstallModAction");
+    trigger("packAndInstallModAction");
     EXPECT_FALSE(QFileInfo::exists(package()));
     EXPECT_TRUE(MessageBox::takeShown().isEmpty());
 }

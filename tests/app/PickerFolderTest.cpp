@@ -77,20 +77,20 @@ TEST_F(RealPickerTest, IconPickerOpensInTheIconFolderOfTheCurrentBaseFolder)
     ASSERT_TRUE(QDir().mkpath(secondIcons));
     writeBytes(firstIcons + QStringLiteral("/duck.mat"), "");
     open();
-    auto* root = child<QLineEdit>("RootFolder");
+    auto* root = child<QLineEdit>("baseFolderEdit");
 
     root->setText(mod.path());
-    Opened first = openReal([&] { press("Button6"); }, firstIcons + QStringLiteral("/duck.mat"));
+    Opened first = openReal([&] { press("chooseIconButton"); }, firstIcons + QStringLiteral("/duck.mat"));
     ASSERT_TRUE(first.shown);
     EXPECT_EQ(first.folder, firstIcons);
-    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("duck"));
+    EXPECT_EQ(child<QLineEdit>("iconEdit")->text(), QStringLiteral("duck"));
 
     root->setText(otherMod.path());
-    Opened second = openReal([&] { press("Button6"); });
+    Opened second = openReal([&] { press("chooseIconButton"); });
     ASSERT_TRUE(second.shown);
     EXPECT_EQ(second.folder, secondIcons) << "the icon folder wins over the folder of the last icon";
     EXPECT_EQ(second.offered, secondIcons + QStringLiteral("/duck.mat")) << "the last name, in that folder";
-    EXPECT_EQ(child<QLineEdit>("MenuIcon")->text(), QStringLiteral("duck"));
+    EXPECT_EQ(child<QLineEdit>("iconEdit")->text(), QStringLiteral("duck"));
 }
 
 TEST_F(RealPickerTest, AfterAnOldProjectLoadAndBaseFolderOpenInItsBaseFolder)
@@ -115,16 +115,16 @@ TEST_F(RealPickerTest, AfterAnOldProjectLoadAndBaseFolderOpenInItsBaseFolder)
                        .arg(mod.path(), QString::fromUtf8(c.lines))
                        .toUtf8());
         open();
-        auto* load = form->findChild<QAction*>(QStringLiteral("N2"));
+        auto* load = form->findChild<QAction*>(QStringLiteral("openProjectAction"));
         ASSERT_TRUE(openReal([&] { load->trigger(); }, old).shown);
         // A load stopped part way keeps no path, so no Save goes over the file.
         ASSERT_EQ(form->currentProjectPath(), c.error ? QString() : old);
-        EXPECT_EQ(form->definition().RootFolder, mod.path());
+        EXPECT_EQ(form->definition().rootFolder, mod.path());
         const QList<MessageBox::Shown> shown = MessageBox::takeShown();
         ASSERT_EQ(shown.size(), c.error ? 2 : 1);
         if (c.error) {
             EXPECT_EQ(shown[1].text, QString::fromUtf8(c.error));
-            EXPECT_EQ(form->definition().MenuName, QString()) << "no line after the bad one is read";
+            EXPECT_EQ(form->definition().menuName, QString()) << "no line after the bad one is read";
         }
 
         if (c.error)
@@ -134,7 +134,7 @@ TEST_F(RealPickerTest, AfterAnOldProjectLoadAndBaseFolderOpenInItsBaseFolder)
         EXPECT_EQ(again.folder, mod.path()) << "Load opens in the old project's base folder";
         EXPECT_EQ(again.offered, mod.file(QStringLiteral("old.trnprj"))) << "the last name, in that folder";
 
-        const Opened baseFolder = openReal([&] { press("Button1"); });
+        const Opened baseFolder = openReal([&] { press("chooseBaseFolderButton"); });
         ASSERT_TRUE(baseFolder.shown);
         EXPECT_EQ(baseFolder.folder, mod.path()) << "so does the base-folder picker";
         EXPECT_EQ(baseFolder.offered, mod.path()) << "OK takes the folder it opened in";

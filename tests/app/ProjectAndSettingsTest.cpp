@@ -21,20 +21,20 @@ using MessageBox::Icon;
 AccessoryDefinition everyFieldSet(const QString& root)
 {
     AccessoryDefinition d;
-    d.RootFolder = root;
-    d.AccType = QStringLiteral("my_type");
-    d.AccName = QStringLiteral("duck_twelve1");
-    d.MenuName = QStringLiteral("アヒル 100% \"特製\"");
-    d.MenuPrice = 12340;
-    d.MenuUnlock = 33;
-    d.MenuIcon = QStringLiteral("duck_icon");
-    d.MenuAftermarket = false;
-    d.MenuModel = QStringLiteral("/model/duck/duck.pmd");
-    d.UKEnabled = true;
-    d.MenuUKModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    d.rootFolder = root;
+    d.accType = QStringLiteral("my_type");
+    d.accName = QStringLiteral("duck_twelve1");
+    d.menuName = QStringLiteral("アヒル 100% \"特製\"");
+    d.menuPrice = 12340;
+    d.menuUnlock = 33;
+    d.menuIcon = QStringLiteral("duck_icon");
+    d.menuAftermarket = false;
+    d.menuModel = QStringLiteral("/model/duck/duck.pmd");
+    d.ukEnabled = true;
+    d.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");
     for (int i = 0; i < 101; ++i)
-        d.ExtendSetting.append(QStringLiteral("\t\tline_%1: \"x\"  ").arg(i));
-    d.IncludeFile = QStringLiteral("/def/duck.sui");
+        d.extendSetting.append(QStringLiteral("\t\tline_%1: \"x\"  ").arg(i));
+    d.includeFile = QStringLiteral("/def/duck.sui");
     return d;
 }
 
@@ -56,11 +56,11 @@ TEST_F(MainWindowTest, ProjectRoundTripThroughSaveAsResetAndLoad)
     form->openProject();
 
     AccessoryDefinition expected = original;
-    for (QString& line : expected.ExtendSetting)
+    for (QString& line : expected.extendSetting)
         line = line.trimmed(); // the file format trims every value
     EXPECT_EQ(form->definition(), expected);
     EXPECT_EQ(form->currentProjectPath(), path);
-    EXPECT_TRUE(child<QLineEdit>("MenuUKModel")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>("ukModelEdit")->isEnabled());
     EXPECT_TRUE(MessageBox::takeShown().isEmpty());
 
     const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
@@ -78,9 +78,9 @@ TEST_F(MainWindowTest, ProjectRoundTripThroughSaveAsResetAndLoad)
     // Ctrl+S writes to the project in use.
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    child<QLineEdit>("MenuName")->setText(QStringLiteral("renamed"));
+    child<QLineEdit>("nameEdit")->setText(QStringLiteral("renamed"));
     QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(KeyValueFile(path).ReadText(QStringLiteral("Data2"), QStringLiteral("MenuName"), QString()),
+    EXPECT_EQ(KeyValueFile(path).readText(QStringLiteral("Data2"), QStringLiteral("MenuName"), QString()),
               QStringLiteral("renamed"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, SaveWithoutAProjectFileAsksWhereToSave)
     open();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClicks(child<QLineEdit>("MenuName"), QStringLiteral("duck"));
+    QTest::keyClicks(child<QLineEdit>("nameEdit"), QStringLiteral("duck"));
     EXPECT_TRUE(form->isWindowModified());
 
     // Cancelled: nothing written, still modified.
@@ -103,10 +103,10 @@ TEST_F(MainWindowTest, SaveWithoutAProjectFileAsksWhereToSave)
     FileDialog::setNextResult({path});
     QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_TRUE(MessageBox::takeShown().isEmpty());
-    EXPECT_EQ(KeyValueFile(path).ReadText(QStringLiteral("Data2"), QStringLiteral("MenuName"), QString()),
+    EXPECT_EQ(KeyValueFile(path).readText(QStringLiteral("Data2"), QStringLiteral("MenuName"), QString()),
               QStringLiteral("duck"));
     EXPECT_EQ(form->currentProjectPath(), path);
-    EXPECT_EQ(child<QLabel>("CurrentProjectPath")->text(), path);
+    EXPECT_EQ(child<QLabel>("projectPathLabel")->text(), path);
     EXPECT_FALSE(form->isWindowModified());
 }
 
@@ -155,13 +155,13 @@ TEST_F(MainWindowTest, OldProjectWarnsOnceAndPointsTheLoadDialogAtItsBaseFolder)
     EXPECT_EQ(shown[0].icon, Icon::Warning);
 
     const AccessoryDefinition d = form->definition();
-    EXPECT_EQ(d.RootFolder, mod.path());
-    EXPECT_EQ(d.AccType, QStringLiteral("toyseat"));
-    EXPECT_EQ(d.AccName, QStringLiteral("oldduck"));
-    EXPECT_EQ(d.MenuName, QStringLiteral("Old"));
-    EXPECT_TRUE(d.UKEnabled);
-    EXPECT_TRUE(child<QLineEdit>("MenuUKModel")->isEnabled());
-    EXPECT_EQ(d.MenuUKModel, QStringLiteral("/model/uk.pmd"));
+    EXPECT_EQ(d.rootFolder, mod.path());
+    EXPECT_EQ(d.accType, QStringLiteral("toyseat"));
+    EXPECT_EQ(d.accName, QStringLiteral("oldduck"));
+    EXPECT_EQ(d.menuName, QStringLiteral("Old"));
+    EXPECT_TRUE(d.ukEnabled);
+    EXPECT_TRUE(child<QLineEdit>("ukModelEdit")->isEnabled());
+    EXPECT_EQ(d.menuUkModel, QStringLiteral("/model/uk.pmd"));
 
     FileDialog::takeShown();
     FileDialog::setNextResult({});
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, AProjectThatIsNotUtf8ChangesNoField)
     writeBytes(path, "[Data1]\r\nAccName=\x83\x41\x83\x68\r\n");
     open();
     AccessoryDefinition d = everyFieldSet(mod.path());
-    d.ExtendSetting = {QStringLiteral("keep")};
+    d.extendSetting = {QStringLiteral("keep")};
     form->setDefinition(d);
     FileDialog::setNextResult({path});
     MessageBox::setNextAnswer(MessageBox::Answer::Discard); // the unsaved edits above
@@ -199,12 +199,12 @@ TEST_F(MainWindowTest, LeavingTheBaseFolderFieldKeepsUnsavedEdits)
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
-    child<QLineEdit>("MenuName")->setText(QStringLiteral("edited, not saved"));
-    child<QLineEdit>("RootFolder")->setFocus();
-    QTest::keyClicks(child<QLineEdit>("RootFolder"), QStringLiteral("/more"));
-    QTest::keyClick(child<QLineEdit>("RootFolder"), Qt::Key_Tab);
-    EXPECT_EQ(form->definition().MenuName, QStringLiteral("edited, not saved"));
-    EXPECT_EQ(form->definition().RootFolder, mod.path() + QStringLiteral("/more"));
+    child<QLineEdit>("nameEdit")->setText(QStringLiteral("edited, not saved"));
+    child<QLineEdit>("baseFolderEdit")->setFocus();
+    QTest::keyClicks(child<QLineEdit>("baseFolderEdit"), QStringLiteral("/more"));
+    QTest::keyClick(child<QLineEdit>("baseFolderEdit"), Qt::Key_Tab);
+    EXPECT_EQ(form->definition().menuName, QStringLiteral("edited, not saved"));
+    EXPECT_EQ(form->definition().rootFolder, mod.path() + QStringLiteral("/more"));
 }
 
 class StartupTest : public MainWindowTest {
@@ -219,7 +219,7 @@ TEST_F(StartupTest, FirstStartUsesDefaultsAndWritesSettingsOnlyAtClose)
     EXPECT_EQ(window->pos(), QPoint(0, 0));
     EXPECT_EQ(window->definition(), AccessoryDefinition{});
     EXPECT_EQ(window->currentProjectPath(), QString());
-    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("OverWrite"))->isChecked());
+    EXPECT_FALSE(window->findChild<QCheckBox*>(QStringLiteral("confirmOverwriteCheck"))->isChecked());
     EXPECT_FALSE(QFile::exists(settingsPath()));
     EXPECT_TRUE(readBytes(program.file(QStringLiteral("Trucks.txt"))).isEmpty()) << "a missing list is created empty";
     EXPECT_TRUE(readBytes(program.file(QStringLiteral("UserTrucks.txt"))).isEmpty());
@@ -241,7 +241,7 @@ TEST_F(StartupTest, ASecondStartRestoresWhatTheFirstLeft)
         window->setDefinition(everyFieldSet(mod.path()));
         FileDialog::setNextResult({project});
         window->saveProjectAs();
-        window->findChild<QCheckBox*>(QStringLiteral("OverWrite"))->setChecked(true);
+        window->findChild<QCheckBox*>(QStringLiteral("confirmOverwriteCheck"))->setChecked(true);
         window->move(120, 80);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -250,24 +250,24 @@ TEST_F(StartupTest, ASecondStartRestoresWhatTheFirstLeft)
     }
     // Content of our own that someone added survives the next close.
     KeyValueFile settings(settingsPath());
-    settings.WriteText(QStringLiteral("Data"), QStringLiteral("TruckDate"),
+    settings.writeText(QStringLiteral("Data"), QStringLiteral("TruckDate"),
                        QStringLiteral("Tue, 01 Dec 2026 10:00:00 GMT"));
-    settings.WriteText(QStringLiteral("Mine"), QStringLiteral("Kept"), QStringLiteral("yes"));
-    settings.WriteBack();
+    settings.writeText(QStringLiteral("Mine"), QStringLiteral("Kept"), QStringLiteral("yes"));
+    settings.writeBack();
 
     std::unique_ptr<MainWindow> window = startMainWindow(environment());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->pos(), QPoint(120, 80));
-    EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("OverWrite"))->isChecked());
+    EXPECT_TRUE(window->findChild<QCheckBox*>(QStringLiteral("confirmOverwriteCheck"))->isChecked());
     EXPECT_EQ(window->currentProjectPath(), project);
-    EXPECT_EQ(window->definition().MenuName, everyFieldSet(mod.path()).MenuName) << "the last project is loaded";
+    EXPECT_EQ(window->definition().menuName, everyFieldSet(mod.path()).menuName) << "the last project is loaded";
     window->close();
 
     const KeyValueFile after(settingsPath());
-    EXPECT_EQ(after.ReadText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QString()),
+    EXPECT_EQ(after.readText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QString()),
               QStringLiteral("Tue, 01 Dec 2026 10:00:00 GMT"));
-    EXPECT_EQ(after.ReadText(QStringLiteral("Mine"), QStringLiteral("Kept"), QString()), QStringLiteral("yes"));
-    EXPECT_EQ(after.ReadText(QStringLiteral("Option"), QStringLiteral("LastProject"), QString()), project);
+    EXPECT_EQ(after.readText(QStringLiteral("Mine"), QStringLiteral("Kept"), QString()), QStringLiteral("yes"));
+    EXPECT_EQ(after.readText(QStringLiteral("Option"), QStringLiteral("LastProject"), QString()), project);
     EXPECT_TRUE(firstClose.contains("Left=120\r\nTop=80\r\n"));
     EXPECT_TRUE(firstClose.contains("OverWrite=1\r\n"));
 }
@@ -296,10 +296,10 @@ TEST_F(StartupTest, ALastProjectThatFailsToLoadIsReportedAndTheWindowStillOpens)
     const QString project = mod.file(QStringLiteral("broken.trnprj"));
     writeBytes(project, "[Data1]\r\nAccName=\xC0\xAF\r\n");
     KeyValueFile settings(settingsPath());
-    settings.WriteText(QStringLiteral("Option"), QStringLiteral("LastProject"), project);
-    settings.WriteText(QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("abc"));
-    settings.WriteText(QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("40"));
-    settings.WriteBack();
+    settings.writeText(QStringLiteral("Option"), QStringLiteral("LastProject"), project);
+    settings.writeText(QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("abc"));
+    settings.writeText(QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("40"));
+    settings.writeBack();
 
     std::unique_ptr<MainWindow> window = startMainWindow(environment());
     ASSERT_NE(window, nullptr);

@@ -76,7 +76,7 @@ TEST_F(TruckUpdateStartupTest, FirstStartDownloadsTheListAndShowsTheNoticeOnceTh
     EXPECT_TRUE(MessageBox::takeShown().isEmpty());
     window->close();
     EXPECT_EQ(KeyValueFile(program.file(QStringLiteral("Trinketeer.ini")))
-                  .ReadText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QString()),
+                  .readText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QString()),
               QString::fromLatin1(firstDate));
 
     // The next start downloads again but has nothing new to announce.
@@ -112,8 +112,8 @@ TEST_F(TruckUpdateStartupTest, WithoutAServerBothFailuresAreReportedAndTheWindow
 {
     writeBytes(program.file(QStringLiteral("Trucks.txt")), "daf.xf\r\n");
     KeyValueFile settings(program.file(QStringLiteral("Trinketeer.ini")));
-    settings.WriteText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QStringLiteral("kept"));
-    settings.WriteBack();
+    settings.writeText(QStringLiteral("Data"), QStringLiteral("TruckDate"), QStringLiteral("kept"));
+    settings.writeBack();
     acceptNoticesInto(notice, &context);
 
     // Nothing listens on port 1: every connection is refused at once.

@@ -53,7 +53,7 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    QString status() const { return child<QLabel>("StatusPanel2")->text(); }
+    QString status() const { return child<QLabel>("truckStatusLabel")->text(); }
 
     void useStandInGame()
     {
@@ -70,24 +70,24 @@ TEST_F(TrucksTest, StatusBarNamesTheGameAndCountsItsTrucksInEitherLanguage)
     QCoreApplication::processEvents();
     EXPECT_EQ(status(), QStringLiteral("ETS2 · 3 trucks"));
 
-    child<QAction>("GameAtsAction")->trigger();
+    child<QAction>("atsAction")->trigger();
     EXPECT_EQ(status(), QStringLiteral("ATS · 2 trucks"));
 
     // A list edited while the window is open counts when it is next read.
     writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "");
-    child<QAction>("GameEts2Action")->trigger();
+    child<QAction>("ets2Action")->trigger();
     EXPECT_EQ(status(), QStringLiteral("ETS2 · 2 trucks"));
 }
 
 TEST_F(TrucksTest, StatusPanelsFitTheWindow)
 {
     open();
-    const int path = child<QLabel>("CurrentProjectPath")->width();
-    const int trucks = child<QLabel>("StatusPanel2")->width();
+    const int path = child<QLabel>("projectPathLabel")->width();
+    const int trucks = child<QLabel>("truckStatusLabel")->width();
     EXPECT_LE(path + trucks, 648);
     // The longest count the status shows stays whole in its panel.
     useLanguage(Language::English);
-    QLabel* panel = child<QLabel>("StatusPanel2");
+    QLabel* panel = child<QLabel>("truckStatusLabel");
     EXPECT_LE(panel->fontMetrics().horizontalAdvance(QStringLiteral("ETS2 · 9999 trucks")), trucks);
 }
 
@@ -98,14 +98,14 @@ TEST_F(TrucksTest, SwitchingToAtsMarksTheProjectAndRunsIntoTheAtsListsTrucks)
     form->session().saveTo(program.file(QStringLiteral("p.trnprj")));
     ASSERT_FALSE(form->isWindowModified());
 
-    child<QAction>("GameAtsAction")->trigger();
+    child<QAction>("atsAction")->trigger();
     EXPECT_TRUE(form->isWindowModified());
-    EXPECT_TRUE(child<QAction>("GameAtsAction")->isChecked());
-    EXPECT_FALSE(child<QAction>("GameEts2Action")->isChecked());
+    EXPECT_TRUE(child<QAction>("atsAction")->isChecked());
+    EXPECT_FALSE(child<QAction>("ets2Action")->isChecked());
     EXPECT_EQ(form->session().game(), Game::Ats);
 
     MessageBox::takeShown();
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
     EXPECT_EQ(MessageBox::takeShown().size(), 1); // the completion
     const auto written = [&](const char* truck) {
         return QFile::exists(
@@ -149,7 +149,7 @@ TEST_F(TrucksTest, DialogShowsTheStandInGamesTrucksAndTheirCount)
     TrucksDialog dialog(form.get(), Game::Ets2, setting, program.path(), QStringLiteral("toyhang"));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
 
-    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("TruckTable"));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("truckTable"));
     ASSERT_EQ(table->rowCount(), ids.size());
     QStringList shown;
     for (int row = 0; row < table->rowCount(); ++row)
@@ -158,10 +158,11 @@ TEST_F(TrucksTest, DialogShowsTheStandInGamesTrucksAndTheirCount)
     QStringList sorted = ids;
     sorted.sort();
     EXPECT_EQ(shown, sorted);
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("TruckCount"))->text(), QStringLiteral("%1台").arg(ids.size()));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("truckCountLabel"))->text(),
+              QStringLiteral("%1台").arg(ids.size()));
 
     // The lists as the source: their trucks, named by their file.
-    dialog.findChild<QRadioButton*>(QStringLiteral("SourceLists"))->setChecked(true);
+    dialog.findChild<QRadioButton*>(QStringLiteral("listsRadio"))->setChecked(true);
     EXPECT_EQ(table->rowCount(), 3);
     EXPECT_EQ(dialog.setting().source, TruckSource::Lists);
 }
@@ -177,7 +178,7 @@ TEST_F(TrucksTest, AGameThatCannotBeFoundStopsTheRunWithTheReason)
     QTRY_VERIFY_WITH_TIMEOUT(!form->isReadingGameTrucks(), 20000);
     EXPECT_EQ(status(), QStringLiteral("ETS2 · ゲームを読めません"));
     MessageBox::takeShown();
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(program.file(QStringLiteral("no-game"))))

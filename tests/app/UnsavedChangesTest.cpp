@@ -18,7 +18,7 @@ namespace {
 
 QString menuNameIn(const QString& project)
 {
-    return KeyValueFile(project).ReadText(QStringLiteral("Data2"), QStringLiteral("MenuName"), QString());
+    return KeyValueFile(project).readText(QStringLiteral("Data2"), QStringLiteral("MenuName"), QString());
 }
 
 } // namespace
@@ -31,10 +31,10 @@ TEST_F(MainWindowTest, TypingMarksTheTitleAndSavingClearsTheMark)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_FALSE(form->isWindowModified()) << "a fresh start";
 
-    QTest::keyClicks(child<QLineEdit>("MenuName"), QStringLiteral("duck"));
+    QTest::keyClicks(child<QLineEdit>("nameEdit"), QStringLiteral("duck"));
     EXPECT_TRUE(form->isWindowModified());
     EXPECT_TRUE(form->session().isModified());
-    EXPECT_EQ(form->session().definition().MenuName, QStringLiteral("duck"));
+    EXPECT_EQ(form->session().definition().menuName, QStringLiteral("duck"));
 
     FileDialog::setNextResult({path});
     QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, TypingMarksTheTitleAndSavingClearsTheMark)
     FileDialog::setNextResult({path});
     form->openProject();
     EXPECT_FALSE(form->isWindowModified());
-    EXPECT_EQ(child<QLineEdit>("MenuName")->text(), QStringLiteral("duck"));
+    EXPECT_EQ(child<QLineEdit>("nameEdit")->text(), QStringLiteral("duck"));
 }
 
 TEST_F(MainWindowTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen)
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     FileDialog::setNextResult({path});
     form->saveProjectAs();
-    QTest::keyClicks(child<QLineEdit>("MenuName"), QStringLiteral("edited"));
+    QTest::keyClicks(child<QLineEdit>("nameEdit"), QStringLiteral("edited"));
 
     MessageBox::setNextAnswer(Answer::Cancel);
     EXPECT_FALSE(form->close());
@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen)
     EXPECT_EQ(shown[0].text, QStringLiteral("プロジェクト「duck.trnprj」への変更を保存しますか？"));
     EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::SaveDiscardCancel);
     EXPECT_EQ(shown[0].buttonTexts.size(), 3);
-    EXPECT_EQ(child<QLineEdit>("MenuName")->text(), QStringLiteral("edited"));
+    EXPECT_EQ(child<QLineEdit>("nameEdit")->text(), QStringLiteral("edited"));
     EXPECT_TRUE(form->isWindowModified());
     EXPECT_EQ(menuNameIn(path), QString());
     EXPECT_FALSE(QFile::exists(program.file(QStringLiteral("Trinketeer.ini")))) << "no settings until it closes";
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen)
     EXPECT_EQ(MessageBox::takeShown().size(), 1);
     EXPECT_EQ(menuNameIn(path), QStringLiteral("edited"));
     EXPECT_EQ(KeyValueFile(program.file(QStringLiteral("Trinketeer.ini")))
-                  .ReadText(QStringLiteral("Option"), QStringLiteral("LastProject"), QString()),
+                  .readText(QStringLiteral("Option"), QStringLiteral("LastProject"), QString()),
               path);
 }
 
@@ -88,12 +88,12 @@ TEST_F(MainWindowTest, NewAndLoadAskBeforeTheEditsAreLost)
     {
         Session saved(program.path());
         AccessoryDefinition d;
-        d.MenuName = QStringLiteral("other");
+        d.menuName = QStringLiteral("other");
         saved.setDefinition(d);
         saved.saveTo(other);
     }
     open();
-    QTest::keyClicks(child<QLineEdit>("MenuName"), QStringLiteral("typed"));
+    QTest::keyClicks(child<QLineEdit>("nameEdit"), QStringLiteral("typed"));
 
     // Cancel: New changes nothing; Load shows no file dialog.
     MessageBox::setNextAnswer(Answer::Cancel);
@@ -102,14 +102,14 @@ TEST_F(MainWindowTest, NewAndLoadAskBeforeTheEditsAreLost)
     form->guarded([&] { form->openProject(); });
     EXPECT_EQ(MessageBox::takeShown().size(), 2);
     EXPECT_TRUE(FileDialog::takeShown().isEmpty());
-    EXPECT_EQ(child<QLineEdit>("MenuName")->text(), QStringLiteral("typed"));
+    EXPECT_EQ(child<QLineEdit>("nameEdit")->text(), QStringLiteral("typed"));
 
     // Discard: the other project, unmodified.
     MessageBox::setNextAnswer(Answer::Discard);
     FileDialog::setNextResult({other});
     form->guarded([&] { form->openProject(); });
     EXPECT_EQ(MessageBox::takeShown().size(), 1);
-    EXPECT_EQ(child<QLineEdit>("MenuName")->text(), QStringLiteral("other"));
+    EXPECT_EQ(child<QLineEdit>("nameEdit")->text(), QStringLiteral("other"));
     EXPECT_FALSE(form->isWindowModified());
 }
 
@@ -117,8 +117,8 @@ TEST_F(MainWindowTest, AMissingLastProjectIsNamedAndTheWindowStartsWithoutAPath)
 {
     const QString missing = mod.file(QStringLiteral("unplugged/duck.trnprj"));
     KeyValueFile settings(program.file(QStringLiteral("Trinketeer.ini")));
-    settings.WriteText(QStringLiteral("Option"), QStringLiteral("LastProject"), missing);
-    settings.WriteBack();
+    settings.writeText(QStringLiteral("Option"), QStringLiteral("LastProject"), missing);
+    settings.writeBack();
 
     std::unique_ptr<MainWindow> window = startMainWindow(environment());
     ASSERT_NE(window, nullptr);
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, AMissingLastProjectIsNamedAndTheWindowStartsWithoutAPath)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(missing))) << shown[0].text.toStdString();
     EXPECT_EQ(window->currentProjectPath(), QString());
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("CurrentProjectPath"))->text(), QString());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("projectPathLabel"))->text(), QString());
     EXPECT_EQ(window->definition(), AccessoryDefinition{});
     EXPECT_FALSE(window->isWindowModified());
 }

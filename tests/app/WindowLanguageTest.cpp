@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "app/UpdateDialog.h"
 #include "storage/KeyValueFile.h"
+#include "support/CaseNames.h"
 #include "support/WriterTestSupport.h"
 
 #include <QAction>
@@ -72,18 +73,17 @@ protected:
     QString settingsPath() const { return program.file(QStringLiteral("Trinketeer.ini")); }
     QString languageInSettings() const
     {
-        return KeyValueFile(settingsPath()).ReadText(QStringLiteral("Option"), QStringLiteral("Language"), QString());
+        return KeyValueFile(settingsPath()).readText(QStringLiteral("Option"), QStringLiteral("Language"), QString());
     }
 
     // The texts that tell the languages apart, one from each kind of place.
     void expectTexts(const LanguageCase& c)
     {
-        EXPECT_EQ(child<QLabel>("Label1")->text(), QString::fromUtf8(c.label1));
-        EXPECT_EQ(child<QAction>("N1")->text(), QString::fromUtf8(c.newProject));
-        EXPECT_EQ(child<QMenu>("H1")->title(), QString::fromUtf8(c.helpMenu));
-        EXPECT_EQ(child<QComboBox>("AccType")->lineEdit()->placeholderText(), QString::fromUtf8(c.typePlaceholder));
-        EXPECT_TRUE(
-            child<QAction>(c.language == Language::English ? "EnglishLanguage" : "JapaneseLanguage")->isChecked());
+        EXPECT_EQ(child<QLabel>("baseFolderLabel")->text(), QString::fromUtf8(c.label1));
+        EXPECT_EQ(child<QAction>("newProjectAction")->text(), QString::fromUtf8(c.newProject));
+        EXPECT_EQ(child<QMenu>("helpMenu")->title(), QString::fromUtf8(c.helpMenu));
+        EXPECT_EQ(child<QComboBox>("typeCombo")->lineEdit()->placeholderText(), QString::fromUtf8(c.typePlaceholder));
+        EXPECT_TRUE(child<QAction>(c.language == Language::English ? "englishAction" : "japaneseAction")->isChecked());
         EXPECT_EQ(form->windowTitle(), QStringLiteral("Trinketeer 2.0[*]"));
     }
 };
@@ -100,7 +100,7 @@ TEST_P(WindowLanguage, ShowsItsTextsAndQtsOwnButtonsInTheLanguage)
     open();
     expectTexts(c);
 
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
     QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, QString::fromUtf8(c.refusal));
@@ -109,17 +109,17 @@ TEST_P(WindowLanguage, ShowsItsTextsAndQtsOwnButtonsInTheLanguage)
     form->setDefinition(checkedDefinition(mod.path())); // nothing for the checks to find
     const QString file = mod.file(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/duck.sii"));
     writeBytes(file, "old");
-    child<QCheckBox>("OverWrite")->setChecked(true);
+    child<QCheckBox>("confirmOverwriteCheck")->setChecked(true);
     MessageBox::setNextAnswer(MessageBox::Answer::Cancel);
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
     shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, QDir::toNativeSeparators(file) + QString::fromUtf8(c.overwrite));
     EXPECT_EQ(shown[0].buttonTexts, c.questionButtons) << "Qt's own texts, from the real box";
 
-    child<QLineEdit>("MenuName")->setText(QStringLiteral("\"duck\""));
+    child<QLineEdit>("nameEdit")->setText(QStringLiteral("\"duck\""));
     MessageBox::setNextAnswer(MessageBox::Answer::No);
-    child<QPushButton>("JobStart")->click();
+    child<QPushButton>("writeButton")->click();
     shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, QString::fromUtf8(c.findingsQuestion));
@@ -134,7 +134,7 @@ TEST_P(WindowLanguage, ShowsItsTextsAndQtsOwnButtonsInTheLanguage)
     EXPECT_EQ(readBytes(file), QByteArray("old"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WindowLanguage, ::testing::Values(Japanese, English));
+INSTANTIATE_TEST_SUITE_P(Table, WindowLanguage, ::testing::Values(Japanese, English), ByLabel());
 
 TEST_F(LanguageTest, TheMenuSwitchesEveryWindowAtOnceAndTheNextStartComesUpInTheChoice)
 {
@@ -145,15 +145,15 @@ TEST_F(LanguageTest, TheMenuSwitchesEveryWindowAtOnceAndTheNextStartComesUpInThe
     auto* notice = new UpdateDialog(form.get(), [] {});
     const QString japaneseStatus = notice->statusText();
 
-    child<QAction>("EnglishLanguage")->trigger();
+    child<QAction>("englishAction")->trigger();
     // Qt posts the change to every window; the event loop delivers it.
     QCoreApplication::processEvents();
     expectTexts(English);
-    EXPECT_FALSE(child<QAction>("JapaneseLanguage")->isChecked());
+    EXPECT_FALSE(child<QAction>("japaneseAction")->isChecked());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Trinketeer"));
     EXPECT_EQ(notice->windowTitle(), QStringLiteral("Truck data update"));
     EXPECT_EQ(notice->statusText(), QStringLiteral("The Trucks.txt data has been updated."));
-    EXPECT_EQ(child<QMenu>("LanguageMenu")->title(), QStringLiteral("言語 / Language")) << "readable in both";
+    EXPECT_EQ(child<QMenu>("languageMenu")->title(), QStringLiteral("言語 / Language")) << "readable in both";
     form->close();
     EXPECT_EQ(languageInSettings(), QStringLiteral("en"));
 
@@ -164,7 +164,7 @@ TEST_F(LanguageTest, TheMenuSwitchesEveryWindowAtOnceAndTheNextStartComesUpInThe
     expectTexts(English);
 
     notice = new UpdateDialog(form.get(), [] {});
-    child<QAction>("JapaneseLanguage")->trigger();
+    child<QAction>("japaneseAction")->trigger();
     QCoreApplication::processEvents();
     expectTexts(Japanese);
     EXPECT_EQ(notice->statusText(), japaneseStatus);
@@ -187,12 +187,12 @@ TEST_F(LanguageTest, EnglishTextsFitTheDesignWithoutRunningUnderAField)
 {
     useLanguage(Language::Japanese);
     open();
-    child<QAction>("EnglishLanguage")->trigger();
+    child<QAction>("englishAction")->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Internal name"));
-    EXPECT_EQ(child<QLabel>("Label3")->x(), 266) << "back at its designed place";
+    ASSERT_EQ(child<QLabel>("internalNameLabel")->text(), QStringLiteral("Internal name"));
+    EXPECT_EQ(child<QLabel>("internalNameLabel")->x(), 266) << "back at its designed place";
     QList<QWidget*> controls;
-    for (const char* area : {"ClientArea", "GroupBox1"})
+    for (const char* area : {"clientArea", "menuGroup"})
         controls += child<QWidget>(area)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* widget : controls) {
         if (!widget->isVisibleTo(form.get()))
@@ -218,6 +218,6 @@ TEST_F(LanguageTest, EnglishTextsFitTheDesignWithoutRunningUnderAField)
                 << edit->placeholderText().toStdString();
         }
     }
-    const QComboBox* type = child<QComboBox>("AccType");
+    const QComboBox* type = child<QComboBox>("typeCombo");
     EXPECT_LT(type->fontMetrics().horizontalAdvance(type->lineEdit()->placeholderText()), type->lineEdit()->width());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window opens, for the screens there are at start.
 #include "app/WindowPlacement.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,5 @@ INSTANTIATE_TEST_SUITE_P(
             "on a screen smaller than the window, the title bar showing", {50, 50}, {QRect(0, 0, 600, 500)}, {50, 50}},
         PlacementCase{
             "off a screen smaller than the window: its top-left corner", {-700, 50}, {QRect(0, 0, 600, 500)}, {0, 0}},
-        PlacementCase{"no screens known: as saved", {-5000, -5000}, {}, {-5000, -5000}}));
+        PlacementCase{"no screens known: as saved", {-5000, -5000}, {}, {-5000, -5000}}),
+    ByLabel());

@@ -2,6 +2,7 @@
 #include "base/ProgramFolder.h"
 #include "base/MakeFolders.h"
 #include "base/TrinketeerError.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 #include "support/WithoutRoot.h"
 
@@ -189,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "config/trinketeer",
                        {},
                        {UserUserTrucks}}),
-        ::testing::Values(ListNames{"Trucks.txt", "UserTrucks.txt"}, ListNames{"TrucksATS.txt", "UserTrucksATS.txt"})));
+        ::testing::Values(ListNames{"Trucks.txt", "UserTrucks.txt"}, ListNames{"TrucksATS.txt", "UserTrucksATS.txt"})),
+    ByLabel());
 
 TEST(ProgramFolder, AnInstalledCopySeedsEveryGamesListThatIsMissing)
 {

@@ -3,6 +3,7 @@
 // writes and on the stand-in game folders of ../shared/gamedata.
 #include "CliRunner.h"
 
+#include "support/CaseNames.h"
 #include "support/SharedGameData.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
@@ -99,7 +100,8 @@ TEST_P(ArchiveCommands, FailWithTheReasonWhenThePathCannotBeRead)
         messageLine(u"アーカイブ \"%1\" の \"a.b\" を読み込めません。フォルダではなくファイルです。"_s.arg(shown)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveCommands, ::testing::Values(Kind::Folder, Kind::V1, Kind::V2, Kind::Zip));
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveCommands, ::testing::Values(Kind::Folder, Kind::V1, Kind::V2, Kind::Zip),
+                         ByLabel());
 
 TEST(ArchiveCommand, SaysWhenAHashFsArchiveHasNoListingOfTheFolder)
 {
@@ -187,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown option '--raw' for archive cat"},
         UsageCase{"--lang without its value",
                   {u"archive"_s, u"ls"_s, u"a.scs"_s, u"--lang"_s},
-                  "option '--lang' needs a value"}));
+                  "option '--lang' needs a value"}),
+    ByLabel());
 
 } // namespace

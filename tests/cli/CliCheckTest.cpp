@@ -74,7 +74,7 @@ TEST(Check, ACleanProjectPrintsNothingAndExits0)
 TEST(Check, WhatGenerateWouldRefuseEndsItWithTheRefusal)
 {
     CleanWorkspace ws;
-    ws.def.AccName.clear();
+    ws.def.accName.clear();
     saveProject(ws.project, ws.def);
     const CliResult result = runCli({QStringLiteral("check"), QStringLiteral("--trucks"), ws.trucks, ws.project});
     EXPECT_EQ(result.exitCode, 1);

@@ -9,6 +9,7 @@
 #include "definition/SiiText.h"
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 #include "support/WriterTestSupport.h"
 
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Preview,
                          ::testing::Values(PreviewCase{"first truck of the list", {}, "daf.xf"},
                                            PreviewCase{"--truck not in the list",
                                                        {QStringLiteral("--truck"), QStringLiteral("scania.s_2024e")},
-                                                       "scania.s_2024e"}));
+                                                       "scania.s_2024e"}),
+                         ByLabel());
 
 TEST(Preview, OutputThatCannotBeWrittenExitsWithTheReason)
 {
@@ -147,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "daf.xf\r\n",
                         "my.truck\r\n",
                         {"volvo.fh16\r\n", "man.tgx\r\nscania.r"},
-                        {QStringLiteral("volvo.fh16"), QStringLiteral("man.tgx"), QStringLiteral("scania.r")}}));
+                        {QStringLiteral("volvo.fh16"), QStringLiteral("man.tgx"), QStringLiteral("scania.r")}}),
+    ByLabel());
 
 // An installed copy (bin/ beside share/trinketeer/) reads the lists of the
 // user's folder, where the window keeps them; before the window has made that
@@ -279,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown option '--game' for pack"},
         UsageCase{"pack reads no game folder",
                   {QStringLiteral("pack"), QStringLiteral("--game-folder=/g"), QStringLiteral("PROJECT")},
-                  "unknown option '--game-folder' for pack"}));
+                  "unknown option '--game-folder' for pack"}),
+    ByLabel());
 
 struct InfoCase {
     const char* label;
@@ -310,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "--help", {QStringLiteral("--help")}, "Usage: trinketeer-cli generate [--trucks FILE]..."},
                       InfoCase{"--help after a command",
                                {QStringLiteral("generate"), QStringLiteral("--help")},
-                               "Usage: trinketeer-cli generate"}));
+                               "Usage: trinketeer-cli generate"}),
+    ByLabel());
 
 TEST(Generate, ProjectNamedAfterDoubleDashIsNoOption)
 {

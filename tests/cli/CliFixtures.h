@@ -25,19 +25,19 @@ inline const QByteArray OldBytes = "old definition\r\n";
 inline AccessoryDefinition revision2Values(const QString& base)
 {
     AccessoryDefinition def;
-    def.RootFolder = base;
-    def.AccType = QStringLiteral("flag_l");
-    def.AccName = QStringLiteral("duck");
-    def.MenuName = QStringLiteral("アヒル 100% \"big\"");
-    def.MenuPrice = 1250;
-    def.MenuUnlock = 7;
-    def.MenuIcon = QStringLiteral("duck_icon");
-    def.MenuAftermarket = false;
-    def.MenuModel = QStringLiteral("/model/duck/duck.pmd");
-    def.UKEnabled = true;
-    def.MenuUKModel = QStringLiteral("/model/duck/duck_uk.pmd");
-    def.ExtendSetting = {QStringLiteral("data_ux: 1"), QString()};
-    def.IncludeFile = QStringLiteral("duck_extra.sui");
+    def.rootFolder = base;
+    def.accType = QStringLiteral("flag_l");
+    def.accName = QStringLiteral("duck");
+    def.menuName = QStringLiteral("アヒル 100% \"big\"");
+    def.menuPrice = 1250;
+    def.menuUnlock = 7;
+    def.menuIcon = QStringLiteral("duck_icon");
+    def.menuAftermarket = false;
+    def.menuModel = QStringLiteral("/model/duck/duck.pmd");
+    def.ukEnabled = true;
+    def.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    def.extendSetting = {QStringLiteral("data_ux: 1"), QString()};
+    def.includeFile = QStringLiteral("duck_extra.sui");
     return def;
 }
 
@@ -46,15 +46,15 @@ inline AccessoryDefinition revision2Values(const QString& base)
 inline AccessoryDefinition revision1Values(const QString& base)
 {
     AccessoryDefinition def;
-    def.RootFolder = base;
-    def.AccType = QStringLiteral("toyhang");
-    def.AccName = QStringLiteral("old_acc");
-    def.MenuName = QStringLiteral("Old flag");
-    def.MenuPrice = 800;
-    def.MenuUnlock = 3;
-    def.MenuIcon = QStringLiteral("flag_icon");
-    def.MenuAftermarket = false;
-    def.MenuModel = QStringLiteral("/model/flag/flag.pmd");
+    def.rootFolder = base;
+    def.accType = QStringLiteral("toyhang");
+    def.accName = QStringLiteral("old_acc");
+    def.menuName = QStringLiteral("Old flag");
+    def.menuPrice = 800;
+    def.menuUnlock = 3;
+    def.menuIcon = QStringLiteral("flag_icon");
+    def.menuAftermarket = false;
+    def.menuModel = QStringLiteral("/model/flag/flag.pmd");
     return def;
 }
 

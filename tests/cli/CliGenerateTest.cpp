@@ -9,6 +9,7 @@
 #include "definition/SiiText.h"
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 #include "support/WriterTestSupport.h"
 
@@ -63,7 +64,8 @@ TEST_P(GenerateProjects, WriteTheTreeTheWriterWritesForTheSameValues)
 INSTANTIATE_TEST_SUITE_P(Table, GenerateProjects,
                          ::testing::Values(ProjectCase{"revision 2", "revision2.trnprj", revision2Values, false},
                                            ProjectCase{"revision 1 warns once", "revision1.trnprj", revision1Values,
-                                                       true}));
+                                                       true}),
+                         ByLabel());
 
 // --- generate: existing files and the dry run ----------------------------------------
 
@@ -134,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                      false,
                      "kept ",
                      "would write ",
-                     "0 written, 1 kept"}));
+                     "0 written, 1 kept"}),
+    ByLabel());
 
 // --- refusals and errors --------------------------------------------------------------
 
@@ -181,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Refusals,
                                            RefusalCase{"preview, empty base folder", "preview",
                                                        "[Data1]\r\nAccName=duck\r\n", noBaseFolderMessage},
                                            RefusalCase{"preview, empty internal name", "preview",
-                                                       "[Data1]\r\nBasePath=@BASE@\r\n", noAccNameMessage}));
+                                                       "[Data1]\r\nBasePath=@BASE@\r\n", noAccNameMessage}),
+                         ByLabel());
 
 TEST(Generate, TruckDotDotStopsTheRunAndNothingLeavesTheBaseFolder)
 {
@@ -295,6 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const QString&, const QString&) {
                            return QStringLiteral("the truck list is empty; name the truck with --truck ID");
                        },
-                       false}));
+                       false}),
+    ByLabel());
 
 // --- preview ---------------------------------------------------------------------------

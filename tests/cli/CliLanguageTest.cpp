@@ -5,6 +5,7 @@
 #include "CliRunner.h"
 
 #include "definition/DefinitionWriter.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"LANG=C: not Japanese", "generate", {}, "C.UTF-8", true},
         LanguageCase{
             "preview, --lang en", "preview", {QStringLiteral("--lang"), QStringLiteral("en")}, "ja_JP.UTF-8", true},
-        LanguageCase{"preview, LANG=en_US.UTF-8", "preview", {}, "en_US.UTF-8", true}));
+        LanguageCase{"preview, LANG=en_US.UTF-8", "preview", {}, "en_US.UTF-8", true}),
+    ByLabel());
 
 TEST(CliLanguage, PreviewRefusesAMissingNameInEnglish)
 {

@@ -73,7 +73,7 @@ TEST(CliPack, WritesTheManifestAndTheArchiveAndSaysSo)
     ModDetails mod;
     mod.author = QStringLiteral("Mia");
     AccessoryDefinition def;
-    def.MenuName = QStringLiteral("Duck charm");
+    def.menuName = QStringLiteral("Duck charm");
     EXPECT_EQ(readBytes(manifest), manifestText(modManifest(mod, def)));
     EXPECT_TRUE(QFileInfo(ws.package).isFile());
     EXPECT_EQ(treeBelow(ws.temp.path()).filter(QStringLiteral(".tmp")), QStringList());
@@ -163,10 +163,10 @@ TEST(CliPack, PrintsTheWarningsAndPacksAllTheSame)
     const CliResult result = runCli(packArguments(ws));
     EXPECT_EQ(result.exitCode, 0);
     AccessoryDefinition def;
-    def.RootFolder = ws.base;
-    def.AccType = QStringLiteral("toyhang");
-    def.AccName = QStringLiteral("duck");
-    def.MenuName = QStringLiteral("Duck charm");
+    def.rootFolder = ws.base;
+    def.accType = QStringLiteral("toyhang");
+    def.accName = QStringLiteral("duck");
+    def.menuName = QStringLiteral("Duck charm");
     ModDetails mod;
     mod.categories = {QStringLiteral("toys")};
     QByteArray expected;

@@ -9,6 +9,7 @@
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "storage/ProjectFile.h"
+#include "support/CaseNames.h"
 #include "support/SharedGameData.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
@@ -112,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Both, TrucksOfStandIn,
                          ::testing::Values(StandInCase{"ets2", false, "en", "en_us"},
                                            StandInCase{"ets2", true, "ja", "ja_jp"},
                                            StandInCase{"ats", false, "ja", "ja_jp"},
-                                           StandInCase{"ats", true, "en", "en_us"}));
+                                           StandInCase{"ats", true, "en", "en_us"}),
+                         ByLabel());
 
 // --- trucks: what goes wrong ---------------------------------------------------------------
 
@@ -272,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   {QStringLiteral("kenworth.w900"), QStringLiteral("peterbilt.389"), QStringLiteral("my.ats"),
                    QStringLiteral("peterbilt.579")}},
-        ListsCase{"--game over the project's", true, "ets2", {QStringLiteral("daf.xf"), QStringLiteral("my.ets2")}}));
+        ListsCase{"--game over the project's", true, "ets2", {QStringLiteral("daf.xf"), QStringLiteral("my.ets2")}}),
+    ByLabel());
 
 TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
 {
@@ -281,7 +284,7 @@ TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
     const StandIn ats("ats");
     Workspace ws;
     Project project = atsProject(ws);
-    project.definition.AccType = QStringLiteral("toyhang");
+    project.definition.accType = QStringLiteral("toyhang");
     saveProject(ws.project, project);
     ProgramCopy copy(ws.temp);
 
@@ -293,7 +296,7 @@ TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
     // The game's trucks, then the user's ATS list less what the game has.
     const QStringList trucks = ats.ids(true) << QStringLiteral("my.ats");
     AccessoryDefinition def = ws.values();
-    def.AccType = QStringLiteral("toyhang");
+    def.accType = QStringLiteral("toyhang");
     QByteArray out;
     for (const QString& truck : trucks)
         out += QFile::encodeName(QStringLiteral("wrote ") + definitionFilePath(def, truck)) + '\n';

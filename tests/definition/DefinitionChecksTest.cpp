@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 #include "support/WriterTestSupport.h"
 
@@ -208,51 +209,52 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"a complete project: nothing", [](AccessoryDefinition&) {}, TwoTrucks, {}},
         CheckCase{"twelve characters of a to z, digits and _ are a token",
                   [](AccessoryDefinition& d) {
-                      d.AccName = QStringLiteral("duck_2024_ab");
-                      d.AccType = QStringLiteral("steering_w");
+                      d.accName = QStringLiteral("duck_2024_ab");
+                      d.accType = QStringLiteral("steering_w");
                   },
                   {QStringLiteral("scania_2016.s_2024e_long")},
                   {}},
         CheckCase{"upper case and a hyphen in the name, a blank in the type",
                   [](AccessoryDefinition& d) {
-                      d.AccName = QStringLiteral("Duck-1");
-                      d.AccType = QStringLiteral("toy hang");
+                      d.accName = QStringLiteral("Duck-1");
+                      d.accType = QStringLiteral("toy hang");
                   },
                   {},
                   {token("AccType", "アクセ種類", "toy hang"), token("AccName", "内部アクセサリ名", "Duck-1")}},
         CheckCase{"thirteen characters in the name, an empty type",
                   [](AccessoryDefinition& d) {
-                      d.AccName = QStringLiteral("duckduckduckd");
-                      d.AccType = QString();
+                      d.accName = QStringLiteral("duckduckduckd");
+                      d.accType = QString();
                   },
                   {},
                   {token("AccType", "アクセ種類", ""), token("AccName", "内部アクセサリ名", "duckduckduckd")}},
         CheckCase{"a Japanese name",
-                  [](AccessoryDefinition& d) { d.AccName = QStringLiteral("アヒル"); },
+                  [](AccessoryDefinition& d) { d.accName = QStringLiteral("アヒル"); },
                   {},
                   {token("AccName", "内部アクセサリ名", "アヒル")}},
         CheckCase{"an empty name is the run's own refusal, not a finding",
-                  [](AccessoryDefinition& d) { d.AccName = QString(); },
+                  [](AccessoryDefinition& d) { d.accName = QString(); },
                   {},
                   {}},
         CheckCase{"a type the path rules refuse is found once, not once per truck",
-                  [](AccessoryDefinition& d) { d.AccType = QStringLiteral("toy|hang"); },
+                  [](AccessoryDefinition& d) { d.accType = QStringLiteral("toy|hang"); },
                   TwoTrucks,
-                  {token("AccType", "アクセ種類", "toy|hang")}}));
+                  {token("AccType", "アクセ種類", "toy|hang")}}),
+    ByLabel());
 
 // The same findings on every system: a mod made on Linux is played on Windows.
 INSTANTIATE_TEST_SUITE_P(
     WindowsNames, Checks,
     ::testing::Values(CheckCase{"a device type, a device name that the file's ending does not save",
                                 [](AccessoryDefinition& d) {
-                                    d.AccType = QStringLiteral("con");
-                                    d.AccName = QStringLiteral("nul");
+                                    d.accType = QStringLiteral("con");
+                                    d.accName = QStringLiteral("nul");
                                 },
                                 TwoTrucks,
                                 {windowsName("AccType", "アクセ種類", "con"),
                                  windowsName("AccName", "内部アクセサリ名", "nul")}},
                       CheckCase{"a device in capitals is also no unit name",
-                                [](AccessoryDefinition& d) { d.AccType = QStringLiteral("COM7"); },
+                                [](AccessoryDefinition& d) { d.accType = QStringLiteral("COM7"); },
                                 {},
                                 {token("AccType", "アクセ種類", "COM7"), windowsName("AccType", "アクセ種類", "COM7")}},
                       CheckCase{"trucks that are devices with an extension or end in a dot",
@@ -260,23 +262,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 {QStringLiteral("aux.tgx"), QStringLiteral("Lpt1.x"), QStringLiteral("daf.xf."),
                                  QStringLiteral("scania\\prn"), QStringLiteral("com10.x"), QStringLiteral("con_x.y")},
                                 {windowsTruck(1, "aux.tgx"), windowsTruck(2, "Lpt1.x"), windowsTruck(3, "daf.xf."),
-                                 windowsTruck(4, "scania\\prn")}}));
+                                 windowsTruck(4, "scania\\prn")}}),
+    ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, Checks,
     ::testing::Values(CheckCase{"a double quote in the name and in the model; the model is not looked up",
                                 [](AccessoryDefinition& d) {
-                                    d.MenuName = QStringLiteral("Big \"duck\"");
-                                    d.MenuModel = QStringLiteral("/model/\"duck\".pmd");
+                                    d.menuName = QStringLiteral("Big \"duck\"");
+                                    d.menuModel = QStringLiteral("/model/\"duck\".pmd");
                                 },
                                 {},
                                 {quote("MenuName", "name", "Big \"duck\""),
                                  quote("MenuModel", "モデルファイル", "/model/\"duck\".pmd")}},
                       CheckCase{"a tab in the icon, a line break in the UK model, a line separator in the include file",
                                 [](AccessoryDefinition& d) {
-                                    d.MenuIcon = QStringLiteral("duck\ticon");
-                                    d.MenuUKModel = QStringLiteral("/model/duck\r\n.pmd");
-                                    d.IncludeFile = QStringLiteral("/def/a\u2028b.sui");
+                                    d.menuIcon = QStringLiteral("duck\ticon");
+                                    d.menuUkModel = QStringLiteral("/model/duck\r\n.pmd");
+                                    d.includeFile = QStringLiteral("/def/a\u2028b.sui");
                                 },
                                 {},
                                 {control("MenuIcon", "icon", "duck\\ticon"),
@@ -284,65 +287,67 @@ INSTANTIATE_TEST_SUITE_P(
                                  control("IncludeFile", "include設定", "/def/a\\u2028b.sui")}},
                       CheckCase{"a UK model that is not written is not checked",
                                 [](AccessoryDefinition& d) {
-                                    d.UKEnabled = false;
-                                    d.MenuUKModel = QStringLiteral("C:\\\"uk\".pmd");
+                                    d.ukEnabled = false;
+                                    d.menuUkModel = QStringLiteral("C:\\\"uk\".pmd");
                                 },
                                 {},
-                                {}}));
+                                {}}),
+    ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(
     ModFiles, Checks,
     ::testing::Values(
         CheckCase{"an empty model, a model without the leading slash",
                   [](AccessoryDefinition& d) {
-                      d.MenuModel = QString();
-                      d.MenuUKModel = QStringLiteral("model/duck/duck_uk.pmd");
+                      d.menuModel = QString();
+                      d.menuUkModel = QStringLiteral("model/duck/duck_uk.pmd");
                   },
                   {},
                   {emptyPath("MenuModel", "モデルファイル", ModelGone),
                    noSlash("MenuUKModel", "モデルファイル(UK)", "model/duck/duck_uk.pmd", ModelGone)}},
         CheckCase{"a model and an include file not below the base folder",
                   [](AccessoryDefinition& d) {
-                      d.MenuModel = QStringLiteral("/model/duck/gone.pmd");
-                      d.IncludeFile = QStringLiteral("/def/gone.sui");
+                      d.menuModel = QStringLiteral("/model/duck/gone.pmd");
+                      d.includeFile = QStringLiteral("/def/gone.sui");
                   },
                   {},
                   {notFound("MenuModel", "モデルファイル", "/model/duck/gone.pmd", ModelGone),
                    notFound("IncludeFile", "include設定", "/def/gone.sui", IncludeGone)}},
         CheckCase{"a folder where the model should be is no model",
-                  [](AccessoryDefinition& d) { d.MenuModel = QStringLiteral("/model/duck"); },
+                  [](AccessoryDefinition& d) { d.menuModel = QStringLiteral("/model/duck"); },
                   {},
                   {notFound("MenuModel", "モデルファイル", "/model/duck", ModelGone)}},
         CheckCase{"an include file without the leading slash; no include file is fine",
-                  [](AccessoryDefinition& d) { d.IncludeFile = QStringLiteral("duck_extra.sui"); },
+                  [](AccessoryDefinition& d) { d.includeFile = QStringLiteral("duck_extra.sui"); },
                   {},
                   {noSlash("IncludeFile", "include設定", "duck_extra.sui", IncludeGone)}},
-        CheckCase{"no include file", [](AccessoryDefinition& d) { d.IncludeFile = QString(); }, {}, {}},
+        CheckCase{"no include file", [](AccessoryDefinition& d) { d.includeFile = QString(); }, {}, {}},
         CheckCase{"an icon not in material/ui/accessory",
-                  [](AccessoryDefinition& d) { d.MenuIcon = QStringLiteral("duck_icon2"); },
+                  [](AccessoryDefinition& d) { d.menuIcon = QStringLiteral("duck_icon2"); },
                   {},
                   {noIcon("duck_icon2")}},
         CheckCase{
             "an empty icon",
-            [](AccessoryDefinition& d) { d.MenuIcon = QString(); },
+            [](AccessoryDefinition& d) { d.menuIcon = QString(); },
             {},
             {{QStringLiteral("MenuIcon"),
               QStringLiteral("icon (MenuIcon) が空です。メニューにアイコンが表示されません。「...」ボタンでアイコンの "
                              "mat ファイルを選んでください。")}}},
         CheckCase{"without a base folder nothing is looked up",
                   [](AccessoryDefinition& d) {
-                      d.RootFolder = QString();
-                      d.MenuIcon = QStringLiteral("gone");
-                      d.IncludeFile = QStringLiteral("/def/gone.sui");
+                      d.rootFolder = QString();
+                      d.menuIcon = QStringLiteral("gone");
+                      d.includeFile = QStringLiteral("/def/gone.sui");
                   },
                   {},
-                  {}}));
+                  {}}),
+    ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(
     ExtraLines, Checks,
     ::testing::Values(CheckCase{"attributes, comments of every kind, @include and blank lines pass",
                                 [](AccessoryDefinition& d) {
-                                    d.ExtendSetting = {
+                                    d.extendSetting = {
                                         QStringLiteral("data_ux: 1"),
                                         QStringLiteral("  # a note"),
                                         QStringLiteral("// a note"),
@@ -359,11 +364,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {}},
                       CheckCase{"lines without a colon, also after a closed block",
                                 [](AccessoryDefinition& d) {
-                                    d.ExtendSetting = {QStringLiteral("data_ux 1"), QStringLiteral("/* x */"),
+                                    d.extendSetting = {QStringLiteral("data_ux 1"), QStringLiteral("/* x */"),
                                                        QStringLiteral("\tcoll_type 2")};
                                 },
                                 {},
-                                {extraLine(1, "data_ux 1"), extraLine(3, "\\tcoll_type 2")}}));
+                                {extraLine(1, "data_ux 1"), extraLine(3, "\\tcoll_type 2")}}),
+    ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(
     TruckList, Checks,
@@ -390,7 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](AccessoryDefinition&) {},
                                 {QStringLiteral("daf.xf"), QStringLiteral(".."), QStringLiteral("man|tgx")},
                                 {stopsTheRun(2, "..", "トラック \"..\" はベースパスの外を指すため使えません"),
-                                 stopsTheRun(3, "man|tgx", "パスに無効な文字が含まれています")}}));
+                                 stopsTheRun(3, "man|tgx", "パスに無効な文字が含まれています")}}),
+    ByLabel());
 
 // --- the accessory type in the installed game -------------------------------------------
 
@@ -433,7 +440,7 @@ TEST_P(TypeInGame, NamesTheGamesTrucksWithoutAFolderForTheType)
         {QStringLiteral("volvo.fh16"), {}},
     };
     AccessoryDefinition def;
-    def.AccType = QString::fromUtf8(c.type);
+    def.accType = QString::fromUtf8(c.type);
     EXPECT_EQ(checkTypeInGame(def, c.trucks, game), c.expected);
 }
 
@@ -449,4 +456,5 @@ INSTANTIATE_TEST_SUITE_P(
                        typeMissing("toyhang", 2, "volvo.fh16, man.tgx")},
         TypeInGameCase{"one truck", "beacon", {QStringLiteral("volvo.fh16")}, typeMissing("beacon", 1, "volvo.fh16")},
         TypeInGameCase{"no type: nothing to look for", "", {QStringLiteral("volvo.fh16")}, std::nullopt},
-        TypeInGameCase{"no trucks", "beacon", {}, std::nullopt}));
+        TypeInGameCase{"no trucks", "beacon", {}, std::nullopt}),
+    ByLabel());

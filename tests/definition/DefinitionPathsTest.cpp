@@ -4,6 +4,7 @@
 #include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ TEST_P(PathChecks, WriteOrRefuseBeforeAnythingOfTheEntryIsCreated)
     const PathCase& c = GetParam();
     TempFolder temp;
     AccessoryDefinition def = duckDefinition(temp.file(QStringLiteral("base")) + QString::fromUtf8(c.rootSuffix));
-    def.AccType = QString::fromUtf8(c.type);
-    def.AccName = QString::fromUtf8(c.name);
+    def.accType = QString::fromUtf8(c.type);
+    def.accName = QString::fromUtf8(c.name);
     const QString truck = QString::fromUtf8(c.truck);
     WriterRecorder recorder;
 
@@ -140,14 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr,
                  nullptr,
                  {QStringLiteral("base/def/vehicle/truck/daf.xf/accessory/toyhang/...sii"),
-                  QStringLiteral("base/def/vehicle/truck/x..y/accessory/toyhang/...sii")}}));
+                  QStringLiteral("base/def/vehicle/truck/x..y/accessory/toyhang/...sii")}}),
+    ByLabel());
 
 TEST(DefinitionPaths, PiecesJoinedWithTheSystemsSeparator)
 {
     AccessoryDefinition def;
-    def.RootFolder = QStringLiteral("/mods/duck");
-    def.AccType = QStringLiteral("curtain_f");
-    def.AccName = QStringLiteral("duck");
+    def.rootFolder = QStringLiteral("/mods/duck");
+    def.accType = QStringLiteral("curtain_f");
+    def.accName = QStringLiteral("duck");
     const PathRules linux = PathRules::linuxRules();
     EXPECT_EQ(definitionFolder(def, QStringLiteral("volvo.fh16"), linux),
               QStringLiteral("/mods/duck/def/vehicle/truck/volvo.fh16/accessory/curtain_f"));
@@ -158,7 +160,7 @@ TEST(DefinitionPaths, PiecesJoinedWithTheSystemsSeparator)
 
     // Windows: backslashes, and a '/' anywhere is one too.
     const PathRules windows = PathRules::windowsRules([](QChar) { return true; }, QStringLiteral("C:\\work"));
-    def.RootFolder = QStringLiteral("C:/mods/duck\\");
+    def.rootFolder = QStringLiteral("C:/mods/duck\\");
     EXPECT_EQ(definitionFolder(def, QStringLiteral("scania/r"), windows),
               QStringLiteral("C:\\mods\\duck\\\\def\\vehicle\\truck\\scania\\r\\accessory\\curtain_f"));
     EXPECT_EQ(definitionFilePath(def, QStringLiteral("volvo.fh16"), windows),
@@ -195,9 +197,9 @@ TEST_P(PathRuleTable, AcceptsOrRefusesWithTheSystemsMessage)
         : PathRules::windowsRules([](QChar drive) { return drive == u'C' || drive == u'D'; },
                                   QStringLiteral("C:\\work"));
     AccessoryDefinition def;
-    def.RootFolder = QString::fromUtf8(c.root);
-    def.AccType = QString::fromUtf8(c.type);
-    def.AccName = QString::fromUtf8(c.name);
+    def.rootFolder = QString::fromUtf8(c.root);
+    def.accType = QString::fromUtf8(c.type);
+    def.accName = QString::fromUtf8(c.name);
     try {
         checkDefinitionPath(def, QString::fromUtf8(c.truck), rules);
         EXPECT_TRUE(!c.message && !c.namedValue) << "the path was accepted";
@@ -290,4 +292,5 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"names that only look like devices", Windows, "C:\\mods", "console.com0", "lpt10", "xnul", nullptr,
                  nullptr},
         RuleCase{"a device truck", Linux, "/mods", "con.tgx", "NUL", "com1", nullptr, nullptr},
-        RuleCase{"a truck ending in a dot", Linux, "/mods", "daf.xf.", "toyhang ", "duck", nullptr, nullptr}));
+        RuleCase{"a truck ending in a dot", Linux, "/mods", "daf.xf.", "toyhang ", "duck", nullptr, nullptr}),
+    ByLabel());

@@ -4,6 +4,7 @@
 #include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ TEST_P(Refusals, RefuseWithTheirMessageAndCreateNothing)
     const RefusalCase& c = GetParam();
     TempFolder temp;
     AccessoryDefinition def = duckDefinition(c.withRoot ? temp.file(QStringLiteral("base")) : QString());
-    def.AccName = QString::fromUtf8(c.name);
+    def.accName = QString::fromUtf8(c.name);
     WriterRecorder recorder;
 
     EXPECT_EQ(writeDefinitions(def, ThreeTrucks, {}, recorder.callbacks()), RunOutcome::Refused);
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Refusals,
                                            RefusalCase{"no internal name", true, "",
                                                        "内部アクセサリ名の設定ができていません"},
                                            RefusalCase{"neither: only the base folder is named", false, "",
-                                                       "ベースパスの設定がありません！\n書き出す場所が不明です！！"}));
+                                                       "ベースパスの設定がありません！\n書き出す場所が不明です！！"}),
+                         ByLabel());
 
 TEST(DefinitionWriter, EmptyTruckListCompletesWithoutCreatingAnything)
 {
@@ -77,7 +79,7 @@ TEST(DefinitionWriter, FindingsAreAskedAboutOnceBeforeAnythingIsMade)
         SCOPED_TRACE(writeAnyway ? "written all the same" : "declined");
         TempFolder temp;
         AccessoryDefinition def = checkedDefinition(temp.file(QStringLiteral("base")));
-        def.MenuModel = QStringLiteral("model/duck.pmd");
+        def.menuModel = QStringLiteral("model/duck.pmd");
         const QStringList trucks{QStringLiteral("daf.xf"), QStringLiteral("daf.xf")};
         const QStringList before = treeBelow(temp.path());
         WriterRecorder recorder;
@@ -113,8 +115,8 @@ TEST(DefinitionWriter, NothingToAskWhenTheChecksFindNothingOrTheRunIsRefused)
     EXPECT_EQ(writeDefinitions(def, ThreeTrucks, {}, callbacks), RunOutcome::Completed);
 
     // A project with findings, but without a name: the refusal alone.
-    def.AccName.clear();
-    def.MenuModel.clear();
+    def.accName.clear();
+    def.menuModel.clear();
     EXPECT_EQ(writeDefinitions(def, ThreeTrucks, {}, callbacks), RunOutcome::Refused);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(recorder.refusals, QStringList{noAccNameMessage()});
@@ -226,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       "O--",
                       0,
-                      RunOutcome::Completed}));
+                      RunOutcome::Completed}),
+    ByLabel());
 
 TEST(DefinitionWriter, DryRunReportsEachFileAndCreatesNoFolder)
 {
@@ -341,4 +344,5 @@ INSTANTIATE_TEST_SUITE_P(Table, InTheWay,
                                                        "def/vehicle/truck/man.tgx/accessory/toyhang/duck.sii",
                                                        "ファイル "},
                                            BlockedCase{"a file where a folder goes", "def/vehicle/truck/man.tgx", false,
-                                                       "def/vehicle/truck/man.tgx", "フォルダ "}));
+                                                       "def/vehicle/truck/man.tgx", "フォルダ "}),
+                         ByLabel());

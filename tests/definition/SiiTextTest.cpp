@@ -16,18 +16,18 @@ QByteArray fixture(const char* name)
 TEST(SiiText, AllOptionsOnMatchesFixtureByteForByte)
 {
     AccessoryDefinition def;
-    def.RootFolder = QStringLiteral("/mods/duck");
-    def.AccName = QStringLiteral("duck");
-    def.MenuName = QStringLiteral("アヒル 100% \\ \"特製\"");
-    def.MenuPrice = 100000;
-    def.MenuUnlock = 50;
-    def.MenuIcon = QStringLiteral("duck_icon");
-    def.MenuAftermarket = true;
-    def.MenuModel = QStringLiteral("/model/duck/duck.pmd");
-    def.UKEnabled = true;
-    def.MenuUKModel = QStringLiteral("/model/duck/duck_uk.pmd");
-    def.ExtendSetting = {QString(), QStringLiteral("\tcolor: (1, 0.5, 0)")};
-    def.IncludeFile = QStringLiteral("/def/duck_common.sui");
+    def.rootFolder = QStringLiteral("/mods/duck");
+    def.accName = QStringLiteral("duck");
+    def.menuName = QStringLiteral("アヒル 100% \\ \"特製\"");
+    def.menuPrice = 100000;
+    def.menuUnlock = 50;
+    def.menuIcon = QStringLiteral("duck_icon");
+    def.menuAftermarket = true;
+    def.menuModel = QStringLiteral("/model/duck/duck.pmd");
+    def.ukEnabled = true;
+    def.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    def.extendSetting = {QString(), QStringLiteral("\tcolor: (1, 0.5, 0)")};
+    def.includeFile = QStringLiteral("/def/duck_common.sui");
 
     EXPECT_EQ(siiText(def, QStringLiteral("daf.xf")), fixture("all_options.sii"));
 }
@@ -35,11 +35,11 @@ TEST(SiiText, AllOptionsOnMatchesFixtureByteForByte)
 TEST(SiiText, AllOptionsOffMatchesFixtureByteForByte)
 {
     AccessoryDefinition def;
-    def.RootFolder = QStringLiteral("/mods/duck");
-    def.AccName = QStringLiteral("duck");
-    def.MenuAftermarket = false;
-    def.UKEnabled = false;
-    def.MenuUKModel = QStringLiteral("/model/duck/duck_uk.pmd"); // kept, but not written while off
+    def.rootFolder = QStringLiteral("/mods/duck");
+    def.accName = QStringLiteral("duck");
+    def.menuAftermarket = false;
+    def.ukEnabled = false;
+    def.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd"); // kept, but not written while off
 
     EXPECT_EQ(siiText(def, QStringLiteral("daf.xf")), fixture("all_options_off.sii"));
 }
@@ -47,8 +47,8 @@ TEST(SiiText, AllOptionsOffMatchesFixtureByteForByte)
 TEST(SiiText, TrucksDifferOnlyInTheUnitName)
 {
     AccessoryDefinition def;
-    def.AccName = QStringLiteral("duck");
-    def.AccType = QStringLiteral("flag_l");
+    def.accName = QStringLiteral("duck");
+    def.accType = QStringLiteral("flag_l");
     const QList<QByteArray> a = siiText(def, QStringLiteral("man.tgx")).split('\n');
     const QList<QByteArray> b = siiText(def, QString()).split('\n');
     ASSERT_EQ(a.size(), b.size());

@@ -2,6 +2,7 @@
 #include "ArchiveTestSupport.h"
 
 #include "base/TrinketeerError.h"
+#include "support/CaseNames.h"
 #include "support/Printers.h"
 
 #include <QtEndian>
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"stored size past the end", [] { return v1({}, v1Record(u"s.sii"_s, 24, 1000000)); }, u"s.sii"_s,
                    false, damagedData},
         BrokenCase{"listing cut short", [] { return v1({}, v1Record(QString(), 28, 2)); }, none, true, damagedData}),
-    [](const auto& info) { return std::to_string(info.index); });
+    ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(
     HashFsV2, BrokenArchive,
@@ -217,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                8)}}});
                    },
                    none, true, damagedData}),
-    [](const auto& info) { return std::to_string(info.index); });
+    ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(
     Zip, BrokenArchive,
@@ -264,14 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
                    u"a.sii"_s, false, damagedData},
         BrokenCase{"stored sizes that disagree", [] { return zip(zipCentral(u"s.sii"_s, 24, 999, 4)); }, u"s.sii"_s,
                    false, damagedData}),
-    [](const auto& info) { return std::to_string(info.index); });
+    ByLabel());
 
 INSTANTIATE_TEST_SUITE_P(
     Unknown, BrokenArchive,
     ::testing::Values(BrokenCase{"text", [] { return QByteArray("hello, world"); }, {}, false, notAnArchive},
                       BrokenCase{"empty", [] { return QByteArray(); }, {}, false, notAnArchive},
                       BrokenCase{"HashFS magic alone", [] { return QByteArray("SCS#\x02"); }, {}, false, truncated}),
-    [](const auto& info) { return std::to_string(info.index); });
+    ByLabel());
 
 TEST(OpenArchive, NamesAMissingFile)
 {

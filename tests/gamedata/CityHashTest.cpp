@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/CityHash.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -48,4 +49,5 @@ INSTANTIATE_TEST_SUITE_P(
                  "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy/zzzzzzzzzzzzzzzzzzzzzzzzzzzzzz.sii",
                  0xf5930b53312988eaULL},
         // Short inputs of the remaining classes, from the same transcription.
-        HashCase{"a", 0x2420662cd003acfaULL}, HashCase{"abcd", 0xf75a3b8a1499428dULL}));
+        HashCase{"a", 0x2420662cd003acfaULL}, HashCase{"abcd", 0xf75a3b8a1499428dULL}),
+    ByLabel());

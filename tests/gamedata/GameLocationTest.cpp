@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/GameLocation.h"
 #include "gamedata/Vdf.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"libraryfolders\"\n{\n\"0\"\n{\n\"path\" \"/x\"\n}\n\"1\"\n{\n\"pa",
                 {QStringLiteral("/x")}},
         VdfCase{"not a library list", "\"config\" { \"0\" { \"path\" \"/nope\" } }", {}},
-        VdfCase{"nothing at all", "", {}}, VdfCase{"braces only", "{{{{}}}}}}}}{{{{\"", {}}));
+        VdfCase{"nothing at all", "", {}}, VdfCase{"braces only", "{{{{}}}}}}}}{{{{\"", {}}),
+    ByLabel());
 
 TEST(Vdf, DeepNestingDoesNotExhaustTheStack)
 {

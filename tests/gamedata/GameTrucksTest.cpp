@@ -3,6 +3,7 @@
 
 #include "gamedata/GameMount.h"
 #include "gamedata/GameTrucks.h"
+#include "support/CaseNames.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
 
@@ -199,4 +200,5 @@ TEST_P(StandInGame, FindsWhatTheExpectedFileSays)
 
 INSTANTIATE_TEST_SUITE_P(Both, StandInGame,
                          ::testing::Values(StandInCase{"ets2", false}, StandInCase{"ets2", true},
-                                           StandInCase{"ats", false}, StandInCase{"ats", true}));
+                                           StandInCase{"ats", false}, StandInCase{"ats", true}),
+                         ByLabel());

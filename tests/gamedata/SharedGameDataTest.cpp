@@ -8,6 +8,7 @@
 #include "GameFolderFixtures.h"
 
 #include "base/TrinketeerError.h"
+#include "support/CaseNames.h"
 #include "support/Printers.h"
 
 #include <QDir>
@@ -165,6 +166,6 @@ TEST_P(SharedGame, ReadsTheVersionAndTheModManifests)
         EXPECT_TRUE(open(mod)->read(u"manifest.sii"_s).contains("mod_package")) << mod.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, SharedGame, ::testing::Values("ets2", "ats"));
+INSTANTIATE_TEST_SUITE_P(Games, SharedGame, ::testing::Values("ets2", "ats"), ByLabel());
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(ModChecks, EachProblemGivesItsFinding)
     const Case cases[] = {
         {"nothing to find", [](Situation&) {}, {}, {}, nullptr},
         {"no display name and no menu name",
-         [](Situation& s) { s.def.MenuName.clear(); },
+         [](Situation& s) { s.def.menuName.clear(); },
          {QStringLiteral("DisplayName")},
          {},
          nullptr},
@@ -55,7 +55,7 @@ TEST(ModChecks, EachProblemGivesItsFinding)
          {},
          "The \"duck\""},
         {"a double quote in the menu name that stands in for it",
-         [](Situation& s) { s.def.MenuName = QStringLiteral("\"duck\""); },
+         [](Situation& s) { s.def.menuName = QStringLiteral("\"duck\""); },
          {QStringLiteral("DisplayName")},
          {},
          "\"duck\""},

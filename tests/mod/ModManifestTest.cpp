@@ -8,8 +8,8 @@ namespace {
 AccessoryDefinition duckDefinition()
 {
     AccessoryDefinition def;
-    def.AccName = QStringLiteral("duck");
-    def.MenuName = QStringLiteral("Duck charm");
+    def.accName = QStringLiteral("duck");
+    def.menuName = QStringLiteral("Duck charm");
     return def;
 }
 

@@ -263,9 +263,9 @@ TEST(ModPacker, RefusedOrDeclinedWritesNothing)
     EXPECT_EQ(recorder.refusals, (QList<Finding>{Finding{QStringLiteral("RootFolder"), noBaseFolderMessage()}}));
     ModWorkspace ws;
     AccessoryDefinition missing = ws.definition();
-    missing.RootFolder = ws.temp.file(QStringLiteral("gone"));
+    missing.rootFolder = ws.temp.file(QStringLiteral("gone"));
     EXPECT_EQ(packMod(missing, ModDetails{}, PackOptions{}, recorder.callbacks()).outcome, PackOutcome::Refused);
-    EXPECT_TRUE(recorder.refusals.value(0).text.contains(QDir::toNativeSeparators(missing.RootFolder)));
+    EXPECT_TRUE(recorder.refusals.value(0).text.contains(QDir::toNativeSeparators(missing.rootFolder)));
 }
 
 // Stopped at any point, or failed midway, the old archive is exactly as it

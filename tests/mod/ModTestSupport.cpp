@@ -22,10 +22,10 @@ ModWorkspace::ModWorkspace()
 AccessoryDefinition ModWorkspace::definition() const
 {
     AccessoryDefinition def;
-    def.RootFolder = base;
-    def.AccType = QStringLiteral("toyhang");
-    def.AccName = QStringLiteral("duck");
-    def.MenuName = QStringLiteral("Duck charm");
+    def.rootFolder = base;
+    def.accType = QStringLiteral("toyhang");
+    def.accName = QStringLiteral("duck");
+    def.menuName = QStringLiteral("Duck charm");
     return def;
 }
 

@@ -35,8 +35,8 @@ struct SessionRun : ::testing::Test {
         : session(program.path())
     {
         AccessoryDefinition d;
-        d.RootFolder = mod.path();
-        d.AccName = QStringLiteral("duck");
+        d.rootFolder = mod.path();
+        d.accName = QStringLiteral("duck");
         session.setDefinition(d);
     }
 
@@ -92,7 +92,7 @@ TEST_F(SessionRun, AListWithoutATruckWritesNothingAndSaysSo)
 TEST_F(SessionRun, TheRunsOwnRefusalComesBeforeTheEmptyList)
 {
     AccessoryDefinition d = session.definition();
-    d.AccName.clear();
+    d.accName.clear();
     session.setDefinition(d);
     const RunResult run = runOnce(session);
     EXPECT_EQ(run.outcome, RunOutcome::Refused);

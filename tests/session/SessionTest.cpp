@@ -4,6 +4,7 @@
 #include "session/Session.h"
 #include "base/TrinketeerError.h"
 #include "storage/SettingsFile.h"
+#include "support/CaseNames.h"
 #include "support/ErrorOf.h"
 #include "support/TestFiles.h"
 
@@ -19,9 +20,9 @@ namespace {
 AccessoryDefinition duck()
 {
     AccessoryDefinition d;
-    d.RootFolder = QStringLiteral("/mods/duck");
-    d.AccName = QStringLiteral("duck");
-    d.MenuName = QStringLiteral("アヒル");
+    d.rootFolder = QStringLiteral("/mods/duck");
+    d.accName = QStringLiteral("duck");
+    d.menuName = QStringLiteral("アヒル");
     return d;
 }
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](Session& s, const QString& saved) {
                                        s.open(saved);
                                        AccessoryDefinition d = s.definition();
-                                       d.MenuPrice = 10;
+                                       d.menuPrice = 10;
                                        s.setDefinition(d);
                                    },
                                    true},
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        s.setDefinition(duck());
                                        s.newProject();
                                    },
-                                   false}));
+                                   false}),
+    ByLabel());
 
 TEST_F(SessionFixture, UnsavedChangesAreSavedDiscardedOrKeptAsAnswered)
 {
@@ -235,8 +237,8 @@ TEST_F(SessionFixture, ALoadThatStopsMidwayKeepsWhatWasReadWithoutAPath)
 
     EXPECT_FALSE(errorOf([&] { session.open(failed); }).isEmpty());
     EXPECT_EQ(warnings, 1);
-    EXPECT_EQ(session.definition().RootFolder, QStringLiteral("/mods/old"));
-    EXPECT_EQ(session.definition().MenuName, QStringLiteral("Old"));
+    EXPECT_EQ(session.definition().rootFolder, QStringLiteral("/mods/old"));
+    EXPECT_EQ(session.definition().menuName, QStringLiteral("Old"));
     EXPECT_EQ(session.path(), QString());
     EXPECT_TRUE(session.isModified());
 
@@ -310,7 +312,7 @@ TEST(SessionTruckSource, TheGamesTrucksComeFirstWithOnlyTheUsersListOfTheProject
 
     // volvo.vnl has no toyhang folder: the checks say so.
     AccessoryDefinition def = session.definition();
-    def.AccType = QStringLiteral("toyhang");
+    def.accType = QStringLiteral("toyhang");
     session.setDefinition(def);
     bool named = false;
     for (const Finding& finding : session.check())

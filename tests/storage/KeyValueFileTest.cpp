@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/KeyValueFile.h"
 #include "base/TrinketeerError.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ TEST_P(NumberGrammar, ParsesOrGivesDefault)
 {
     const NumberCase& c = GetParam();
     const KeyValueFile store = storeWithValue(QString::fromUtf8(c.text));
-    EXPECT_EQ(store.ReadNumber(S, K, -77), c.expected.value_or(-77)) << "value: '" << c.text << "'";
+    EXPECT_EQ(store.readNumber(S, K, -77), c.expected.value_or(-77)) << "value: '" << c.text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"12abc", std::nullopt}, NumberCase{"", std::nullopt}, NumberCase{"0x", std::nullopt},
                       NumberCase{"$", std::nullopt}, NumberCase{"-", std::nullopt}, NumberCase{"+", std::nullopt},
                       NumberCase{"--1", std::nullopt}, NumberCase{"0xG", std::nullopt}, NumberCase{"1.5", std::nullopt},
-                      NumberCase{"1 2", std::nullopt}, NumberCase{"１２", std::nullopt}));
+                      NumberCase{"1 2", std::nullopt}, NumberCase{"１２", std::nullopt}),
+    ByLabel{.spellSigns = true});
 
 TEST(KeyValueFile, ReadsValuesWithTheirDefaults)
 {
@@ -61,18 +63,18 @@ TEST(KeyValueFile, ReadsValuesWithTheirDefaults)
         "[Data]\r\nText=  padded value\t \r\nEmpty=\r\nBare\r\nTwo=2\r\nYes=yes\r\nZero=0\r\n");
     const QString data = QStringLiteral("data");
 
-    EXPECT_EQ(store.ReadText(data, QStringLiteral("TEXT"), QStringLiteral("d")), QStringLiteral("padded value"));
-    EXPECT_EQ(store.ReadText(data, QStringLiteral("Empty"), QStringLiteral("d")), QString());
-    EXPECT_EQ(store.ReadText(data, QStringLiteral("Bare"), QStringLiteral("d")), QStringLiteral("d"));
-    EXPECT_EQ(store.ReadText(data, QStringLiteral("Missing"), QStringLiteral("d")), QStringLiteral("d"));
-    EXPECT_EQ(store.ReadText(QStringLiteral("Nowhere"), QStringLiteral("Text"), QStringLiteral("d")),
+    EXPECT_EQ(store.readText(data, QStringLiteral("TEXT"), QStringLiteral("d")), QStringLiteral("padded value"));
+    EXPECT_EQ(store.readText(data, QStringLiteral("Empty"), QStringLiteral("d")), QString());
+    EXPECT_EQ(store.readText(data, QStringLiteral("Bare"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(store.readText(data, QStringLiteral("Missing"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(store.readText(QStringLiteral("Nowhere"), QStringLiteral("Text"), QStringLiteral("d")),
               QStringLiteral("d"));
 
-    EXPECT_TRUE(store.ReadFlag(data, QStringLiteral("Two"), false));
-    EXPECT_FALSE(store.ReadFlag(data, QStringLiteral("Zero"), true));
-    EXPECT_TRUE(store.ReadFlag(data, QStringLiteral("Yes"), true));
-    EXPECT_FALSE(store.ReadFlag(data, QStringLiteral("Yes"), false));
-    EXPECT_TRUE(store.ReadFlag(data, QStringLiteral("Empty"), true));
+    EXPECT_TRUE(store.readFlag(data, QStringLiteral("Two"), false));
+    EXPECT_FALSE(store.readFlag(data, QStringLiteral("Zero"), true));
+    EXPECT_TRUE(store.readFlag(data, QStringLiteral("Yes"), true));
+    EXPECT_FALSE(store.readFlag(data, QStringLiteral("Yes"), false));
+    EXPECT_TRUE(store.readFlag(data, QStringLiteral("Empty"), true));
 }
 
 TEST(KeyValueFile, TrimsOnlyControlCharactersAndSpaces)
@@ -80,10 +82,10 @@ TEST(KeyValueFile, TrimsOnlyControlCharactersAndSpaces)
     // U+3000 (ideographic space) is not trimmed; tabs, spaces and U+001F are.
     const KeyValueFile store = KeyValueFile::fromBytes(
         QStringLiteral("x.ini"), QStringLiteral("[S]\r\n\x1f K \t=\t\u3000値\u3000 \x1f\r\n").toUtf8());
-    EXPECT_EQ(store.ReadText(S, K, QString()), QStringLiteral("\u3000値\u3000"));
+    EXPECT_EQ(store.readText(S, K, QString()), QStringLiteral("\u3000値\u3000"));
 }
 
-// What the format promises: a file in the form WriteBack writes comes back
+// What the format promises: a file in the form writeBack writes comes back
 // byte for byte, whatever it holds (keys in any case, keys the program never
 // writes, keys without a value, '=' in a value, text beyond ASCII).
 TEST(KeyValueFile, RoundTripsAWrittenFileByteForByte)
@@ -96,14 +98,14 @@ TEST(KeyValueFile, RoundTripsAWrittenFileByteForByte)
     writeBytes(path, written);
 
     KeyValueFile store(path);
-    store.WriteBack();
+    store.writeBack();
     EXPECT_EQ(readBytes(path), written);
 
     // Writing a value a key already holds changes nothing either.
-    store.WriteNumber(QStringLiteral("Window"), QStringLiteral("Left"), -12);
-    store.WriteText(QStringLiteral("OPTION"), QStringLiteral("lastproject"),
+    store.writeNumber(QStringLiteral("Window"), QStringLiteral("Left"), -12);
+    store.writeText(QStringLiteral("OPTION"), QStringLiteral("lastproject"),
                     QStringLiteral("C:\\mods\\プロジェクト.trnprj"));
-    store.WriteBack();
+    store.writeBack();
     EXPECT_EQ(readBytes(path), written);
 }
 
@@ -132,18 +134,18 @@ TEST(KeyValueFile, WriteBackKeepsWhatWasReadAndDropsOnlyWhatOpeningSkips)
                "empty=");
 
     KeyValueFile store(path);
-    EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("BasePath"), QString()),
+    EXPECT_EQ(store.readText(QStringLiteral("Data1"), QStringLiteral("BasePath"), QString()),
               QStringLiteral("C:\\mods\\duck"));
-    EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("Formula"), QString()), QStringLiteral("a=b"));
-    EXPECT_EQ(store.ReadText(QStringLiteral("Data1"), QStringLiteral("Dropped"), QStringLiteral("-")),
+    EXPECT_EQ(store.readText(QStringLiteral("Data1"), QStringLiteral("Formula"), QString()), QStringLiteral("a=b"));
+    EXPECT_EQ(store.readText(QStringLiteral("Data1"), QStringLiteral("Dropped"), QStringLiteral("-")),
               QStringLiteral("-"));
-    EXPECT_EQ(store.ReadText(QStringLiteral("Spaced"), QStringLiteral("Empty"), QStringLiteral("-")), QString());
+    EXPECT_EQ(store.readText(QStringLiteral("Spaced"), QStringLiteral("Empty"), QStringLiteral("-")), QString());
 
-    store.WriteText(QStringLiteral("Data1"), QStringLiteral("BASEPATH"), QStringLiteral("/home/m/duck"));
-    store.WriteText(QStringLiteral("DATA1"), QStringLiteral("Bare Key"), QStringLiteral("now valued"));
-    store.WriteNumber(QStringLiteral("other"), QStringLiteral("Count"), -12);
-    store.WriteFlag(QStringLiteral("Option"), QStringLiteral("OverWrite"), true);
-    store.WriteBack();
+    store.writeText(QStringLiteral("Data1"), QStringLiteral("BASEPATH"), QStringLiteral("/home/m/duck"));
+    store.writeText(QStringLiteral("DATA1"), QStringLiteral("Bare Key"), QStringLiteral("now valued"));
+    store.writeNumber(QStringLiteral("other"), QStringLiteral("Count"), -12);
+    store.writeFlag(QStringLiteral("Option"), QStringLiteral("OverWrite"), true);
+    store.writeBack();
 
     EXPECT_EQ(readBytes(path),
               QByteArray("\xEF\xBB\xBF"
@@ -170,8 +172,8 @@ TEST(KeyValueFile, FilesWithAndWithoutByteOrderMarkReadTheSame)
     const QByteArray body = "[S]\nK=値\n";
     const KeyValueFile withMark = KeyValueFile::fromBytes(QStringLiteral("a"), "\xEF\xBB\xBF" + body);
     const KeyValueFile without = KeyValueFile::fromBytes(QStringLiteral("b"), body);
-    EXPECT_EQ(withMark.ReadText(S, K, QString()), QStringLiteral("値"));
-    EXPECT_EQ(without.ReadText(S, K, QString()), QStringLiteral("値"));
+    EXPECT_EQ(withMark.readText(S, K, QString()), QStringLiteral("値"));
+    EXPECT_EQ(without.readText(S, K, QString()), QStringLiteral("値"));
     EXPECT_EQ(withMark.toBytes(), without.toBytes());
 }
 
@@ -185,7 +187,7 @@ TEST(KeyValueFile, MissingFileOrFolderGivesAnEmptyStoreAndWriteBackCreatesTheFil
     KeyValueFile store(path);
     EXPECT_TRUE(store.sections().empty());
     EXPECT_FALSE(QFile::exists(path)) << "opening must not create the file";
-    store.WriteBack();
+    store.writeBack();
     EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBF"));
 }
 
@@ -217,10 +219,10 @@ TEST(KeyValueFile, WriteBackIntoAMissingFolderNamesThePath)
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("no/such/folder/p.trnprj"));
     KeyValueFile store(path);
-    store.WriteText(S, K, QStringLiteral("v"));
+    store.writeText(S, K, QStringLiteral("v"));
     try {
-        store.WriteBack();
-        FAIL() << "WriteBack succeeded";
+        store.writeBack();
+        FAIL() << "writeBack succeeded";
     } catch (const TrinketeerError& e) {
         EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.message().toStdString();
     }
@@ -232,8 +234,8 @@ TEST(KeyValueFile, WriteBackOntoAFolderFailsAndLeavesIt)
     const QString path = folder.file(QStringLiteral("folder.ini"));
     ASSERT_TRUE(QDir().mkpath(path));
     KeyValueFile store(path);
-    store.WriteText(S, K, QStringLiteral("v"));
-    EXPECT_THROW(store.WriteBack(), TrinketeerError);
+    store.writeText(S, K, QStringLiteral("v"));
+    EXPECT_THROW(store.writeBack(), TrinketeerError);
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
@@ -259,9 +261,9 @@ TEST(KeyValueFile, NamesMatchWithoutRegardToCaseBeyondAscii)
         const QString asked = QString::fromUtf16(p.asked);
         KeyValueFile store
             = KeyValueFile::fromBytes(QStringLiteral("x.ini"), QStringLiteral("[%1]\r\n%1=v\r\n").arg(stored).toUtf8());
-        EXPECT_EQ(store.ReadText(asked, asked, QStringLiteral("-")), p.same ? QStringLiteral("v") : QStringLiteral("-"))
+        EXPECT_EQ(store.readText(asked, asked, QStringLiteral("-")), p.same ? QStringLiteral("v") : QStringLiteral("-"))
             << stored.toStdString() << " / " << asked.toStdString();
-        store.WriteText(asked, asked, QStringLiteral("w"));
+        store.writeText(asked, asked, QStringLiteral("w"));
         EXPECT_EQ(store.sections().size(), p.same ? 1u : 2u) << stored.toStdString();
     }
 }
@@ -285,12 +287,12 @@ TEST(KeyValueFile, ReadsEveryLineOfALargeFileWithMixedBreaks)
         const QString key = QStringLiteral("Key Number %1").arg(i);
         const QString expected
             = i % 7 == 0 ? QStringLiteral("-") : QStringLiteral("value ") + QString(i % 40, u'=') + QString::number(i);
-        ASSERT_EQ(store.ReadText(big, key, QStringLiteral("-")), expected) << i;
+        ASSERT_EQ(store.readText(big, key, QStringLiteral("-")), expected) << i;
     }
     for (int i = 0; i < 500; ++i)
-        store.WriteNumber(big, QStringLiteral("new %1").arg(i), i);
+        store.writeNumber(big, QStringLiteral("new %1").arg(i), i);
     for (int i = 0; i < 500; ++i)
-        ASSERT_EQ(store.ReadNumber(big, QStringLiteral("NEW %1").arg(i), -1), i);
+        ASSERT_EQ(store.readNumber(big, QStringLiteral("NEW %1").arg(i), -1), i);
     EXPECT_EQ(store.sections().at(0).entries.size(), 3501u);
 }
 
@@ -300,14 +302,14 @@ TEST(KeyValueFile, TextsOutliveTheStoreAndCopiesAreIndependent)
     std::optional<KeyValueFile> copy;
     {
         KeyValueFile original = KeyValueFile::fromBytes(QStringLiteral("x.ini"), "[S]\r\nK=read\r\nL=other\r\n");
-        original.WriteText(S, QStringLiteral("New"), QStringLiteral("written"));
+        original.writeText(S, QStringLiteral("New"), QStringLiteral("written"));
         copy = original;
-        original.WriteText(S, K, QStringLiteral("changed in the original only"));
-        value = original.ReadText(S, K, QString());
+        original.writeText(S, K, QStringLiteral("changed in the original only"));
+        value = original.readText(S, K, QString());
     }
     EXPECT_EQ(value, QStringLiteral("changed in the original only"));
-    EXPECT_EQ(copy->ReadText(S, K, QString()), QStringLiteral("read"));
-    EXPECT_EQ(copy->ReadText(S, QStringLiteral("new"), QString()), QStringLiteral("written"));
+    EXPECT_EQ(copy->readText(S, K, QString()), QStringLiteral("read"));
+    EXPECT_EQ(copy->readText(S, QStringLiteral("new"), QString()), QStringLiteral("written"));
     EXPECT_EQ(copy->toBytes(), QByteArray("\xEF\xBB\xBF[S]\r\nK=read\r\nL=other\r\nNew=written\r\n\r\n"));
 }
 
@@ -317,14 +319,14 @@ TEST(KeyValueFile, RemovedKeyLeavesEveryLineOfItAndComesBackWhereItWasWhenWritte
         QStringLiteral("x.ini"),
         keyValueBytes({"[S]", "A=1", "Game=ats", "B=2", "GAME=second", "", "[T]", "Game=t", ""}));
 
-    store.RemoveKey(u"s", u"game");
-    EXPECT_EQ(store.ReadText(S, u"Game", QStringLiteral("none")), QStringLiteral("none"))
+    store.removeKey(u"s", u"game");
+    EXPECT_EQ(store.readText(S, u"Game", QStringLiteral("none")), QStringLiteral("none"))
         << "the repeat below the first line must not surface";
     EXPECT_EQ(store.toBytes(), keyValueBytes({"[S]", "A=1", "B=2", "", "[T]", "Game=t", ""}));
-    store.RemoveKey(u"Missing", u"Game"); // no section: nothing to do
-    store.RemoveKey(S, u"Missing");
+    store.removeKey(u"Missing", u"Game"); // no section: nothing to do
+    store.removeKey(S, u"Missing");
 
-    store.WriteText(S, QStringLiteral("Game"), QStringLiteral("ets2"));
+    store.writeText(S, QStringLiteral("Game"), QStringLiteral("ets2"));
     EXPECT_EQ(store.toBytes(), keyValueBytes({"[S]", "A=1", "Game=ets2", "B=2", "", "[T]", "Game=t", ""}));
-    EXPECT_EQ(store.ReadText(S, u"GAME", QString()), QStringLiteral("ets2"));
+    EXPECT_EQ(store.readText(S, u"GAME", QString()), QStringLiteral("ets2"));
 }

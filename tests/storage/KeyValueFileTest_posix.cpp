@@ -36,8 +36,8 @@ TEST(KeyValueFile, AFailedWriteBackLeavesTheOldFileExactlyAsItWas)
         setrlimit(RLIMIT_FSIZE, &limit);
         try {
             KeyValueFile store(path);
-            store.WriteText(S, K, QString(1000, u'x'));
-            store.WriteBack();
+            store.writeText(S, K, QString(1000, u'x'));
+            store.writeBack();
         } catch (const TrinketeerError& e) {
             _exit(e.message().contains(path) ? 0 : 2);
         }
@@ -46,7 +46,7 @@ TEST(KeyValueFile, AFailedWriteBackLeavesTheOldFileExactlyAsItWas)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: WriteBack did not fail, 2: the message lacks the path";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: writeBack did not fail, 2: the message lacks the path";
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")})
         << "no temporary file may stay behind";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// KeyValueFile on Windows: a failed WriteBack, where Linux uses a file-size
+// KeyValueFile on Windows: a failed writeBack, where Linux uses a file-size
 // limit, comes from a settings file that another program holds open.
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
@@ -19,14 +19,14 @@ TEST(KeyValueFile, AFailedWriteBackLeavesTheOldFileExactlyAsItWas)
     writeBytes(path, old);
 
     KeyValueFile store(path);
-    store.WriteText(QStringLiteral("S"), QStringLiteral("K"), QString(1000, u'x'));
+    store.writeText(QStringLiteral("S"), QStringLiteral("K"), QString(1000, u'x'));
     const HANDLE holder
         = ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ,
                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     try {
-        store.WriteBack();
-        ADD_FAILURE() << "WriteBack did not fail";
+        store.writeBack();
+        ADD_FAILURE() << "writeBack did not fail";
     } catch (const TrinketeerError& e) {
         EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.message().toStdString();
     }

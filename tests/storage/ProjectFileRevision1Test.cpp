@@ -3,6 +3,7 @@
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -45,9 +46,9 @@ TEST_P(Revision1Lines, SetTheFieldsTheirPrefixesName)
     writeBytes(path, revision1File(c.lines, c.lineCount < 0 ? int(c.lines.size()) : c.lineCount));
 
     AccessoryDefinition expected = editedDefinition();
-    expected.RootFolder = QStringLiteral("C:\\mods\\old");
-    expected.AccType = QStringLiteral("flag_l");
-    expected.AccName = QStringLiteral("old_acc");
+    expected.rootFolder = QStringLiteral("C:\\mods\\old");
+    expected.accType = QStringLiteral("flag_l");
+    expected.accName = QStringLiteral("old_acc");
     c.change(expected);
 
     const Loaded loaded = loadInto(path);
@@ -62,68 +63,69 @@ INSTANTIATE_TEST_SUITE_P(
         Revision1Case{"no lines", {}, [](AccessoryDefinition&) {}},
         Revision1Case{"name without quotes",
                       {"name: \"Duck \"big\" seat\""},
-                      [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("Duck big seat"); }},
-        Revision1Case{"price", {"price: 1200"}, [](AccessoryDefinition& d) { d.MenuPrice = 1200; }},
-        Revision1Case{"price in hex", {"price: $1F"}, [](AccessoryDefinition& d) { d.MenuPrice = 31; }},
+                      [](AccessoryDefinition& d) { d.menuName = QStringLiteral("Duck big seat"); }},
+        Revision1Case{"price", {"price: 1200"}, [](AccessoryDefinition& d) { d.menuPrice = 1200; }},
+        Revision1Case{"price in hex", {"price: $1F"}, [](AccessoryDefinition& d) { d.menuPrice = 31; }},
         Revision1Case{
-            "price above the spinner", {"price: 250000"}, [](AccessoryDefinition& d) { d.MenuPrice = MenuPriceMax; }},
-        Revision1Case{"price below the spinner", {"price: -20"}, [](AccessoryDefinition& d) { d.MenuPrice = 0; }},
-        Revision1Case{"unlock", {"unlock: 12"}, [](AccessoryDefinition& d) { d.MenuUnlock = 12; }},
+            "price above the spinner", {"price: 250000"}, [](AccessoryDefinition& d) { d.menuPrice = MenuPriceMax; }},
+        Revision1Case{"price below the spinner", {"price: -20"}, [](AccessoryDefinition& d) { d.menuPrice = 0; }},
+        Revision1Case{"unlock", {"unlock: 12"}, [](AccessoryDefinition& d) { d.menuUnlock = 12; }},
         Revision1Case{
-            "unlock above the spinner", {"unlock: 99"}, [](AccessoryDefinition& d) { d.MenuUnlock = MenuUnlockMax; }},
+            "unlock above the spinner", {"unlock: 99"}, [](AccessoryDefinition& d) { d.menuUnlock = MenuUnlockMax; }},
         Revision1Case{
-            "icon", {"icon: \"duck_icon\""}, [](AccessoryDefinition& d) { d.MenuIcon = QStringLiteral("duck_icon"); }},
+            "icon", {"icon: \"duck_icon\""}, [](AccessoryDefinition& d) { d.menuIcon = QStringLiteral("duck_icon"); }},
         Revision1Case{"part_type aftermarket",
                       {"part_type: aftermarket"},
-                      [](AccessoryDefinition& d) { d.MenuAftermarket = true; }},
+                      [](AccessoryDefinition& d) { d.menuAftermarket = true; }},
         Revision1Case{"part_type without aftermarket unchecks",
                       {"part_type: aftermarket", "part_type: factory"},
-                      [](AccessoryDefinition& d) { d.MenuAftermarket = false; }},
+                      [](AccessoryDefinition& d) { d.menuAftermarket = false; }},
         Revision1Case{"interior_model",
                       {"interior_model: \"/model/duck.pmd\""},
-                      [](AccessoryDefinition& d) { d.MenuModel = QStringLiteral("/model/duck.pmd"); }},
+                      [](AccessoryDefinition& d) { d.menuModel = QStringLiteral("/model/duck.pmd"); }},
         Revision1Case{"interior_model_uk",
                       {"interior_model_uk: \"/model/duck_uk.pmd\""},
                       [](AccessoryDefinition& d) {
-                          d.UKEnabled = true;
-                          d.MenuUKModel = QStringLiteral("/model/duck_uk.pmd");
+                          d.ukEnabled = true;
+                          d.menuUkModel = QStringLiteral("/model/duck_uk.pmd");
                       }},
         Revision1Case{"interior_model_uk with an empty rest", {"interior_model_uk: "}, [](AccessoryDefinition&) {}},
         Revision1Case{"interior_model_uk with only quotes",
                       {"interior_model_uk: \"\""},
                       [](AccessoryDefinition& d) {
-                          d.UKEnabled = true;
-                          d.MenuUKModel.clear();
+                          d.ukEnabled = true;
+                          d.menuUkModel.clear();
                       }},
         Revision1Case{"text before the prefix stays",
                       {"my name: \"Duck\""},
-                      [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("my Duck"); }},
+                      [](AccessoryDefinition& d) { d.menuName = QStringLiteral("my Duck"); }},
         Revision1Case{
             "prefixes are case-sensitive", {"Name: \"X\"", "PRICE: 5", "Icon: i"}, [](AccessoryDefinition&) {}},
         Revision1Case{"a removed prefix is gone for the later tests",
                       {"name: \"icon: star\""},
                       [](AccessoryDefinition& d) {
-                          d.MenuName = QStringLiteral("icon: star");
-                          d.MenuIcon = QStringLiteral("star");
+                          d.menuName = QStringLiteral("icon: star");
+                          d.menuIcon = QStringLiteral("star");
                       }},
         Revision1Case{"lines beyond LineCount are ignored",
                       {"name: \"First\"", "icon: \"second\""},
-                      [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("First"); },
+                      [](AccessoryDefinition& d) { d.menuName = QStringLiteral("First"); },
                       1},
         Revision1Case{"a whole old body",
                       {"accessory_addon_data : duck.toyhang", "{", "name: \"Duck\"", "price: 1500", "unlock: 4",
                        "icon: \"duck\"", "part_type: aftermarket", "interior_model: \"/model/duck.pmd\"",
                        "interior_model_uk: \"/model/duck_uk.pmd\"", "}"},
                       [](AccessoryDefinition& d) {
-                          d.MenuName = QStringLiteral("Duck");
-                          d.MenuPrice = 1500;
-                          d.MenuUnlock = 4;
-                          d.MenuIcon = QStringLiteral("duck");
-                          d.MenuAftermarket = true;
-                          d.MenuModel = QStringLiteral("/model/duck.pmd");
-                          d.UKEnabled = true;
-                          d.MenuUKModel = QStringLiteral("/model/duck_uk.pmd");
-                      }}));
+                          d.menuName = QStringLiteral("Duck");
+                          d.menuPrice = 1500;
+                          d.menuUnlock = 4;
+                          d.menuIcon = QStringLiteral("duck");
+                          d.menuAftermarket = true;
+                          d.menuModel = QStringLiteral("/model/duck.pmd");
+                          d.ukEnabled = true;
+                          d.menuUkModel = QStringLiteral("/model/duck_uk.pmd");
+                      }}),
+    ByLabel());
 
 TEST(ProjectFile, ABadRevision1NumberStopsAtItsLineAndKeepsEarlierFields)
 {
@@ -145,11 +147,11 @@ TEST(ProjectFile, ABadRevision1NumberStopsAtItsLineAndKeepsEarlierFields)
         int warnings = 0;
         EXPECT_EQ(errorOf([&] { loadProject(path, def, [&] { ++warnings; }); }), c.message) << c.badLine;
         EXPECT_EQ(warnings, 1);
-        EXPECT_EQ(def.RootFolder, QStringLiteral("C:\\mods\\old"));
-        EXPECT_EQ(def.MenuIcon, QStringLiteral("earlier"));
-        EXPECT_EQ(def.MenuModel, editedDefinition().MenuModel) << "lines after the bad one are not read";
-        EXPECT_EQ(def.MenuPrice, 300);
-        EXPECT_EQ(def.MenuUnlock, 3);
+        EXPECT_EQ(def.rootFolder, QStringLiteral("C:\\mods\\old"));
+        EXPECT_EQ(def.menuIcon, QStringLiteral("earlier"));
+        EXPECT_EQ(def.menuModel, editedDefinition().menuModel) << "lines after the bad one are not read";
+        EXPECT_EQ(def.menuPrice, 300);
+        EXPECT_EQ(def.menuUnlock, 3);
     }
 }
 
@@ -162,7 +164,7 @@ TEST(ProjectFile, TheOldProjectWarningComesBeforeAnyFieldChanges)
     bool unchangedWhenWarned = false;
     loadProject(path, def, [&] { unchangedWhenWarned = def == editedDefinition(); });
     EXPECT_TRUE(unchangedWhenWarned);
-    EXPECT_EQ(def.MenuName, QStringLiteral("Duck"));
+    EXPECT_EQ(def.menuName, QStringLiteral("Duck"));
 
     EXPECT_EQ(
         oldProjectWarningText(),

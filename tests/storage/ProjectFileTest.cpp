@@ -3,6 +3,7 @@
 #include "ProjectFileTestSupport.h"
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -18,19 +19,19 @@ TEST(ProjectFile, SavesANewRevision2FileAndReadsItBack)
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("duck.trnprj"));
     AccessoryDefinition def;
-    def.RootFolder = QStringLiteral("/home/m/mods/duck");
-    def.AccType = QStringLiteral("my_type");
-    def.AccName = QStringLiteral("duck_seat_long");
-    def.MenuName = QStringLiteral("アヒルの座席");
-    def.MenuPrice = 1250;
-    def.MenuUnlock = 7;
-    def.MenuIcon = QStringLiteral("duck_icon");
-    def.MenuAftermarket = false;
-    def.MenuModel = QStringLiteral("/model/duck/duck.pmd");
-    def.UKEnabled = true;
-    def.MenuUKModel = QStringLiteral("/model/duck/duck_uk.pmd");
-    def.ExtendSetting = {QStringLiteral("\tdata: \"x=1\"  "), QString()};
-    def.IncludeFile = QStringLiteral("/def/duck.sui");
+    def.rootFolder = QStringLiteral("/home/m/mods/duck");
+    def.accType = QStringLiteral("my_type");
+    def.accName = QStringLiteral("duck_seat_long");
+    def.menuName = QStringLiteral("アヒルの座席");
+    def.menuPrice = 1250;
+    def.menuUnlock = 7;
+    def.menuIcon = QStringLiteral("duck_icon");
+    def.menuAftermarket = false;
+    def.menuModel = QStringLiteral("/model/duck/duck.pmd");
+    def.ukEnabled = true;
+    def.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    def.extendSetting = {QStringLiteral("\tdata: \"x=1\"  "), QString()};
+    def.includeFile = QStringLiteral("/def/duck.sui");
 
     saveProject(path, def);
 
@@ -64,7 +65,7 @@ TEST(ProjectFile, SavesANewRevision2FileAndReadsItBack)
 
     const Loaded loaded = loadInto(path);
     AccessoryDefinition expected = def;
-    expected.ExtendSetting[0] = QStringLiteral("data: \"x=1\""); // the format trims values
+    expected.extendSetting[0] = QStringLiteral("data: \"x=1\""); // the format trims values
     EXPECT_EQ(loaded.revision, 2);
     EXPECT_EQ(loaded.def, expected);
     EXPECT_EQ(loaded.warnings, 0);
@@ -91,11 +92,11 @@ TEST(ProjectFile, SavingIntoARevision1FileTurnsItIntoRevision2InPlace)
                    "",
                }));
     AccessoryDefinition def;
-    def.RootFolder = QStringLiteral("/mods/new");
-    def.AccName = QStringLiteral("new_name");
-    def.MenuName = QStringLiteral("New");
-    def.MenuPrice = 90;
-    def.ExtendSetting = {QStringLiteral("extra")};
+    def.rootFolder = QStringLiteral("/mods/new");
+    def.accName = QStringLiteral("new_name");
+    def.menuName = QStringLiteral("New");
+    def.menuPrice = 90;
+    def.extendSetting = {QStringLiteral("extra")};
 
     saveProject(path, def);
 
@@ -140,10 +141,10 @@ TEST(ProjectFile, FewerLinesOverMoreLeaveTheOldKeysBeyondCount)
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("p.trnprj"));
     AccessoryDefinition def;
-    def.ExtendSetting = {QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"),
+    def.extendSetting = {QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"),
                          QStringLiteral("a4")};
     saveProject(path, def);
-    def.ExtendSetting = {QStringLiteral("b0"), QStringLiteral("b1"), QStringLiteral("b2")};
+    def.extendSetting = {QStringLiteral("b0"), QStringLiteral("b1"), QStringLiteral("b2")};
     saveProject(path, def);
 
     EXPECT_EQ(readBytes(path),
@@ -176,7 +177,7 @@ TEST(ProjectFile, FewerLinesOverMoreLeaveTheOldKeysBeyondCount)
                   "Line04=a4",
                   "",
               }));
-    EXPECT_EQ(loadInto(path).def.ExtendSetting, def.ExtendSetting);
+    EXPECT_EQ(loadInto(path).def.extendSetting, def.extendSetting);
 }
 
 TEST(ProjectFile, HundredAndOneLinesRoundTripTrimmed)
@@ -186,7 +187,7 @@ TEST(ProjectFile, HundredAndOneLinesRoundTripTrimmed)
     AccessoryDefinition def;
     QStringList trimmed;
     for (int i = 0; i < 101; ++i) {
-        def.ExtendSetting.append(QStringLiteral("\t\tline %1 \t ").arg(i));
+        def.extendSetting.append(QStringLiteral("\t\tline %1 \t ").arg(i));
         trimmed.append(QStringLiteral("line %1").arg(i));
     }
     saveProject(path, def);
@@ -195,7 +196,7 @@ TEST(ProjectFile, HundredAndOneLinesRoundTripTrimmed)
     EXPECT_TRUE(bytes.contains("\r\nLine09=\t\tline 9 \t \r\n"));
     EXPECT_TRUE(bytes.contains("\r\nLine99=\t\tline 99 \t \r\nLine100=\t\tline 100 \t \r\n"));
 
-    EXPECT_EQ(loadInto(path).def.ExtendSetting, trimmed);
+    EXPECT_EQ(loadInto(path).def.extendSetting, trimmed);
 }
 
 TEST(ProjectFile, AMissingFileLoadsEveryDefaultWithoutComplaint)
@@ -248,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"[Data2]", "MenuAftermarket=2", "UKEnabled=2"},
                       0,
                       [](AccessoryDefinition& d) {
-                          d.MenuAftermarket = true;
-                          d.UKEnabled = true;
+                          d.menuAftermarket = true;
+                          d.ukEnabled = true;
                       }},
         Revision2Case{"flag yes is the default",
                       {"[Data2]", "MenuAftermarket=yes", "UKEnabled=yes"},
@@ -258,13 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
         Revision2Case{"flag 0 unchecks",
                       {"[Data2]", "MenuAftermarket=0"},
                       0,
-                      [](AccessoryDefinition& d) { d.MenuAftermarket = false; }},
+                      [](AccessoryDefinition& d) { d.menuAftermarket = false; }},
         Revision2Case{"hex price",
                       {"[Data2]", "MenuPrice=0x10", "MenuUnlock=$1F"},
                       0,
                       [](AccessoryDefinition& d) {
-                          d.MenuPrice = 16;
-                          d.MenuUnlock = 31;
+                          d.menuPrice = 16;
+                          d.menuUnlock = 31;
                       }},
         Revision2Case{"price with trailing letters",
                       {"[Data2]", "MenuPrice=12abc", "MenuUnlock=5x"},
@@ -274,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"[Data2]", "MenuPrice=250000", "MenuUnlock=51"},
                       0,
                       [](AccessoryDefinition& d) {
-                          d.MenuPrice = MenuPriceMax;
-                          d.MenuUnlock = MenuUnlockMax;
+                          d.menuPrice = MenuPriceMax;
+                          d.menuUnlock = MenuUnlockMax;
                       }},
         Revision2Case{
             "negative numbers", {"[Data2]", "MenuPrice=-10", "MenuUnlock=-1"}, 0, [](AccessoryDefinition&) {}},
@@ -283,13 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {"[projectformat]", "revision=3", "[data1]", "basepath=/r", "category=not listed"},
                       3,
                       [](AccessoryDefinition& d) {
-                          d.RootFolder = QStringLiteral("/r");
-                          d.AccType = QStringLiteral("not listed");
+                          d.rootFolder = QStringLiteral("/r");
+                          d.accType = QStringLiteral("not listed");
                       }},
         Revision2Case{"revision abc",
                       {"[ProjectFormat]", "Revision=abc", "[Data2]", "MenuName=n"},
                       0,
-                      [](AccessoryDefinition& d) { d.MenuName = QStringLiteral("n"); }},
+                      [](AccessoryDefinition& d) { d.menuName = QStringLiteral("n"); }},
         Revision2Case{"count 0 reads no lines", {"[Data3]", "Count=0", "Line00=x"}, 0, [](AccessoryDefinition&) {}},
         Revision2Case{
             "negative count reads no lines", {"[Data3]", "Count=-3", "Line00=x"}, 0, [](AccessoryDefinition&) {}},
@@ -297,19 +298,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {"[Data3]", "Count=3", "Line01=b", "Line1=not the key"},
                       0,
                       [](AccessoryDefinition& d) {
-                          d.ExtendSetting = {QString(), QStringLiteral("b"), QString()};
+                          d.extendSetting = {QString(), QStringLiteral("b"), QString()};
                       }},
         Revision2Case{"revision-1 keys are ignored",
                       {"[ProjectFormat]", "Revision=2", "[Data2]", "LineCount=1", "Line00=name: \"Old\""},
                       2,
-                      [](AccessoryDefinition&) {}}));
+                      [](AccessoryDefinition&) {}}),
+    ByLabel());
 
 TEST(ProjectFile, AHugeCountIsBounded)
 {
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("huge.trnprj"));
     writeBytes(path, keyValueBytes({"[Data3]", "Count=2147483647", "Line00=first"}));
-    const QStringList lines = loadInto(path).def.ExtendSetting;
+    const QStringList lines = loadInto(path).def.extendSetting;
     ASSERT_EQ(lines.size(), MaxExtendLines);
     EXPECT_EQ(lines.front(), QStringLiteral("first"));
     EXPECT_EQ(lines.back(), QString());
@@ -317,7 +319,7 @@ TEST(ProjectFile, AHugeCountIsBounded)
     writeBytes(
         path,
         keyValueBytes({"[ProjectFormat]", "Revision=1", "[Data2]", "LineCount=2147483647", "Line00=name: \"Old\""}));
-    EXPECT_EQ(loadInto(path).def.MenuName, QStringLiteral("Old"));
+    EXPECT_EQ(loadInto(path).def.menuName, QStringLiteral("Old"));
 }
 
 TEST(ProjectFile, InvalidUtf8ChangesNoFieldAndIsNotOverwritten)

@@ -16,19 +16,19 @@
 inline AccessoryDefinition editedDefinition()
 {
     AccessoryDefinition d;
-    d.RootFolder = QStringLiteral("/edited/root");
-    d.AccType = QStringLiteral("toybig");
-    d.AccName = QStringLiteral("edited");
-    d.MenuName = QStringLiteral("edited name");
-    d.MenuPrice = 300;
-    d.MenuUnlock = 3;
-    d.MenuIcon = QStringLiteral("edited_icon");
-    d.MenuAftermarket = false;
-    d.MenuModel = QStringLiteral("/edited.pmd");
-    d.UKEnabled = false;
-    d.MenuUKModel = QStringLiteral("/edited_uk.pmd");
-    d.ExtendSetting = {QStringLiteral("kept line")};
-    d.IncludeFile = QStringLiteral("/kept.sui");
+    d.rootFolder = QStringLiteral("/edited/root");
+    d.accType = QStringLiteral("toybig");
+    d.accName = QStringLiteral("edited");
+    d.menuName = QStringLiteral("edited name");
+    d.menuPrice = 300;
+    d.menuUnlock = 3;
+    d.menuIcon = QStringLiteral("edited_icon");
+    d.menuAftermarket = false;
+    d.menuModel = QStringLiteral("/edited.pmd");
+    d.ukEnabled = false;
+    d.menuUkModel = QStringLiteral("/edited_uk.pmd");
+    d.extendSetting = {QStringLiteral("kept line")};
+    d.includeFile = QStringLiteral("/kept.sui");
     return d;
 }
 
@@ -36,7 +36,7 @@ inline AccessoryDefinition editedDefinition()
 inline AccessoryDefinition revision2Defaults()
 {
     AccessoryDefinition d;
-    d.AccType.clear();
+    d.accType.clear();
     return d;
 }
 

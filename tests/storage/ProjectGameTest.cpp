@@ -5,6 +5,7 @@
 #include "ProjectFileTestSupport.h"
 #include "base/SafeFile.h"
 #include "storage/ProjectFile.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ namespace {
 AccessoryDefinition smallDefinition()
 {
     AccessoryDefinition def;
-    def.RootFolder = QStringLiteral("/mods/duck");
-    def.AccType = QStringLiteral("toyhang");
-    def.AccName = QStringLiteral("duck");
+    def.rootFolder = QStringLiteral("/mods/duck");
+    def.accType = QStringLiteral("toyhang");
+    def.accName = QStringLiteral("duck");
     return def;
 }
 
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    keyValueBytes({"[Data1]", "game=ATS", "BasePath=/old", "GAME=ets2", ""}), Game::Ats,
                                    keyValueBytes({"[Data1]", "game=ats", "BasePath=/mods/duck", "Category=toyhang",
                                                   "AccName=duck", "", "[ProjectFormat]", "Revision=2", ""})
-                                       + menuSections()}));
+                                       + menuSections()}),
+    ByLabel());
 
 TEST(ProjectGame, ETS2ProjectIsWrittenExactlyAsTheDefinitionAloneWouldBe)
 {
@@ -136,4 +138,5 @@ INSTANTIATE_TEST_SUITE_P(Table, LoadGame,
                                            LoadGameCase{"ets2", "2", "Game=ets2", Game::Ets2},
                                            LoadGameCase{"unknown game", "2", "Game=farming", Game::Ets2},
                                            LoadGameCase{"empty", "2", "Game=", Game::Ets2},
-                                           LoadGameCase{"revision 1", "1", "Game=ats", Game::Ats}));
+                                           LoadGameCase{"revision 1", "1", "Game=ats", Game::Ats}),
+                         ByLabel());

@@ -111,10 +111,10 @@ TEST(ProjectMod, EmptiedDetailsReadBackAsDefaultsAndTheAccessoryAloneKeepsThem)
 
     // Saving the accessory's values alone leaves the mod details be.
     AccessoryDefinition def = project.definition;
-    def.MenuName = QStringLiteral("Renamed");
+    def.menuName = QStringLiteral("Renamed");
     saveProject(path, def);
     EXPECT_EQ(loadWhole(path).mod, fullDetails());
-    EXPECT_EQ(loadWhole(path).definition.MenuName, QStringLiteral("Renamed"));
+    EXPECT_EQ(loadWhole(path).definition.menuName, QStringLiteral("Renamed"));
 
     project.definition = def;
     project.mod = ModDetails{};

@@ -135,7 +135,7 @@ TEST(SettingsFile, TheLanguageIsReadWhenItIsJaOrEnAndWrittenOnlyOnceChosen)
         // No choice adds no key and leaves what stood there.
         writeSettings(folder.path(), read);
         EXPECT_EQ(
-            KeyValueFile(path).ReadText(QStringLiteral("Option"), QStringLiteral("Language"), QStringLiteral("-")),
+            KeyValueFile(path).readText(QStringLiteral("Option"), QStringLiteral("Language"), QStringLiteral("-")),
             QString::fromUtf8(c.afterWriting));
     }
 

@@ -8,13 +8,13 @@ void PrintTo(const QString& text, std::ostream* os)
 
 void PrintTo(const AccessoryDefinition& d, std::ostream* os)
 {
-    *os << "{RootFolder=" << d.RootFolder.toStdString() << " AccType=" << d.AccType.toStdString()
-        << " AccName=" << d.AccName.toStdString() << " MenuName=" << d.MenuName.toStdString()
-        << " MenuPrice=" << d.MenuPrice << " MenuUnlock=" << d.MenuUnlock << " MenuIcon=" << d.MenuIcon.toStdString()
-        << " MenuAftermarket=" << d.MenuAftermarket << " MenuModel=" << d.MenuModel.toStdString()
-        << " UKEnabled=" << d.UKEnabled << " MenuUKModel=" << d.MenuUKModel.toStdString()
-        << " IncludeFile=" << d.IncludeFile.toStdString() << " ExtendSetting=["
-        << d.ExtendSetting.join(u'|').toStdString() << "]}";
+    *os << "{RootFolder=" << d.rootFolder.toStdString() << " AccType=" << d.accType.toStdString()
+        << " AccName=" << d.accName.toStdString() << " MenuName=" << d.menuName.toStdString()
+        << " MenuPrice=" << d.menuPrice << " MenuUnlock=" << d.menuUnlock << " MenuIcon=" << d.menuIcon.toStdString()
+        << " MenuAftermarket=" << d.menuAftermarket << " MenuModel=" << d.menuModel.toStdString()
+        << " UKEnabled=" << d.ukEnabled << " MenuUKModel=" << d.menuUkModel.toStdString()
+        << " IncludeFile=" << d.includeFile.toStdString() << " ExtendSetting=["
+        << d.extendSetting.join(u'|').toStdString() << "]}";
 }
 
 void PrintTo(const Finding& f, std::ostream* os)

@@ -24,23 +24,23 @@ WriterCallbacks WriterRecorder::callbacks()
 AccessoryDefinition duckDefinition(const QString& root)
 {
     AccessoryDefinition def;
-    def.RootFolder = root;
-    def.AccName = QStringLiteral("duck");
-    def.MenuName = QStringLiteral("Duck");
-    def.MenuPrice = 1200;
-    def.MenuModel = QStringLiteral("/model/duck/duck.pmd");
+    def.rootFolder = root;
+    def.accName = QStringLiteral("duck");
+    def.menuName = QStringLiteral("Duck");
+    def.menuPrice = 1200;
+    def.menuModel = QStringLiteral("/model/duck/duck.pmd");
     return def;
 }
 
 AccessoryDefinition checkedDefinition(const QString& root)
 {
     AccessoryDefinition def = duckDefinition(root);
-    def.MenuIcon = QStringLiteral("duck_icon");
-    def.UKEnabled = true;
-    def.MenuUKModel = QStringLiteral("/model/duck/duck_uk.pmd");
-    def.ExtendSetting = {QStringLiteral("data_ux: 1"), QString()};
-    def.IncludeFile = QStringLiteral("/def/duck_extra.sui");
-    for (const QString& file : {def.MenuModel, def.MenuUKModel, def.IncludeFile})
+    def.menuIcon = QStringLiteral("duck_icon");
+    def.ukEnabled = true;
+    def.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    def.extendSetting = {QStringLiteral("data_ux: 1"), QString()};
+    def.includeFile = QStringLiteral("/def/duck_extra.sui");
+    for (const QString& file : {def.menuModel, def.menuUkModel, def.includeFile})
         writeBytes(root + file, "game file");
     writeBytes(iconMaterialFolder(root) + QStringLiteral("/duck_icon.mat"), "material");
     return def;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trucks/TruckDataUpdate.h"
 #include "base/TrinketeerError.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 #include "support/TlsTestServer.h"
 #include "trucks/HttpClient.h"
@@ -157,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                    TlsTestServer::Identity::OtherHost},
         UpdateCase{"ACertificateFromAnUnknownCa", TestReply::ok(NewList), dated(Date1), QString(),
                    "unable to get local issuer certificate", OldList, "unable to get local issuer certificate",
-                   QString(), false, TlsTestServer::Identity::UnknownCa}));
+                   QString(), false, TlsTestServer::Identity::UnknownCa}),
+    ByLabel());
 
 TEST(TruckDataUpdate, TheDownloadLandsInTheProgramFolderWhateverTheCurrentFolder)
 {

@@ -4,6 +4,7 @@
 #include "base/ProgramFolder.h"
 #include "base/TrinketeerError.h"
 #include "base/TruckListNames.h"
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 #include "trucks/TruckListFile.h"
 #include "trucks/TruckListSplitter.h"
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "daf.xf\r\nb",
                   {"daf.xf", "b"}},
         SplitCase{"UTF-8 byte-order mark alone", "\xEF\xBB\xBF", {}},
-        SplitCase{"UTF-8 byte-order mark before an empty line", "\xEF\xBB\xBF\r\na", {"", "a"}}));
+        SplitCase{"UTF-8 byte-order mark before an empty line", "\xEF\xBB\xBF\r\na", {"", "a"}}),
+    ByLabel());
 
 TEST(TruckListLoading, MissingFilesAreCreatedEmpty)
 {

@@ -3,6 +3,7 @@
 // under Wine in Japanese (scripts/windows/test.sh), where that is 932.
 #include "TruckListLines.h"
 
+#include "support/CaseNames.h"
 #include "support/TestFiles.h"
 #include "trucks/TruckListFile.h"
 #include "trucks/TruckListSplitter.h"
@@ -32,4 +33,5 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"a trail byte that is a backslash", "\x95\x5C\r\n", {QString::fromUtf8("表")}},
                       SplitCase{"character split across the buffer",
                                 padTo(1023) + "\x83\x41\n",
-                                {QString(padTo(1023)) + QString::fromUtf8("ア")}}));
+                                {QString(padTo(1023)) + QString::fromUtf8("ア")}}),
+    ByLabel());
