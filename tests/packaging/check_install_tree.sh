@@ -76,6 +76,29 @@ release=$(grep -o '<release version="[^"]*"' "$usr/share/metainfo/$id.metainfo.x
 [[ $release == "$version" ]] || fail "the metainfo's newest release is $release, not the project's version $version"
 newest=$(zcat "$usr/share/doc/trinketeer/changelog.gz" | head -n 1)
 [[ $newest == "trinketeer ($version) "* ]] || fail "the changelog's newest entry is not $version: $newest"
+# The lists of changes come from CHANGELOG.md: only released versions go
+# out, and a version without its entry (or the other way round) stops the build.
+tool=$(dirname "$0")/../../packaging/changelog.py
+printf '# Changes\n\n## Unreleased\n\n- Next.\n\n## 1.1.0 (2026-02-03)\n\n- Two `a`\n  & b.\n\n## 1.0.0 (2026-01-02)\n\n- One.\n' \
+  >"$tmp/CHANGELOG.md"
+printf '<releases>\n  @RELEASES@\n</releases>\n' >"$tmp/metainfo.in"
+if /usr/bin/python3 "$tool" "$tmp/CHANGELOG.md" --version 1.1.0 --maintainer "M <m@example.org>" --debian "$tmp/changelog" \
+  --text "$tmp/CHANGELOG.txt" --metainfo "$tmp/metainfo.in" "$tmp/metainfo.xml"; then
+  [[ $(grep -c '^trinketeer (' "$tmp/changelog") == 2 && $(head -n 1 "$tmp/changelog") == 'trinketeer (1.1.0) stable; urgency=medium' ]] ||
+    fail "the Debian changelog does not hold the two releases, newest first"
+  grep -qx '  \* Two a & b\.' "$tmp/changelog" || fail "the Debian changelog does not give an item as plain text"
+  grep -qx ' -- M <m@example.org>  Tue, 03 Feb 2026 12:00:00 +0000' "$tmp/changelog" || fail "the Debian changelog's date line is wrong"
+  grep -q '<li>Two <code>a</code> &amp; b.</li>' "$tmp/metainfo.xml" || fail "the metainfo's release items are not escaped XML"
+  ! grep -q 'Next' "$tmp/changelog" "$tmp/CHANGELOG.txt" "$tmp/metainfo.xml" || fail "an unreleased entry went out"
+  grep -q $'^## 1.0.0 (2026-01-02)\r$' "$tmp/CHANGELOG.txt" || fail "CHANGELOG.txt does not keep the entries with Windows line ends"
+else
+  fail "changelog.py refused a good CHANGELOG.md"
+fi
+if /usr/bin/python3 "$tool" "$tmp/CHANGELOG.md" --version 1.2.0 --text "$tmp/CHANGELOG.txt" 2>"$tmp/changelog.err" ||
+  ! grep -q 'the newest release is 1.1.0, but the project.s version is 1.2.0' "$tmp/changelog.err"; then
+  fail "changelog.py did not refuse a version without its entry"
+fi
+
 for page in trinketeer trinketeer-cli; do
   zcat "$usr/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Trinketeer $version\"" ||
     fail "the manual page $page(1) does not give the version $version"
