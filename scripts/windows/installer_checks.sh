@@ -20,7 +20,7 @@ echo "The installer:"
 reg_value() {
   local which=(/ve)
   [[ -n ${2:-} ]] && which=(/v "$2")
-  "${TRINKETEER_WINE[@]}" reg query "HKCU\\$1" "${which[@]}" 2>/dev/null | tr -d '\r' |
+  "${TRINKETEER_WINE[@]}" reg query "HKCU\\$1" "${which[@]}" 2>/dev/null | iconv -f CP932 -t UTF-8 | tr -d '\r' |
     sed -nE 's/^ +[^ ]+ +REG_[A-Z_]+ +//p' || true
 }
 # The current user's folders of this Wine prefix, as Linux paths.
@@ -44,6 +44,13 @@ installed_files() {
   echo Uninstall.exe
 }
 
+# What a run stopped half-way may have left in the prefix goes first: the
+# installer would take an installation it finds as the one to replace.
+for key in "$uninstall_key" 'Software\Classes\.trnprj' 'Software\Classes\Trinketeer.Project'; do
+  "${TRINKETEER_WINE[@]}" reg delete "HKCU\\$key" /f >/dev/null 2>&1 || true
+done
+rm -rf "$default_folder" "$shortcut"
+
 status=0
 timeout 300 "${TRINKETEER_WINE[@]}" "$installer" /S >"$work/install-default.log" 2>&1 || status=$?
 if [[ $status -eq 0 && -f $default_folder/bin/trinketeer-cli.exe && -f $shortcut ]] &&
@@ -57,13 +64,18 @@ mkdir -p "$(dirname "$chosen_folder")"
 status=0
 timeout 300 "${TRINKETEER_WINE[@]}" "$installer" /S "/D=$(windows_path "$chosen_folder")" \
   >"$work/install-chosen.log" 2>&1 || status=$?
-if [[ $status -eq 0 && ! -e $default_folder ]] &&
-  diff <(installed_files | LC_ALL=C sort) <(cd "$chosen_folder" && find . -type f -printf '%P\n' | LC_ALL=C sort) \
-    >"$work/installed-files.diff"; then
+# installed_differences: what the chosen folder holds beyond or short of the zip's files.
+installed_differences() {
+  diff <(installed_files | LC_ALL=C sort) <({ cd "$chosen_folder" && find . -type f -printf '%P\n'; } 2>/dev/null |
+    LC_ALL=C sort) || true
+}
+differences=$(installed_differences)
+if [[ $status -eq 0 && ! -e $default_folder && -z $differences ]]; then
   pass "the installer with /D= puts the zip's files into the chosen folder and removes the earlier installation"
 else
-  fail "the installer with /D= (exit status $status): the earlier folder is left, or the files differ from the zip's:"
-  head -n 20 "$work/installed-files.diff" >&2
+  fail "the installer with /D= (exit status $status): the earlier folder is $(test -e "$default_folder" ||
+    echo "not ")left; the files differ from the zip's by:"
+  head -n 20 <<<"$differences" >&2
 fi
 for file in LICENSE.txt THIRD-PARTY-NOTICES.txt CHANGELOG.txt; do
   cmp -s "$app/$file" "$chosen_folder/$file" || fail "the installed $file is not the zip's"
@@ -90,7 +102,7 @@ sed "s|@BASE@|$installed_run/linux/mod|" tests/cli/fixtures/revision2.trnprj >"$
 base=$(windows_path "$installed_run/windows/mod")
 sed "s|@BASE@|${base//\\/\\\\}|" tests/cli/fixtures/revision2.trnprj >"$installed_run/windows/duck.trnprj"
 build/trinketeer-cli generate --trucks data/Trucks.txt "$installed_run/linux/duck.trnprj" >/dev/null 2>&1 || true
-user_files() { find "$local_app_data/trinketeer" 2>/dev/null | LC_ALL=C sort; }
+user_files() { { find "$local_app_data/trinketeer" 2>/dev/null || true; } | LC_ALL=C sort; }
 user_files_before=$(user_files)
 status=0
 (cd "$installed_run" && timeout 300 "${TRINKETEER_WINE[@]}" "$chosen_folder/bin/trinketeer-cli.exe" generate \
@@ -98,8 +110,7 @@ status=0
 count=$(find "$installed_run/linux/mod" -name '*.sii' 2>/dev/null | wc -l)
 if [[ $status -eq 0 && $count -eq $(grep -c '' data/Trucks.txt) ]] &&
   diff -r "$installed_run/linux/mod" "$installed_run/windows/mod" >/dev/null &&
-  diff <(installed_files | LC_ALL=C sort) <(cd "$chosen_folder" && find . -type f -printf '%P\n' | LC_ALL=C sort) \
-    >/dev/null && [[ $(user_files) == "$user_files_before" ]]; then
+  [[ -z $(installed_differences) && $(user_files) == "$user_files_before" ]]; then
   pass "the installed trinketeer-cli.exe (version $version) writes the $count files of the installed list, as Linux does, and nothing else"
 else
   fail "the installed trinketeer-cli.exe generate (exit status $status, $count files on Linux) differs from Linux, or wrote elsewhere:"
@@ -116,5 +127,5 @@ if [[ $status -eq 0 && ! -e $chosen_folder && ! -e $shortcut ]] && [[ -z $(reg_v
   pass "the uninstaller removes every installed file, the Start menu entry, the .trnprj type and its own entry"
 else
   fail "the uninstaller (exit status $status) left something behind:"
-  find "$chosen_folder" "$shortcut" 2>/dev/null | head -n 10 >&2
+  { find "$chosen_folder" "$shortcut" 2>/dev/null || true; } | head -n 10 >&2
 fi

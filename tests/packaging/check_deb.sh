@@ -64,7 +64,7 @@ for file in $(cd "$old" && find usr -name "$id.*"); do
 done
 sed -i "s/$id/$old_id/g" "$old/usr/share/applications/$old_id.desktop" "$old/usr/share/metainfo/$old_id.metainfo.xml"
 (cd "$old" && find usr -type f -printf '%P\n' | sed 's|^|usr/|' | LC_ALL=C sort | xargs md5sum >DEBIAN/md5sums)
-dpkg-deb --root-owner-group -b "$old" "$tmp/old.deb" >/dev/null
+dpkg-deb --root-owner-group -Znone -b "$old" "$tmp/old.deb" >/dev/null
 root=$tmp/root
 mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
 touch "$root/var/lib/dpkg/status"
