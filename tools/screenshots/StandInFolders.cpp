@@ -93,7 +93,7 @@ void makeStandInFolders(const QString& sharedGameData, const QString& dataFolder
 
     Project project;
     AccessoryDefinition& d = project.definition;
-    d.rootFolder = s.baseFolder;
+    d.rootFolder = QDir::toNativeSeparators(s.baseFolder); // as the folder picker gives it
     d.accType = QStringLiteral("toyhang");
     d.accName = QStringLiteral("duckcharm");
     d.menuName = QStringLiteral("アヒルのお守り");

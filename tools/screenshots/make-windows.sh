@@ -34,9 +34,25 @@ for folder in "$WINEPREFIX/drive_c/users/mia"/*; do
   fi
 done
 
+# The program has been seen to stay up under Wine after its last picture, so
+# it is ended once it has written all four (two scenes, two languages).
+log=$work/screenshots.log
 xvfb-run -a -s "-screen 0 1280x1024x24" "${TRINKETEER_WINE[@]}" "$build/trinketeer-screenshots.exe" \
   --shared "$(windows_path ../shared/gamedata)" --data "$(windows_path data)" --out "$(windows_path "$work/out")" \
-  main-window trucks-dialog | tr -d '\r'
+  main-window trucks-dialog >"$log" 2>&1 &
+runner=$!
+for _ in $(seq 600); do
+  [[ $(grep -c '^wrote ' "$log") == 4 ]] && break
+  kill -0 "$runner" 2>/dev/null || break
+  sleep 1
+done
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+wait "$runner" || true
+tr -d '\r' <"$log"
+if [[ $(grep -c '^wrote ' "$log") != 4 ]]; then
+  echo "make-windows.sh: trinketeer-screenshots did not make the four pictures" >&2
+  exit 1
+fi
 for picture in "$work/out"/*.png; do
   cp "$picture" "docs/windows-$(basename "$picture")"
   echo "wrote docs/windows-$(basename "$picture")"
