@@ -29,8 +29,12 @@ done
 
 desktop=$usr/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused $desktop"
-appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/appstream.log" 2>&1 ||
-  { cat "$tmp/appstream.log" >&2; fail "appstreamcli refused the metainfo"; }
+# Not even a pedantic remark (an upper-case letter in the id would be one).
+if ! appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/appstream.log" 2>&1 ||
+  grep -q '^[EWIP]: ' "$tmp/appstream.log"; then
+  cat "$tmp/appstream.log" >&2
+  fail "appstreamcli validate --pedantic remarks on the metainfo"
+fi
 # What the menu starts and shows must be in the tree; a project opened from
 # the file manager comes as the one argument.
 grep -qx 'Exec=trinketeer %f' "$desktop" || fail "the desktop entry does not start trinketeer from PATH with the file"
