@@ -2,7 +2,6 @@
 #include "app/PreviewWindow.h"
 
 #include "app/WindowFont.h"
-#include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
@@ -37,11 +36,9 @@ QString destination(const AccessoryDefinition& def, const QString& truck)
 {
     if (const QString refusal = refusalText(def); !refusal.isEmpty())
         return PreviewWindow::tr("書き出されません: %1").arg(QString(refusal).replace(u'\n', u' '));
-    try {
-        checkDefinitionPath(def, truck);
-    } catch (const TrinketeerError& error) {
-        return PreviewWindow::tr("書き出されません: %1").arg(error.message());
-    }
+    // The truck is the one chosen above: the reason alone says it.
+    if (const QString refusal = definitionPathRefusal(def, truck); !refusal.isEmpty())
+        return PreviewWindow::tr("書き出されません: %1").arg(refusal);
     return PreviewWindow::tr("書き出し先: %1").arg(QDir::toNativeSeparators(definitionFilePath(def, truck)));
 }
 

@@ -280,10 +280,10 @@ TEST_F(StartupTest, ASettingsFileThatIsNotUtf8StopsTheStartAndIsLeftAlone)
     EXPECT_EQ(runTrinketeer(environment()), 1) << "a failed start exits non-zero";
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 2);
-    // The start names the file it could not read, the system's way.
+    // The start names the file it could not read, and the way out.
     EXPECT_EQ(shown[0].text,
-              QStringLiteral("ファイル \"%1\" を読み込めません。Unicode 文字のマッピングがターゲットの"
-                             "マルチバイト コード ページに存在しません")
+              QStringLiteral("設定ファイル \"%1\" は UTF-8 ではないため読み込めません。\n"
+                             "UTF-8 で保存し直すか、このファイルを削除して初期設定で始めてください。")
                   .arg(QDir::toNativeSeparators(settingsPath())));
     EXPECT_EQ(shown[0].icon, Icon::Critical);
     EXPECT_EQ(readBytes(settingsPath()), bad);
