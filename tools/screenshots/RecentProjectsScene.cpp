@@ -24,14 +24,6 @@ std::unique_ptr<MainWindow> shownWindow()
     return window;
 }
 
-QMenu* menuNamed(QWidget* window, const char* name)
-{
-    auto* menu = window->findChild<QMenu*>(QString::fromLatin1(name));
-    if (!menu)
-        sceneFailed(QStringLiteral("no menu named %1").arg(QString::fromLatin1(name)));
-    return menu;
-}
-
 } // namespace
 
 SCENE(recent_projects)
@@ -51,8 +43,8 @@ SCENE(recent_projects)
     session.open(standIn().project);
     settle(300);
 
-    QMenu* file = menuNamed(window.get(), "fileMenu");
-    QMenu* recent = menuNamed(window.get(), "recentProjectsMenu");
+    QMenu* file = childOf<QMenu>(window.get(), "fileMenu");
+    QMenu* recent = childOf<QMenu>(window.get(), "recentProjectsMenu");
     window->menuBar()->setActiveAction(file->menuAction());
     settle(300);
     recent->popup(file->mapToGlobal(file->actionGeometry(recent->menuAction()).topRight()));
