@@ -2,7 +2,6 @@
 #include "definition/DefinitionChecks.h"
 
 #include "base/Characters.h"
-#include "base/TrinketeerError.h"
 #include "base/WindowsNames.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
