@@ -307,5 +307,7 @@ TEST_F(StartupTest, ALastProjectThatFailsToLoadIsReportedAndTheWindowStillOpens)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText(project));
     EXPECT_EQ(window->currentProjectPath(), QString()) << "a Save cannot reach the file that failed";
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("projectPathLabel"))->text(), QString())
+        << "nor does the status bar name it";
     EXPECT_EQ(window->pos(), QPoint(0, 40)) << "an unreadable Left is 0, the rest applies";
 }

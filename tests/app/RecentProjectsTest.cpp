@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
@@ -190,6 +191,7 @@ TEST_F(GivenProjectTest, TakesThePlaceOfTheLastProject)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, notAProjectText(notes));
     EXPECT_EQ(form->currentProjectPath(), QString());
+    EXPECT_EQ(child<QLabel>("projectPathLabel")->text(), QString());
     EXPECT_EQ(child<QLineEdit>("nameEdit")->text(), QString());
     EXPECT_TRUE(form->close());
     EXPECT_EQ(lastProjectInSettings(), last);
