@@ -11,7 +11,10 @@ TRINKETEER_PACKAGES=(
   libclang-rt-14-dev # libFuzzer and the sanitizer run-times; clang only recommends it
   zlib1g-dev libzip-dev # the game's archives
   zipcmp zipmerge ziptool # Debian's libzip CMake files name these programs and fail without them
-  dpkg-dev file desktop-file-utils appstream # the Debian package and its checks
+  python3 # the build turns CHANGELOG.md into the packages' lists of changes (packaging/changelog.py)
+  # The Debian package and its checks: lintian, the desktop entry's and the
+  # AppStream file's validators, the MIME type's database, man for the manual pages.
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db
 )
 
 # The Windows cross build and its tests under Wine (scripts/windows/); the
@@ -23,6 +26,7 @@ TRINKETEER_WINDOWS_PACKAGES=(
   qt6-base-dev qt6-tools-dev cmake googletest locales python3 zip unzip ninja-build dpkg-dev patch xz-utils
   libz-mingw-w64-dev # zlib for the archives, and for libzip, which build-deps.sh builds
   libcurl4 # its copyright file gives the zip's notices of libcurl (scripts/windows/third_party_notices.py)
+  nsis # the installer, through CPack's NSIS generator
 )
 
 # trinketeer_install_packages [PACKAGE...]: installs those of the packages

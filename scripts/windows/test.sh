@@ -7,7 +7,9 @@
 #   - the release zip (scripts/windows/build.sh), unpacked: its
 #     trinketeer-cli.exe must write byte for byte the tree that the Linux
 #     trinketeer-cli writes for the same project and list, pack them into the
-#     same package, and its trinketeer.exe must start on a real (virtual) display and stay up.
+#     same package, and its trinketeer.exe must start on a real (virtual) display and stay up;
+#   - the installer, silent: installed, run, replaced and uninstalled
+#     (scripts/windows/installer_checks.sh).
 # Every result goes to build-windows/test-run/results/ as JUnit XML: each
 # program's own, and results.xml for the checks made here (a program that
 # left no result counts there as failed). Ends with the line
@@ -240,6 +242,8 @@ else
   fail "trinketeer-cli.exe pack (exit status $status) differs from Linux:"
   head -n 20 "$compare/pack-diff.log" "$compare/windows-pack.log" >&2
 fi
+
+source scripts/windows/installer_checks.sh
 
 # trinketeer.exe on a real (virtual) display with the zip's own platform
 # plugin: it must start and stay up.

@@ -77,8 +77,8 @@ COMPONENTS = [
 ]
 
 # Trinketeer's own files, under LICENSE.txt.
-OWN = ["trinketeer.exe", "trinketeer-cli.exe", "Trucks.txt", "TrucksATS.txt", "README.txt", "LICENSE.txt",
-       "THIRD-PARTY-NOTICES.txt"]
+OWN = ["trinketeer.exe", "trinketeer-cli.exe", "Trucks.txt", "TrucksATS.txt", "README.txt", "CHANGELOG.txt",
+       "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"]
 
 
 def files_below(folder):

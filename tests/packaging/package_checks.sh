@@ -22,7 +22,11 @@ expected_files() {
     echo share/trinketeer/TrucksATS.txt
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
+    echo "share/mime/packages/$id.xml"
+    echo share/man/man1/trinketeer.1.gz
+    echo share/man/man1/trinketeer-cli.1.gz
     echo share/doc/trinketeer/copyright
+    echo share/doc/trinketeer/changelog.gz
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     for size in 16 24 32 48 64 128 256; do
       echo "share/icons/hicolor/${size}x${size}/apps/$id.png"

@@ -33,9 +33,12 @@ QString StandIn::gameFolder(bool ats) const
 
 QString StandIn::modFolder(bool ats) const
 {
-    return home + QStringLiteral("/.local/share/")
-        + (ats ? QStringLiteral("American Truck Simulator") : QStringLiteral("Euro Truck Simulator 2"))
-        + QStringLiteral("/mod");
+    const QString game = ats ? QStringLiteral("American Truck Simulator") : QStringLiteral("Euro Truck Simulator 2");
+#ifdef Q_OS_WIN
+    return home + QStringLiteral("/Documents/") + game + QStringLiteral("/mod");
+#else
+    return home + QStringLiteral("/.local/share/") + game + QStringLiteral("/mod");
+#endif
 }
 
 const StandIn& standIn()
@@ -43,11 +46,20 @@ const StandIn& standIn()
     static const StandIn folders = [] {
         StandIn s;
         s.home = QDir::homePath();
+#ifdef Q_OS_WIN
+        // make-windows.sh: C:\Users\mia in a Wine prefix of its own, Steam
+        // where it installs itself, the files of an installed copy in
+        // %LOCALAPPDATA%.
+        s.programFolder = s.home + QStringLiteral("/AppData/Local/trinketeer");
+        s.baseFolder = s.home + QStringLiteral("/Documents/mods/duck_charm");
+        s.steamFolder = QStringLiteral("C:/Program Files (x86)/Steam");
+#else
         s.programFolder = s.home + QStringLiteral("/.config/trinketeer");
         s.baseFolder = s.home + QStringLiteral("/mods/duck_charm");
+        s.steamFolder = s.home + QStringLiteral("/.local/share/Steam");
+#endif
         s.project = s.home + QStringLiteral("/Documents/duck_charm.trnprj");
         s.picture = s.home + QStringLiteral("/Pictures/duck.png");
-        s.steamFolder = s.home + QStringLiteral("/.local/share/Steam");
         return s;
     }();
     return folders;

@@ -16,11 +16,13 @@
 class QMenu;
 
 // Where the stand-in user keeps things; every path is below $HOME, which
-// make.sh points at a private /home/mia.
+// make.sh points at a private /home/mia. On Windows (make-windows.sh, a Wine
+// prefix of its own) the home is C:\Users\mia and Steam is where it installs
+// itself, C:\Program Files (x86)\Steam.
 struct StandIn {
     QString home;                       // /home/mia
-    QString programFolder;              // ~/.config/trinketeer: Trinketeer.ini and the truck lists
-    QString baseFolder;                 // ~/mods/duck_charm: the mod being built
+    QString programFolder;              // ~/.config/trinketeer (%LOCALAPPDATA%\trinketeer): Trinketeer.ini, lists
+    QString baseFolder;                 // ~/mods/duck_charm (Documents\mods\duck_charm): the mod being built
     QString project;                    // ~/Documents/duck_charm.trnprj
     QString picture;                    // ~/Pictures/duck.png
     QString steamFolder;                // ~/.local/share/Steam

@@ -17,6 +17,10 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 void write(const QString& path, const QByteArray& bytes)
@@ -65,9 +69,18 @@ QImage duckPicture()
 void makeStandInFolders(const QString& sharedGameData, const QString& dataFolder)
 {
     const StandIn& s = standIn();
+#ifdef Q_OS_WIN
+    // A Windows home is never empty; a Wine prefix made for the pictures has
+    // none of the stand-in's folders yet, and a real Windows is no place for them.
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    if (!ntdll || !::GetProcAddress(ntdll, "wine_get_version") || QFileInfo::exists(s.steamFolder)
+        || QFileInfo::exists(s.baseFolder))
+        throw TrinketeerError(QStringLiteral("run this through make-windows.sh, which makes a Wine prefix of its own"));
+#else
     if (!QDir(s.home).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         throw TrinketeerError(
             QStringLiteral("%1 is not empty: run this through make.sh, which gives it a private home").arg(s.home));
+#endif
 
     for (const char* list : {"Trucks.txt", "TrucksATS.txt"})
         write(s.programFolder + u'/' + QLatin1String(list), readWholeFile(dataFolder + u'/' + QLatin1String(list)));
@@ -80,7 +93,7 @@ void makeStandInFolders(const QString& sharedGameData, const QString& dataFolder
 
     Project project;
     AccessoryDefinition& d = project.definition;
-    d.rootFolder = s.baseFolder;
+    d.rootFolder = QDir::toNativeSeparators(s.baseFolder); // as the folder picker gives it
     d.accType = QStringLiteral("toyhang");
     d.accName = QStringLiteral("duckcharm");
     d.menuName = QStringLiteral("アヒルのお守り");
@@ -108,8 +121,9 @@ void makeStandInFolders(const QString& sharedGameData, const QString& dataFolder
         copyTree(game + name, s.gameFolder(ats));
         copyTree(game + QStringLiteral("mod"), s.modFolder(ats));
     }
+    // As Steam writes it: the system's separators, a backslash escaped.
     write(s.steamFolder + QStringLiteral("/steamapps/libraryfolders.vdf"),
           QStringLiteral("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"%1\"\n\t}\n}\n")
-              .arg(s.steamFolder)
+              .arg(QDir::toNativeSeparators(s.steamFolder).replace(u'\\', QStringLiteral("\\\\")))
               .toUtf8());
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Trucks dialog with the installed game, mods included, as the truck
-// source of ETS2.
+// source of ETS2, in the folder that Steam's libraries give.
 #include "Scene.h"
 #include "app/MainWindow.h"
 #include "app/StartupEnvironment.h"
@@ -8,6 +8,7 @@
 #include "storage/SettingsFile.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <memory>
@@ -33,5 +34,11 @@ SCENE(trucks_dialog)
                          if (!dialog)
                              sceneFailed(QStringLiteral("the Trucks dialog did not open"));
                          waitUntil([dialog] { return !dialog->isReading(); }, "the game's trucks");
+                         // The folder Steam's libraries give, as a user sees it after 「Steam から探す」.
+                         auto* find = dialog->findChild<QPushButton*>(QStringLiteral("findGameFolderButton"));
+                         if (!find)
+                             sceneFailed(QStringLiteral("no button findGameFolderButton"));
+                         find->click();
+                         waitUntil([dialog] { return !dialog->isReading(); }, "the game's trucks in the found folder");
                      });
 }
