@@ -5,6 +5,9 @@
 #include "base/TrinketeerError.h"
 #include "base/WindowsNames.h"
 #include "definition/DefinitionPaths.h"
+#include "definition/IconPicture.h"
+#include "definition/LocalizedNames.h"
+#include "definition/RunFiles.h"
 #include "definition/SiiText.h"
 
 #include <QCoreApplication>
@@ -93,6 +96,10 @@ public:
             checkWindowsCanName(accName, def_.accName, def_.accName + QStringLiteral(".sii"));
         }
         checkString(menuName, def_.menuName);
+        for (auto name = def_.localizedNames.cbegin(); name != def_.localizedNames.cend(); ++name)
+            checkString(Field{QStringLiteral("Names"),
+                              QStringLiteral("name [%1 %2]").arg(name.key(), languageOwnName(name.key()))},
+                        name.value());
         if (checkString(menuIcon, def_.menuIcon))
             checkIcon(menuIcon);
         const QString modelGone = QCoreApplication::translate(
@@ -219,6 +226,10 @@ private:
                     .arg(field.named()));
             return;
         }
+        if (!def_.iconPicture.isEmpty()) {
+            checkIconPicture(field);
+            return;
+        }
         if (def_.rootFolder.isEmpty())
             return;
         const QString local = iconMaterialFolder(def_.rootFolder) + u'/' + def_.menuIcon + QStringLiteral(".mat");
@@ -230,6 +241,29 @@ private:
                 "%1 の「%2」のアイコン %3 がありません。メニューにアイコンが表示されません。「...」"
                 "ボタンでアイコンを選び直すか、mat ファイルをそこに置いてください。")
                 .arg(field.named(), shown(def_.menuIcon), local));
+    }
+
+    // The run makes the icon's files from the picture, so the .mat need not
+    // be there yet: the picture must be readable and the files makeable.
+    void checkIconPicture(const Field& field)
+    {
+        try {
+            readPicture(def_.iconPicture);
+        } catch (const TrinketeerError& error) {
+            add(IconPictureField.toString(),
+                QCoreApplication::translate("DefinitionChecks",
+                                            "icon の画像: %1 実行してもアイコンのファイル (.mat・.tobj・.dds) "
+                                            "は書き出されません。画像を選び直すか、外してください。")
+                    .arg(error.message()));
+        }
+        if (def_.rootFolder.isEmpty())
+            return;
+        if (const QString refusal = iconPathRefusal(def_, rules_); !refusal.isEmpty())
+            add(field.name,
+                QCoreApplication::translate("DefinitionChecks",
+                                            "%1 の「%2」ではアイコンのファイルを書き出せません (%3)。実行は何も"
+                                            "書き出さずに止まります。アイコン名を直してください。")
+                    .arg(field.named(), shown(def_.menuIcon), refusal));
     }
 
     // An SII attribute is "name: value". Empty lines, line comments (# and

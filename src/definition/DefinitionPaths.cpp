@@ -60,15 +60,7 @@ void checkStaysInside(const PathRules& rules, const QString& what, const QString
                 .arg(what, value));
 }
 
-// The values that become pieces of the path: what the user calls each, the
-// value, and the piece it makes.
-struct NamedPiece {
-    QString what;
-    QString value;
-    QString placed;
-};
-
-QList<NamedPiece> namedPieces(const AccessoryDefinition& def, const QString& truck)
+QList<UserPiece> namedPieces(const AccessoryDefinition& def, const QString& truck)
 {
     return {{QCoreApplication::translate("DefinitionPaths", "トラック"), truck, truck},
             {QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.accType, def.accType},
@@ -76,9 +68,9 @@ QList<NamedPiece> namedPieces(const AccessoryDefinition& def, const QString& tru
              def.accName + QStringLiteral(".sii")}};
 }
 
-void checkPiecesStayInside(const PathRules& rules, const AccessoryDefinition& def, const QString& truck)
+void checkPiecesStayInside(const PathRules& rules, const QList<UserPiece>& pieces)
 {
-    for (const NamedPiece& piece : namedPieces(def, truck))
+    for (const UserPiece& piece : pieces)
         checkStaysInside(rules, piece.what, piece.value, piece.placed);
 }
 
@@ -95,9 +87,9 @@ void checkWindowsCanName(const QString& what, const QString& value, const QStrin
                               .arg(what, value));
 }
 
-void checkWindowsCanNamePieces(const AccessoryDefinition& def, const QString& truck)
+void checkWindowsCanNamePieces(const QList<UserPiece>& pieces)
 {
-    for (const NamedPiece& piece : namedPieces(def, truck))
+    for (const UserPiece& piece : pieces)
         checkWindowsCanName(piece.what, piece.value, piece.placed);
 }
 
@@ -170,24 +162,26 @@ QString iconMaterialFolder(const QString& baseFolder)
     return baseFolder + QStringLiteral("/material/ui/accessory");
 }
 
-void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
+namespace {
+
+// The whole file path is checked, the name included, so that a file is
+// refused before any of its folders exists. pieces are the values of the
+// path that the user gave.
+void checkFilePath(const QString& path, const QList<UserPiece>& pieces, const PathRules& rules)
 {
-    // The whole file path is checked, the name included, so that an entry is
-    // refused before any of its folders exists.
-    const QString path = definitionFilePath(def, truck, rules);
     if (std::any_of(path.cbegin(), path.cend(), isInvalidPathCharacter))
         throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスに無効な文字が含まれています"));
     if (!isWindows(rules)) {
         if (path.contains(u':'))
             throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスの形式がサポートされていません"));
-        checkPiecesStayInside(rules, def, truck);
+        checkPiecesStayInside(rules, pieces);
         return;
     }
 
     // A drive, rooted or UNC piece would make its own full path; it is named
     // as what it is rather than refused for its ':'.
-    checkPiecesStayInside(rules, def, truck);
-    checkWindowsCanNamePieces(def, truck);
+    checkPiecesStayInside(rules, pieces);
+    checkWindowsCanNamePieces(pieces);
     const QString full = fullWindowsPath(path, rules.currentFolder);
     for (qsizetype i = 0; i < full.size(); ++i) {
         if (full[i] == u':' && !(i == 1 && isDriveLetter(full[0])))
@@ -195,4 +189,26 @@ void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, c
     }
     if (startsWithDrive(full) && !(rules.driveExists && rules.driveExists(full[0].toUpper())))
         throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "ドライブが見つかりません"));
+}
+
+} // namespace
+
+void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
+{
+    checkFilePath(definitionFilePath(def, truck, rules), namedPieces(def, truck), rules);
+}
+
+QString baseFilePath(const QString& baseFolder, const QString& gamePath, const PathRules& rules)
+{
+    const QString path = baseFolder + u'/' + placed(rules, gamePath);
+    return isWindows(rules) ? QString(path).replace(u'/', u'\\') : path;
+}
+
+void checkBaseFilePath(const QString& baseFolder, const QString& gamePath, const UserPiece& piece,
+                       const PathRules& rules)
+{
+    QList<UserPiece> pieces;
+    if (!piece.value.isEmpty())
+        pieces.append(piece);
+    checkFilePath(baseFilePath(baseFolder, gamePath, rules), pieces, rules);
 }

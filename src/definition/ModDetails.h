@@ -3,6 +3,7 @@
 // What the game's mod manager shows of a mod: the project's [Mod] section,
 // from which packing writes manifest.sii, the description and the icon.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,11 @@ struct ModDetails {
     QStringList categories;         // Categories; empty: interior
     QString icon;                   // Icon: any picture; empty: no icon
     QStringList description;        // DescriptionCount, Description00...
+    // The description per language folder of the game (de_de), packed as
+    // mod_description.<folder>.txt: DescriptionCount_de_de,
+    // Description00_de_de... An empty list is a description that was
+    // cleared: packing removes the file it wrote for that language.
+    QMap<QString, QStringList> languageDescriptions;
     QStringList compatibleVersions; // CompatibleVersions
     QStringList dlcDependencies;    // DlcDependencies
 

@@ -3,6 +3,7 @@
 
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
+#include "storage/ProjectIconAndLanguages.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -78,6 +79,7 @@ void readRevision2(const KeyValueFile& store, AccessoryDefinition& def)
     for (qint32 i = 0; i < count; ++i)
         lines.append(store.readText(Data3, LineKey(i), QString()));
     def.extendSetting = lines;
+    readIconAndNames(store, def);
 }
 
 QStringList readList(const KeyValueFile& store, const QString& key)
@@ -99,6 +101,7 @@ ModDetails readModDetails(const KeyValueFile& store)
         mod.description.append(store.readText(Mod, LineKey(i, u"Description"), QString()));
     mod.compatibleVersions = readList(store, QStringLiteral("CompatibleVersions"));
     mod.dlcDependencies = readList(store, QStringLiteral("DlcDependencies"));
+    readLanguageDescriptions(store, mod);
     return mod;
 }
 
@@ -126,6 +129,7 @@ void writeModDetails(KeyValueFile& store, const ModDetails& mod)
         store.writeText(Mod, LineKey(i, u"Description").toString(), mod.description[i]);
     writeModText(store, QStringLiteral("CompatibleVersions"), mod.compatibleVersions.join(comma));
     writeModText(store, QStringLiteral("DlcDependencies"), mod.dlcDependencies.join(comma));
+    writeLanguageDescriptions(store, mod);
 }
 
 // Removes the first occurrence of prefix from line; false when it is absent.
@@ -282,6 +286,7 @@ void writeProject(const QString& path, const Project& project, bool withMod)
     store.writeNumber(Data3, QStringLiteral("Count"), count);
     for (qint32 i = 0; i < count; ++i)
         store.writeText(Data3, LineKey(i).toString(), def.extendSetting[i]);
+    writeIconAndNames(store, def);
     if (withMod)
         writeModDetails(store, project.mod);
     store.writeBack();
