@@ -111,7 +111,6 @@ void MainWindow::showIconAndNames(bool retranslated)
     shownIconPictureTime_ = modified;
 
     ui->iconPreview->setPixmap(QPixmap());
-    ui->iconPreview->setToolTip(QString());
     if (picture.isEmpty()) {
         ui->iconPictureLabel->setText(tr("アイコンの画像なし"));
         ui->iconPictureLabel->setToolTip(QString());
@@ -126,7 +125,7 @@ void MainWindow::showIconAndNames(bool retranslated)
         ui->iconPreview->setPixmap(QPixmap::fromImage(accessoryIconImage(readPicture(picture))));
     } catch (const TrinketeerError& error) {
         ui->iconPreview->setText(tr("画像を読み込めません"));
-        ui->iconPreview->setToolTip(error.message());
+        ui->iconPictureLabel->setToolTip(error.message());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/ModDetailsDialog.h"
 #include "app/PreviewWindow.h"
 #include "app/TranslationsDialog.h"
+#include "definition/DefinitionPaths.h"
 #include "definition/LocalizedNames.h"
 #include "support/WriterTestSupport.h"
 

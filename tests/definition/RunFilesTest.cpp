@@ -249,14 +249,16 @@ TEST_P(ExistingExtraFiles, AreAskedAboutKeptOrReplacedAsDefinitionsAre)
     const QStringList files{iconFile(def, ".mat"), locale, iconFile(def, ".dds")};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(files[i].toStdString());
-        if (c.after[i] == '-')
+        if (c.after[i] == '-') {
             EXPECT_FALSE(QFileInfo::exists(files[i]));
-        else
+        } else {
             EXPECT_EQ(readBytes(files[i]) == "old", c.after[i] == 'O');
+        }
     }
     EXPECT_EQ(recorder.questions.size(), c.answers.size());
-    if (!c.answers.isEmpty())
+    if (!c.answers.isEmpty()) {
         EXPECT_EQ(recorder.questions.first(), overwriteQuestion(iconFile(def, ".mat")));
+    }
     ASSERT_FALSE(recorder.files.isEmpty());
     EXPECT_EQ(recorder.files.first(), qMakePair(iconFile(def, ".mat"), c.firstAction));
     EXPECT_EQ(recorder.files.size(), 3 + 43);
