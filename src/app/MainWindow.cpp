@@ -59,11 +59,11 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     , includeDialog_(this,
                      {{QT_TRANSLATE_NOOP("FileDialog", "sii / sui ファイル"), QStringLiteral("*.sii;*.sui")},
                       {QT_TRANSLATE_NOOP("FileDialog", "全てのファイル"), QStringLiteral("*.*")}})
-    , iconDialog_(this,
-                  {{QT_TRANSLATE_NOOP("FileDialog", "アイコンのmatファイルか画像"),
-                    QStringLiteral("*.mat;") + pictureMasks()},
-                   {QT_TRANSLATE_NOOP("FileDialog", "アイコンのmatファイル"), QStringLiteral("*.mat")},
-                   {QT_TRANSLATE_NOOP("FileDialog", "画像ファイル"), pictureMasks()}})
+    , iconDialog_(
+          this,
+          {{QT_TRANSLATE_NOOP("FileDialog", "アイコンのmatファイルか画像"), QStringLiteral("*.mat;") + pictureMasks()},
+           {QT_TRANSLATE_NOOP("FileDialog", "アイコンのmatファイル"), QStringLiteral("*.mat")},
+           {QT_TRANSLATE_NOOP("FileDialog", "画像ファイル"), pictureMasks()}})
     , saveProjectDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "trnprjファイル"), QStringLiteral("*.trnprj")}})
     , modPictureDialog_(
           this,

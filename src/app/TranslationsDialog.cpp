@@ -91,9 +91,8 @@ void TranslationsDialog::retranslate()
 {
     ui->namesTable->setHorizontalHeaderLabels({tr("フォルダ"), tr("言語"), tr("名前")});
     ui->hintLabel->setText(
-        menuName_.isEmpty()
-            ? tr("名前が空の言語では、プレイヤーにはメニュー名が表示されます。")
-            : tr("名前が空の言語では、プレイヤーにはメニュー名「%1」が表示されます。").arg(menuName_));
+        menuName_.isEmpty() ? tr("名前が空の言語では、プレイヤーにはメニュー名が表示されます。")
+                            : tr("名前が空の言語では、プレイヤーにはメニュー名「%1」が表示されます。").arg(menuName_));
 }
 
 void TranslationsDialog::changeEvent(QEvent* event)

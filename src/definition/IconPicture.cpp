@@ -60,8 +60,7 @@ QByteArray iconPixels(const QImage& icon)
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < IconWidth; ++x) {
             const QRgb pixel = row[x];
-            const char bgra[4]
-                = {char(qBlue(pixel)), char(qGreen(pixel)), char(qRed(pixel)), char(qAlpha(pixel))};
+            const char bgra[4] = {char(qBlue(pixel)), char(qGreen(pixel)), char(qRed(pixel)), char(qAlpha(pixel))};
             pixels.append(bgra, 4);
         }
     }

@@ -8,12 +8,12 @@
 #include <QStringList>
 
 struct ModDetails {
-    QString displayName;            // DisplayName; empty: the menu name
-    QString author;                 // Author
-    QString version;                // Version; empty: "1.0"
-    QStringList categories;         // Categories; empty: interior
-    QString icon;                   // Icon: any picture; empty: no icon
-    QStringList description;        // DescriptionCount, Description00...
+    QString displayName;     // DisplayName; empty: the menu name
+    QString author;          // Author
+    QString version;         // Version; empty: "1.0"
+    QStringList categories;  // Categories; empty: interior
+    QString icon;            // Icon: any picture; empty: no icon
+    QStringList description; // DescriptionCount, Description00...
     // The description per language folder of the game (de_de), packed as
     // mod_description.<folder>.txt: DescriptionCount_de_de,
     // Description00_de_de... An empty list is a description that was

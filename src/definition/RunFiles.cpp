@@ -46,8 +46,8 @@ QList<PlannedFile> plannedFiles(const AccessoryDefinition& def)
         const QString key = nameKey(def);
         for (const GameLanguage& language : gameLanguages()) {
             const QString name = localizedName(def, language.folder);
-            files.append({localeFileGamePath(def, language.folder), UserPiece{},
-                          [=] { return localeFileText(key, name); }});
+            files.append(
+                {localeFileGamePath(def, language.folder), UserPiece{}, [=] { return localeFileText(key, name); }});
         }
     }
     return files;

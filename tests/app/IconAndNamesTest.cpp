@@ -43,22 +43,6 @@ QString writePicture(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// Runs edit on the modal dialog of type T once it is open, then closes it
-// with the given button.
-template <typename T>
-void whileOpen(const std::function<void(T&)>& edit, QDialogButtonBox::StandardButton button)
-{
-    QTimer::singleShot(0, [edit, button] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "the dialog is not open";
-            return;
-        }
-        edit(*dialog);
-        dialog->template findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(button)->click();
-    });
-}
-
 } // namespace
 
 class IconAndNamesTest : public MainWindowTest {
@@ -233,9 +217,11 @@ TEST_F(IconAndNamesTest, ThePreviewListsTheFilesARunAddsAndTheNameAsItResolves)
         }
         ASSERT_EQ(files.size(), 3 + 43);
         const QString icons = QDir::toNativeSeparators(iconMaterialFolder(def.rootFolder) + QStringLiteral("/duck"));
-        EXPECT_EQ(files.mid(0, 3), (QStringList{icons + QStringLiteral(".mat"), icons + QStringLiteral(".tobj"),
-                                                icons + QStringLiteral(".dds")}));
-        EXPECT_EQ(files[3], QDir::toNativeSeparators(def.rootFolder + u'/' + localeFileGamePath(def, QStringLiteral("bg_bg"))));
+        EXPECT_EQ(files.mid(0, 3),
+                  (QStringList{icons + QStringLiteral(".mat"), icons + QStringLiteral(".tobj"),
+                               icons + QStringLiteral(".dds")}));
+        EXPECT_EQ(files[3],
+                  QDir::toNativeSeparators(def.rootFolder + u'/' + localeFileGamePath(def, QStringLiteral("bg_bg"))));
     }
     form->switchLanguage(Language::Japanese);
 }
@@ -259,8 +245,8 @@ TEST_F(IconAndNamesTest, TheRunWritesTheIconAndTheNamesFromTheWindow)
         EXPECT_TRUE(QFileInfo::exists(icons + QStringLiteral("/duck") + QLatin1String(suffix))) << suffix;
     EXPECT_TRUE(readBytes(def.rootFolder + QStringLiteral("/locale/de_de/local_module.duck_x_toyhang.sii"))
                     .contains("\tval[]: \"Gummiente\"\r\n"));
-    EXPECT_TRUE(readBytes(definitionFilePath(def, QStringLiteral("daf.xf")))
-                    .contains("\t\tname: \"@@duck_x_toyhang@@\"\r\n"));
+    EXPECT_TRUE(
+        readBytes(definitionFilePath(def, QStringLiteral("daf.xf"))).contains("\t\tname: \"@@duck_x_toyhang@@\"\r\n"));
 }
 
 TEST_F(IconAndNamesTest, TheModDetailsKeepADescriptionPerLanguage)
@@ -283,7 +269,8 @@ TEST_F(IconAndNamesTest, TheModDetailsKeepADescriptionPerLanguage)
     const ModDetails& details = form->session().project().mod;
     EXPECT_EQ(details.description, QStringList{QStringLiteral("A duck.")});
     EXPECT_EQ(details.languageDescriptions,
-              (QMap<QString, QStringList>{{QStringLiteral("de_de"), {QStringLiteral("Eine Ente."), QStringLiteral("Quak.")}}}));
+              (QMap<QString, QStringList>{
+                  {QStringLiteral("de_de"), {QStringLiteral("Eine Ente."), QStringLiteral("Quak.")}}}));
 
     // Cleared, the language stays as cleared: packing removes its file.
     whileOpen<ModDetailsDialog>(

@@ -366,16 +366,17 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {},
                   {}},
-        CheckCase{"an icon name that leads out of the base folder, with a picture",
-                  [](AccessoryDefinition& d) {
-                      d.menuIcon = QStringLiteral("../duck");
-                      d.iconPicture = pictureIn(d);
-                  },
-                  {},
-                  {{QStringLiteral("MenuIcon"),
-                    QStringLiteral("icon (MenuIcon) の「../duck」ではアイコンのファイルを書き出せません (icon "
-                                   "\"../duck\" はベースパスの外を指すため使えません)。実行は何も書き出さずに止まります。"
-                                   "アイコン名を直してください。")}}},
+        CheckCase{
+            "an icon name that leads out of the base folder, with a picture",
+            [](AccessoryDefinition& d) {
+                d.menuIcon = QStringLiteral("../duck");
+                d.iconPicture = pictureIn(d);
+            },
+            {},
+            {{QStringLiteral("MenuIcon"),
+              QStringLiteral("icon (MenuIcon) の「../duck」ではアイコンのファイルを書き出せません (icon "
+                             "\"../duck\" はベースパスの外を指すため使えません)。実行は何も書き出さずに止まります。"
+                             "アイコン名を直してください。")}}},
         CheckCase{"translations pass the name's rules, each naming its language",
                   [](AccessoryDefinition& d) {
                       d.localizedNames = {{QStringLiteral("de_de"), QStringLiteral("Die \"Ente\"")},
@@ -400,10 +401,11 @@ TEST(Checks, APictureThatCannotBeReadIsNamedWithTheReason)
         const QList<Finding> findings = checkDefinition(def, TwoTrucks);
         ASSERT_EQ(findings.size(), 1);
         EXPECT_EQ(findings[0].field, QStringLiteral("IconPicture"));
-        const QString start
-            = QStringLiteral("icon の画像: 画像 \"%1\" を読み込めません。").arg(QDir::toNativeSeparators(def.iconPicture));
-        const QString end = QStringLiteral(" 実行してもアイコンのファイル (.mat・.tobj・.dds) は書き出されません。画像を選び"
-                                           "直すか、外してください。");
+        const QString start = QStringLiteral("icon の画像: 画像 \"%1\" を読み込めません。")
+                                  .arg(QDir::toNativeSeparators(def.iconPicture));
+        const QString end
+            = QStringLiteral(" 実行してもアイコンのファイル (.mat・.tobj・.dds) は書き出されません。画像を選び"
+                             "直すか、外してください。");
         EXPECT_TRUE(findings[0].text.startsWith(start)) << findings[0].text.toStdString();
         EXPECT_TRUE(findings[0].text.endsWith(end)) << findings[0].text.toStdString();
         EXPECT_GT(findings[0].text.size(), start.size() + end.size()) << "the reason is missing";

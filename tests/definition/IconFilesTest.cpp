@@ -56,7 +56,8 @@ TEST(IconFiles, TheTextureObjectIsTheGamesHeaderAndTheTexturesAbsolutePath)
     ASSERT_EQ(path.size(), 0x28);
     EXPECT_EQ(iconTextureObject(QStringLiteral("trinkets/duck")), expected);
     EXPECT_EQ(iconTextureObject(QStringLiteral("trinkets\\duck")), expected);
-    EXPECT_EQ(iconTextureObject(QStringLiteral("アヒル")).size(), 48 + QByteArray("/material/ui/accessory/アヒル.dds").size());
+    EXPECT_EQ(iconTextureObject(QStringLiteral("アヒル")).size(),
+              48 + QByteArray("/material/ui/accessory/アヒル.dds").size());
 }
 
 TEST(IconFiles, TheTextureIsAnUncompressedSrgbDx10TextureOfOneLevel)
@@ -159,15 +160,15 @@ TEST_P(IconNameFromPicture, FoldsTheBaseName)
     EXPECT_EQ(iconNameFromPicture(QString::fromUtf8(GetParam().picture)), QString::fromUtf8(GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IconNameFromPicture,
-    ::testing::Values(IconNameCase{"plain", "/p/duck.png", "duck"},
-                      IconNameCase{"upper case and blanks", "/p/My Duck (2).PNG", "my_duck_2"},
-                      IconNameCase{"dots inside stay", "/p/gps.dlc_toys.webp", "gps.dlc_toys"},
-                      IconNameCase{"runs and ends of other characters", "/p/--duck--charm--.jpg", "duck_charm"},
-                      IconNameCase{"nothing left", "/p/アヒル.png", "icon"},
-                      IconNameCase{"letters of other scripts", "/p/Ente_über.png", "ente_ber"}),
-    ByLabel());
+INSTANTIATE_TEST_SUITE_P(Table, IconNameFromPicture,
+                         ::testing::Values(IconNameCase{"plain", "/p/duck.png", "duck"},
+                                           IconNameCase{"upper case and blanks", "/p/My Duck (2).PNG", "my_duck_2"},
+                                           IconNameCase{"dots inside stay", "/p/gps.dlc_toys.webp", "gps.dlc_toys"},
+                                           IconNameCase{"runs and ends of other characters", "/p/--duck--charm--.jpg",
+                                                        "duck_charm"},
+                                           IconNameCase{"nothing left", "/p/アヒル.png", "icon"},
+                                           IconNameCase{"letters of other scripts", "/p/Ente_über.png", "ente_ber"}),
+                         ByLabel());
 
 class PictureFormats : public ::testing::TestWithParam<const char*> {};
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A run's files beyond the definitions: the icon made from a picture and the
 // name's locale files, written, asked about and refused as definitions are.
+#include "definition/RunFiles.h"
 #include "definition/IconFiles.h"
 #include "definition/LocalizedNames.h"
-#include "definition/RunFiles.h"
 #include "definition/SiiText.h"
 #include "support/CaseNames.h"
 #include "support/ErrorOf.h"
@@ -289,8 +289,9 @@ TEST(RunFiles, EveryLanguageFolderGetsItsLocaleFileWithTheNameOrTheMenuName)
     EXPECT_EQ(writeDefinitions(def, {Truck}, {}, recorder.callbacks()), RunOutcome::Completed);
 
     EXPECT_TRUE(readBytes(definitionFilePath(def, Truck)).contains("\t\tname: \"@@duck_x_toyhang@@\"\r\n"));
-    const QRegularExpression unit(QStringLiteral("^SiiNunit\r\n\\{\r\nlocalization_db : \\.localization\r\n\\{\r\n"
-                                                 "\tkey\\[\\]: \"([^\"]*)\"\r\n\tval\\[\\]: \"([^\"]*)\"\r\n\\}\r\n\\}\r\n$"));
+    const QRegularExpression unit(
+        QStringLiteral("^SiiNunit\r\n\\{\r\nlocalization_db : \\.localization\r\n\\{\r\n"
+                       "\tkey\\[\\]: \"([^\"]*)\"\r\n\tval\\[\\]: \"([^\"]*)\"\r\n\\}\r\n\\}\r\n$"));
     QStringList written{QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/duck.sii")};
     for (const GameLanguage& language : gameLanguages()) {
         const QString path = localeFile(def, language.folder);

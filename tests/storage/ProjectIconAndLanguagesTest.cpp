@@ -10,11 +10,28 @@
 namespace {
 
 const std::initializer_list<const char*> ProjectLines = {
-    "[ProjectFormat]", "Revision=2", "",
-    "[Data1]", "BasePath=/home/m/mods/duck", "Category=toyhang", "AccName=duck", "",
-    "[Data2]", "MenuName=Duck", "MenuPrice=10", "MenuUnlock=0", "MenuIcon=duck", "MenuAftermarket=1",
-    "MenuModel=/model/duck.pmd", "UKEnabled=0", "MenuUKModel=", "IncludeFile=", "",
-    "[Data3]", "Count=0", "",
+    "[ProjectFormat]",
+    "Revision=2",
+    "",
+    "[Data1]",
+    "BasePath=/home/m/mods/duck",
+    "Category=toyhang",
+    "AccName=duck",
+    "",
+    "[Data2]",
+    "MenuName=Duck",
+    "MenuPrice=10",
+    "MenuUnlock=0",
+    "MenuIcon=duck",
+    "MenuAftermarket=1",
+    "MenuModel=/model/duck.pmd",
+    "UKEnabled=0",
+    "MenuUKModel=",
+    "IncludeFile=",
+    "",
+    "[Data3]",
+    "Count=0",
+    "",
 };
 
 Project loadWhole(const QString& path)
@@ -41,12 +58,12 @@ TEST(ProjectIconAndNames, APictureBelowTheProjectIsKeptRelativeSoTheFolderCanMov
     writeBytes(path, keyValueBytes(ProjectLines));
     Project project = loadWhole(path);
     project.definition.iconPicture = QDir::toNativeSeparators(folder.file(QStringLiteral("duck/pictures/duck.png")));
-    project.definition.localizedNames = {{QStringLiteral("ja_jp"), QStringLiteral("アヒル")},
-                                         {QStringLiteral("de_de"), QStringLiteral("Gummiente")}};
+    project.definition.localizedNames
+        = {{QStringLiteral("ja_jp"), QStringLiteral("アヒル")}, {QStringLiteral("de_de"), QStringLiteral("Gummiente")}};
     saveProject(path, project);
 
-    EXPECT_EQ(readBytes(path), withLines({"[Icon]", "Picture=pictures/duck.png", "", "[Names]", "de_de=Gummiente",
-                                          "ja_jp=アヒル", ""}));
+    EXPECT_EQ(readBytes(path),
+              withLines({"[Icon]", "Picture=pictures/duck.png", "", "[Names]", "de_de=Gummiente", "ja_jp=アヒル", ""}));
     EXPECT_EQ(loadWhole(path), project);
 
     ASSERT_TRUE(QDir().rename(folder.file(QStringLiteral("duck")), folder.file(QStringLiteral("moved"))));
@@ -102,8 +119,8 @@ TEST(ProjectIconAndNames, TheModsDescriptionPerLanguageIsKeptAndAClearedOneStays
     writeBytes(path, keyValueBytes(ProjectLines));
     Project project = loadWhole(path);
     project.mod.description = {QStringLiteral("A duck.")};
-    project.mod.languageDescriptions = {{QStringLiteral("de_de"), {QStringLiteral("Eine Ente."), QString()}},
-                                        {QStringLiteral("fr_fr"), {}}};
+    project.mod.languageDescriptions
+        = {{QStringLiteral("de_de"), {QStringLiteral("Eine Ente."), QString()}}, {QStringLiteral("fr_fr"), {}}};
     saveProject(path, project);
 
     EXPECT_EQ(readBytes(path),
