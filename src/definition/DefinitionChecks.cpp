@@ -5,9 +5,8 @@
 #include "base/TrinketeerError.h"
 #include "base/WindowsNames.h"
 #include "definition/DefinitionPaths.h"
-#include "definition/IconPicture.h"
+#include "definition/IconChecks.h"
 #include "definition/LocalizedNames.h"
-#include "definition/RunFiles.h"
 #include "definition/SiiText.h"
 
 #include <QCoreApplication>
@@ -101,7 +100,7 @@ public:
                               QStringLiteral("name [%1 %2]").arg(name.key(), languageOwnName(name.key()))},
                         name.value());
         if (checkString(menuIcon, def_.menuIcon))
-            checkIcon(menuIcon);
+            findings_ += checkIconField(def_, menuIcon.name, menuIcon.named(), rules_);
         const QString modelGone = QCoreApplication::translate(
             "DefinitionChecks", "モデルが見つからないと、アクセサリーはゲームの中で見えません。");
         if (checkString(menuModel, def_.menuModel))
@@ -214,56 +213,6 @@ private:
                 "%1 の「%2」がベースパスの下にありません (%3)。%4ゲーム本体のファイルならこのままで"
                 "構いません。そうでなければパスを直すか、ファイルをそこに置いてください。")
                 .arg(field.named(), shown(value), local, consequence));
-    }
-
-    void checkIcon(const Field& field)
-    {
-        if (def_.menuIcon.isEmpty()) {
-            add(field.name,
-                QCoreApplication::translate("DefinitionChecks",
-                                            "%1 が空です。メニューにアイコンが表示されません。「...」"
-                                            "ボタンでアイコンの mat ファイルを選んでください。")
-                    .arg(field.named()));
-            return;
-        }
-        if (!def_.iconPicture.isEmpty()) {
-            checkIconPicture(field);
-            return;
-        }
-        if (def_.rootFolder.isEmpty())
-            return;
-        const QString local = iconMaterialFolder(def_.rootFolder) + u'/' + def_.menuIcon + QStringLiteral(".mat");
-        if (QFileInfo(local).isFile())
-            return;
-        add(field.name,
-            QCoreApplication::translate(
-                "DefinitionChecks",
-                "%1 の「%2」のアイコン %3 がありません。メニューにアイコンが表示されません。「...」"
-                "ボタンでアイコンを選び直すか、mat ファイルをそこに置いてください。")
-                .arg(field.named(), shown(def_.menuIcon), local));
-    }
-
-    // The run makes the icon's files from the picture, so the .mat need not
-    // be there yet: the picture must be readable and the files makeable.
-    void checkIconPicture(const Field& field)
-    {
-        try {
-            readPicture(def_.iconPicture);
-        } catch (const TrinketeerError& error) {
-            add(IconPictureField.toString(),
-                QCoreApplication::translate("DefinitionChecks",
-                                            "icon の画像: %1 実行してもアイコンのファイル (.mat・.tobj・.dds) "
-                                            "は書き出されません。画像を選び直すか、外してください。")
-                    .arg(error.message()));
-        }
-        if (def_.rootFolder.isEmpty())
-            return;
-        if (const QString refusal = iconPathRefusal(def_, rules_); !refusal.isEmpty())
-            add(field.name,
-                QCoreApplication::translate("DefinitionChecks",
-                                            "%1 の「%2」ではアイコンのファイルを書き出せません (%3)。実行は何も"
-                                            "書き出さずに止まります。アイコン名を直してください。")
-                    .arg(field.named(), shown(def_.menuIcon), refusal));
     }
 
     // An SII attribute is "name: value". Empty lines, line comments (# and

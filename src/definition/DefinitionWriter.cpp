@@ -141,15 +141,15 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
         const QString path = definitionFilePath(def, truck, rules);
         if (!options.dryRun)
             makeFolders(definitionFolder(def, truck, rules));
-        if (!writeOne(
-                path, [&] { return siiText(def, truck); }, options, callbacks))
+        const auto text = [&] { return siiText(def, truck); };
+        if (!writeOne(path, text, options, callbacks))
             return RunOutcome::Cancelled;
     }
     for (const RunFile& file : extraFiles) {
         if (!options.dryRun)
             makeFolders(QFileInfo(file.path).path());
-        if (!writeOne(
-                file.path, [&] { return file.bytes; }, options, callbacks))
+        const auto bytes = [&] { return file.bytes; };
+        if (!writeOne(file.path, bytes, options, callbacks))
             return RunOutcome::Cancelled;
     }
 
