@@ -48,9 +48,11 @@ AccessoryDefinition iconDefinition(const TempFolder& temp)
     return def;
 }
 
+// As the writer names it: the Windows way on Windows.
 QString iconFile(const AccessoryDefinition& def, const char* suffix)
 {
-    return def.rootFolder + QStringLiteral("/material/ui/accessory/trinkets/duck") + QLatin1String(suffix);
+    return QDir::toNativeSeparators(def.rootFolder + QStringLiteral("/material/ui/accessory/trinkets/duck")
+                                    + QLatin1String(suffix));
 }
 
 QStringList iconFiles(const AccessoryDefinition& def)
