@@ -26,6 +26,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 
 namespace {
@@ -119,6 +120,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->ukModelCheck, &QCheckBox::toggled, &MainWindow::updateUkModelEnabled);
     bind(ui->newProjectAction, &QAction::triggered, &MainWindow::newProject);
     bind(ui->openProjectAction, &QAction::triggered, &MainWindow::openProject);
+    bind(ui->fileMenu, &QMenu::aboutToShow, &MainWindow::showRecentProjects);
     bind(ui->saveProjectAction, &QAction::triggered, &MainWindow::saveProject);
     bind(ui->saveProjectAsAction, &QAction::triggered, &MainWindow::saveProjectAs);
     bind(ui->quitAction, &QAction::triggered, &MainWindow::quit);

@@ -131,6 +131,10 @@ void MainWindow::bindFields()
         MessageBox::show(this, oldProjectWarningText(), MessageBox::Icon::Warning, MessageBox::Buttons::Ok);
         oldProjectWarningShown_ = true;
     };
+    callbacks.loadNotices = [this](const QStringList& notices) {
+        MessageBox::show(this, notices.join(QStringLiteral("\n\n")), MessageBox::Icon::Warning,
+                         MessageBox::Buttons::Ok);
+    };
     callbacks.changed = [this] { showSession(); };
     session_.setCallbacks(std::move(callbacks));
     showSession();
@@ -151,6 +155,7 @@ void MainWindow::showSession()
     }
     showIconAndNames(false);
     currentProjectLabel_->setText(session_.path());
+    ui->recentProjectsMenu->setEnabled(!session_.recentProjects().isEmpty());
     setWindowModified(session_.isModified());
     ui->ets2Action->setChecked(session_.game() == Game::Ets2);
     ui->atsAction->setChecked(session_.game() == Game::Ats);

@@ -31,10 +31,6 @@ QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList
 // write all the same leaves the icon's files out.
 inline constexpr QStringView IconPictureField = u"IconPicture";
 
-// A value as it stands in a one-line finding: control characters written as
-// escapes (\t, \n, \r, \uXXXX), so that a finding never breaks a line.
-QString shownInFinding(const QString& value);
-
 // The accessory types that the installed game offers for each truck it
 // knows: truck id -> the sub-folders of its accessory/ folder.
 using GameAccessoryTypes = QHash<QString, QStringList>;

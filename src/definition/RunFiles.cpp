@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "definition/RunFiles.h"
 
-#include "base/TrinketeerError.h"
 #include "definition/IconFiles.h"
 #include "definition/IconPicture.h"
 #include "definition/LocalizedNames.h"
@@ -84,11 +83,11 @@ QString iconPathRefusal(const AccessoryDefinition& def, const PathRules& rules)
 {
     if (def.menuIcon.isEmpty())
         return {};
-    try {
-        for (const char* suffix : IconSuffixes)
-            checkBaseFilePath(def.rootFolder, iconGamePathWith(def, suffix), iconPiece(def, suffix), rules);
-    } catch (const TrinketeerError& error) {
-        return error.message();
+    for (const char* suffix : IconSuffixes) {
+        const QString refusal
+            = baseFilePathRefusal(def.rootFolder, iconGamePathWith(def, suffix), iconPiece(def, suffix), rules);
+        if (!refusal.isEmpty())
+            return refusal;
     }
     return {};
 }

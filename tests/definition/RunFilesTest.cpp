@@ -211,9 +211,12 @@ TEST(RunFiles, AnIconNameThePathRulesRefuseStopsTheRunBeforeAnythingIsMade)
     def.menuIcon = QStringLiteral("../../duck");
     WriterRecorder recorder;
     const QString error = errorOf([&] { writeDefinitions(def, {Truck}, {}, recorder.callbacks()); });
-    EXPECT_EQ(error, QStringLiteral("icon \"../../duck\" はベースパスの外を指すため使えません"));
+    const QString refusal = QStringLiteral("icon \"../../duck\" はベースパスの外を指すため使えません");
+    EXPECT_EQ(error,
+              refusal + QStringLiteral("\nパス: ")
+                  + QDir::toNativeSeparators(def.rootFolder + QStringLiteral("/material/ui/accessory/../../duck.mat")));
     EXPECT_FALSE(QFileInfo::exists(def.rootFolder));
-    EXPECT_EQ(iconPathRefusal(def), error);
+    EXPECT_EQ(iconPathRefusal(def), refusal);
 }
 
 // Three icon files and a locale file; `existing` marks with 'e' which are

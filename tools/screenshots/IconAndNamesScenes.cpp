@@ -31,24 +31,16 @@ std::unique_ptr<MainWindow> windowWithIconAndNames()
     return window;
 }
 
-QWidget* named(QWidget* parent, const char* name)
-{
-    auto* widget = parent->findChild<QWidget*>(QString::fromLatin1(name));
-    if (!widget)
-        sceneFailed(QStringLiteral("no widget named %1").arg(QString::fromLatin1(name)));
-    return widget;
-}
-
 } // namespace
 
 SCENE(icon_beside_field)
 {
     const auto window = windowWithIconAndNames();
-    return named(window.get(), "menuGroup")->grab().toImage();
+    return childOf<QWidget>(window.get(), "menuGroup")->grab().toImage();
 }
 
 SCENE(translations_dialog)
 {
     const auto window = windowWithIconAndNames();
-    return grabModal([&] { static_cast<QPushButton*>(named(window.get(), "translationsButton"))->click(); });
+    return grabModal([&] { childOf<QPushButton>(window.get(), "translationsButton")->click(); });
 }
