@@ -5,6 +5,7 @@
 TRINKETEER_PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libcurl4-openssl-dev
+  qt6-image-formats-plugins # WebP, TIFF and more pictures for the accessory's icon
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n # lrelease and its CMake functions; Qt's own qtbase_ja.qm
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   openssl xvfb xauth fonts-noto-cjk fonts-noto-mono clang clang-format

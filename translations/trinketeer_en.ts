@@ -217,6 +217,14 @@
         <source>トラック一覧の %1 行目「%2」は Windows ではフォルダの名前にできません。%3Windows ではこのトラックのファイルを作れません。その行を直すか消してください。</source>
         <translation>Line %1 of the truck list, &quot;%2&quot;, cannot be the name of a folder on Windows. %3 Windows cannot make the file of this truck. Correct or delete the line.</translation>
     </message>
+    <message>
+        <source>icon の画像: %1 実行してもアイコンのファイル (.mat・.tobj・.dds) は書き出されません。画像を選び直すか、外してください。</source>
+        <translation>The icon&apos;s picture: %1 A run will not write the icon&apos;s files (.mat, .tobj, .dds). Choose the picture again, or remove it.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」ではアイコンのファイルを書き出せません (%3)。実行は何も書き出さずに止まります。アイコン名を直してください。</source>
+        <translation>The icon&apos;s files cannot be written for &quot;%2&quot; in %1 (%3). A run would stop before writing anything. Correct the icon name.</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionPaths</name>
@@ -272,6 +280,12 @@
 Truck: %2
 Path: %3</translation>
     </message>
+    <message>
+        <source>%1
+パス: %2</source>
+        <translation>%1
+Path: %2</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionWriter</name>
@@ -294,6 +308,13 @@ Do you want to replace it?</translation>
     <message>
         <source>defファイルの書き出し完了しました。</source>
         <translation>The definition files have been written.</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionLanguages</name>
+    <message>
+        <source>すべてのプレイヤー (mod_description.txt)</source>
+        <translation>Every player (mod_description.txt)</translation>
     </message>
 </context>
 <context>
@@ -321,6 +342,10 @@ Do you want to replace it?</translation>
     <message>
         <source>画像ファイル</source>
         <translation>Picture files</translation>
+    </message>
+    <message>
+        <source>アイコンのmatファイルか画像</source>
+        <translation>Icon mat files or pictures</translation>
     </message>
 </context>
 <context>
@@ -364,6 +389,13 @@ Do you want to replace it?</translation>
     <message>
         <source>答えが %1 バイトを超えています。</source>
         <translation>The answer is larger than %1 bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>IconPicture</name>
+    <message>
+        <source>画像 &quot;%1&quot; を読み込めません。%2</source>
+        <translation>Cannot read the picture &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -600,10 +632,6 @@ Do you want to replace it?</translation>
         <translation>Choose the UK pmd file</translation>
     </message>
     <message>
-        <source>フォルダ 「%1」 が、存在しません。</source>
-        <translation>The folder &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
         <source>読み込むプロジェクトファイルを選択してください</source>
         <translation>Choose the project file to open</translation>
     </message>
@@ -726,6 +754,46 @@ Replace it with one made from the mod details?</translation>
         </translation>
     </message>
     <message>
+        <source>名前の翻訳…</source>
+        <translation>Translations…</translation>
+    </message>
+    <message>
+        <source>The item name in each language of the game</source>
+        <translation>The item name in each language of the game</translation>
+    </message>
+    <message>
+        <source>The icon as the truck customisation menu shows it; drop a picture here</source>
+        <translation>The icon as the truck customisation menu shows it; drop a picture here</translation>
+    </message>
+    <message>
+        <source>画像を外す</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <source>Stop making the icon from the picture</source>
+        <translation>Stop making the icon from the picture</translation>
+    </message>
+    <message>
+        <source>名前の翻訳… (%1)</source>
+        <translation>Translations… (%1)</translation>
+    </message>
+    <message>
+        <source>アイコンの画像なし</source>
+        <translation>No picture for the icon</translation>
+    </message>
+    <message>
+        <source>画像をドロップ</source>
+        <translation>Drop a picture</translation>
+    </message>
+    <message>
+        <source>画像: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message>
+        <source>画像を読み込めません</source>
+        <translation>Cannot read the picture</translation>
+    </message>
+    <message>
         <source>最近使ったプロジェクト(&amp;T)</source>
         <translation>Recent &amp;Projects</translation>
     </message>
@@ -809,6 +877,13 @@ Replace it with one made from the mod details?</translation>
     </message>
 </context>
 <context>
+    <name>ModDescriptions</name>
+    <message>
+        <source>&quot;%1&quot; を削除できません。%2</source>
+        <translation>Cannot remove &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
     <name>ModDetailsDialog</name>
     <message>
         <source>MOD情報</source>
@@ -862,13 +937,13 @@ Replace it with one made from the mod details?</translation>
         <source>（なし）</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>The language of the description: every player, or the players of one language of the game</source>
+        <translation>The language of the description: every player, or the players of one language of the game</translation>
+    </message>
 </context>
 <context>
     <name>ModIcon</name>
-    <message>
-        <source>画像 &quot;%1&quot; を読み込めません。%2</source>
-        <translation>Cannot read the picture &quot;%1&quot;. %2</translation>
-    </message>
     <message>
         <source>アイコンを JPEG で書き出せません。%1</source>
         <translation>Cannot write the icon as a JPEG. %1</translation>
@@ -941,6 +1016,22 @@ Replace it with one made from the mod details?</translation>
         <source>トラック一覧が空です。書き出すファイルはありません。</source>
         <translation>The truck list is empty: there is no file to write.</translation>
     </message>
+    <message>
+        <source>定義ファイルのほかに書き出すファイル</source>
+        <translation>Files written besides the definitions</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s files made from its picture and the name&apos;s locale files</source>
+        <translation>The icon&apos;s files made from its picture and the name&apos;s locale files</translation>
+    </message>
+    <message>
+        <source>ありません (アイコンの画像も名前の翻訳もありません)</source>
+        <translation>None (no picture for the icon, no translations of the name)</translation>
+    </message>
+    <message>
+        <source>メニューに出る名前 (%1): %2</source>
+        <translation>Name in the menu (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFile</name>
@@ -1006,6 +1097,41 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
 UTF-8 で保存し直すか、このファイルを削除して初期設定で始めてください。</source>
         <translation>The settings file &quot;%1&quot; is not UTF-8 and cannot be read.
 Save it as UTF-8, or delete it to start afresh with the default settings.</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationsDialog</name>
+    <message>
+        <source>名前の翻訳</source>
+        <translation>Translations of the name</translation>
+    </message>
+    <message>
+        <source>言語ごとに、トラックカスタムメニューに出すアイテム名を入力します。1つでも入力すると、定義の name はローカライズキーになり、実行でゲームの全43言語のフォルダにロケールファイルを書き出します。</source>
+        <translation>Type the item name for the truck customisation menu per language. With at least one, the definition&apos;s name becomes a localisation key, and a run writes a locale file into every one of the game&apos;s 43 language folders.</translation>
+    </message>
+    <message>
+        <source>The item name per language of the game</source>
+        <translation>The item name per language of the game</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>名前が空の言語では、プレイヤーにはメニュー名が表示されます。</source>
+        <translation>Players of a language without a name see the menu name.</translation>
+    </message>
+    <message>
+        <source>名前が空の言語では、プレイヤーにはメニュー名「%1」が表示されます。</source>
+        <translation>Players of a language without a name see the menu name &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

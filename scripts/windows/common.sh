@@ -73,11 +73,13 @@ windows_needed_dlls() {
 # windows_copy_runtime FOLDER EXE...: puts beside the executables in FOLDER
 # the DLLs they and Qt's plugins need, and the plugins themselves: the
 # platform plugins named in TRINKETEER_WINDOWS_PLATFORMS (default: qwindows),
-# the Windows style, and the JPEG plugin that writes the mod's icon.
+# the Windows style, the JPEG plugin that writes the mod's icon, and the GIF
+# and ICO plugins, so that the accessory's icon is made from those pictures too.
 windows_copy_runtime() {
   local folder=$1
   shift
-  local plugins=(styles/qwindowsvistastyle.dll imageformats/qjpeg.dll) plugin
+  local plugins=(styles/qwindowsvistastyle.dll imageformats/qjpeg.dll imageformats/qgif.dll imageformats/qico.dll)
+  local plugin
   for plugin in ${TRINKETEER_WINDOWS_PLATFORMS:-qwindows}; do
     plugins+=("platforms/$plugin.dll")
   done

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,9 +33,18 @@ namespace {
 
 constexpr int AccNameMaxLength = 11;
 constexpr int ClientWidth = 648;
-constexpr int ClientHeight = 537;
+constexpr int ClientHeight = 607;
 constexpr int StatusBarHeight = 19;
 constexpr int LabelGap = 4;
+
+// Every picture format Qt reads here ("*.png;*.jpg;…").
+QString pictureMasks()
+{
+    QStringList masks;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        masks.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    return masks.join(u';');
+}
 
 } // namespace
 
@@ -50,7 +60,11 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     , includeDialog_(this,
                      {{QT_TRANSLATE_NOOP("FileDialog", "sii / sui ファイル"), QStringLiteral("*.sii;*.sui")},
                       {QT_TRANSLATE_NOOP("FileDialog", "全てのファイル"), QStringLiteral("*.*")}})
-    , iconDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "アイコンのmatファイル"), QStringLiteral("*.mat")}})
+    , iconDialog_(
+          this,
+          {{QT_TRANSLATE_NOOP("FileDialog", "アイコンのmatファイルか画像"), QStringLiteral("*.mat;") + pictureMasks()},
+           {QT_TRANSLATE_NOOP("FileDialog", "アイコンのmatファイル"), QStringLiteral("*.mat")},
+           {QT_TRANSLATE_NOOP("FileDialog", "画像ファイル"), pictureMasks()}})
     , saveProjectDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "trnprjファイル"), QStringLiteral("*.trnprj")}})
     , modPictureDialog_(
           this,
@@ -88,6 +102,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     connect(gameTrucksReader_, &InstalledTrucksReader::finished, this, [this] { takeGameTrucks(); });
     statusBar()->setFixedHeight(StatusBarHeight);
 
+    setUpIconField();
     ui->clientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
     setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
 
@@ -100,6 +115,8 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->chooseUkModelButton, &QPushButton::clicked, &MainWindow::chooseUkModel);
     bind(ui->chooseIncludeButton, &QPushButton::clicked, &MainWindow::chooseIncludeFile);
     bind(ui->chooseIconButton, &QPushButton::clicked, &MainWindow::chooseIcon);
+    bind(ui->removeIconPictureButton, &QPushButton::clicked, &MainWindow::removeIconPicture);
+    bind(ui->translationsButton, &QPushButton::clicked, &MainWindow::editTranslations);
     bind(ui->ukModelCheck, &QCheckBox::toggled, &MainWindow::updateUkModelEnabled);
     bind(ui->newProjectAction, &QAction::triggered, &MainWindow::newProject);
     bind(ui->openProjectAction, &QAction::triggered, &MainWindow::openProject);
@@ -323,6 +340,7 @@ void MainWindow::retranslate()
     ui->englishAction->setChecked(english);
     ui->japaneseAction->setChecked(!english);
     fitLabels();
+    showIconAndNames(true);
     if (shownGame_) // before that, start-up has not read the lists yet
         showTruckStatus();
 }

@@ -7,7 +7,8 @@
 // members are spread over files by concern: MainWindow.cpp (construction,
 // start-up, settings, writing, preview), MainWindowFields.cpp (controls <->
 // session), MainWindowProjects.cpp (the File menu), MainWindowPickers.cpp
-// (the pickers beside the fields), MainWindowMod.cpp (the mod details,
+// (the pickers beside the fields), MainWindowIconAndNames.cpp (the icon's
+// picture and the name's translations), MainWindowMod.cpp (the mod details,
 // packing and installing) and MainWindowTrucks.cpp (the game switch, the
 // Trucks dialog, the status bar's truck count).
 
@@ -17,6 +18,7 @@
 #include "definition/AccessoryDefinition.h"
 #include "session/Session.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -84,6 +86,13 @@ public:
     void chooseUkModel();
     void chooseIncludeFile();
     void chooseIcon();
+    // A file picked or dropped for the icon: a picture becomes the one the
+    // run makes the icon from (and names an icon that has no name yet); a
+    // material file, as before, gives the icon name.
+    void takeIconFile(const QString& file);
+    void removeIconPicture();
+    // 名前の翻訳…: the name in the game's languages.
+    void editTranslations();
     void updateUkModelEnabled();
     // Help > 言語 / Language: switches every window at once; the choice is
     // kept in the settings at close.
@@ -103,6 +112,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Pictures dropped on the icon field or the icon beside it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void loadSettings();
@@ -115,6 +126,11 @@ private:
     void showSession();
     AccessoryDefinition readFields() const;
     void showFields(const AccessoryDefinition& definition);
+    void setUpIconField();
+    // The icon as the menu will show it, the picture's name, the count of
+    // translations; the picture is read again when it or its file changed,
+    // or when the texts must be set anew.
+    void showIconAndNames(bool retranslated);
     SaveChoice askSaveChanges();
     // The recent projects' items, made afresh whenever the File menu opens:
     // a file that is gone is greyed, with its path as the tool tip.
@@ -149,6 +165,9 @@ private:
         int designedX;
     };
     QList<LabelBesideField> labelsBesideFields_;
+    // The picture the icon beside the field was made from, and its file's time.
+    QString shownIconPicture_;
+    QDateTime shownIconPictureTime_;
     bool oldProjectWarningShown_ = false;
     bool oldProjectRead_ = false; // set by the last load that met an old project
 

@@ -77,6 +77,10 @@ AccessoryDefinition MainWindow::readFields() const
     d.menuUkModel = ui->ukModelEdit->text();
     d.extendSetting = linesOf(ui->extraLinesEdit);
     d.includeFile = ui->includeEdit->text();
+    // Edited beside the fields (the picture) or in a dialog of their own
+    // (the translations): the session holds them as they are.
+    d.iconPicture = session_.definition().iconPicture;
+    d.localizedNames = session_.definition().localizedNames;
     return d;
 }
 
@@ -149,6 +153,7 @@ void MainWindow::showSession()
         const QScopedValueRollback showing(showingSession_, true);
         showFields(session_.definition());
     }
+    showIconAndNames(false);
     currentProjectLabel_->setText(session_.path());
     ui->recentProjectsMenu->setEnabled(!session_.recentProjects().isEmpty());
     setWindowModified(session_.isModified());

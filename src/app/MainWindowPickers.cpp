@@ -3,7 +3,6 @@
 #include "app/MainWindow.h"
 
 #include "app/GamePath.h"
-#include "app/MessageBox.h"
 #include "definition/DefinitionPaths.h"
 #include "ui_MainWindow.h"
 
@@ -59,13 +58,16 @@ void MainWindow::chooseIncludeFile()
 
 void MainWindow::chooseIcon()
 {
-    const QString folder = iconMaterialFolder(ui->baseFolderEdit->text());
-    iconDialog_.setDirectory(folder);
-    if (!QFileInfo(folder).isDir()) {
-        MessageBox::showError(this, tr("フォルダ 「%1」 が、存在しません。").arg(folder));
-        return;
-    }
+    // The mod's icon folder when it has one; a picture may be anywhere, and
+    // a new mod has no icon folder yet, so then the base folder or the last
+    // folder the dialog showed.
+    const QString base = ui->baseFolderEdit->text();
+    const QString folder = iconMaterialFolder(base);
+    if (QFileInfo(folder).isDir())
+        iconDialog_.setDirectory(folder);
+    else if (!base.isEmpty() && QFileInfo(base).isDir())
+        iconDialog_.setDirectory(base);
     const QString file = chooseOneFile(iconDialog_, tr("ファイルを選択してください"));
     if (!file.isEmpty())
-        ui->iconEdit->setText(iconName(file, ui->baseFolderEdit->text(), PathRules::forThisSystem().system));
+        takeIconFile(file);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ModDetailsDialog.h"
 
+#include "app/DescriptionLanguages.h"
 #include "app/FileDialog.h"
 #include "app/WindowFont.h"
 #include "base/TrinketeerError.h"
@@ -45,7 +46,7 @@ ModDetailsDialog::ModDetailsDialog(QWidget* parent, const ModDetails& details, c
     fillCategories(ui->secondCategoryCombo, details.categories.value(1));
     extraCategories_ = details.categories.mid(MaxModCategories);
     ui->pictureEdit->setText(details.icon);
-    ui->descriptionEdit->setPlainText(details.description.join(u'\n'));
+    descriptions_ = new DescriptionLanguages(ui->descriptionLanguageCombo, ui->descriptionEdit, details);
     ui->compatibleVersionsEdit->setText(joinList(details.compatibleVersions));
     ui->dlcDependenciesEdit->setText(joinList(details.dlcDependencies));
 
@@ -82,9 +83,7 @@ ModDetails ModDetailsDialog::details() const
     }
     details.categories.append(extraCategories_);
     details.icon = ui->pictureEdit->text();
-    const QString description = ui->descriptionEdit->toPlainText();
-    if (!description.isEmpty())
-        details.description = description.split(u'\n');
+    descriptions_->fill(details);
     details.compatibleVersions = splitModList(ui->compatibleVersionsEdit->text());
     details.dlcDependencies = splitModList(ui->dlcDependenciesEdit->text());
     return details;
@@ -126,6 +125,7 @@ void ModDetailsDialog::retranslate()
         ui->iconPreview->setText(tr("画像なし"));
     ui->firstCategoryCombo->setItemText(0, tr("（なし）"));
     ui->secondCategoryCombo->setItemText(0, tr("（なし）"));
+    descriptions_->retranslate();
 }
 
 void ModDetailsDialog::changeEvent(QEvent* event)

@@ -12,6 +12,7 @@
 namespace Ui {
 class ModDetailsDialog;
 }
+class DescriptionLanguages;
 class FileDialog;
 class QComboBox;
 
@@ -42,4 +43,5 @@ private:
     // Extra parts of a details value the controls do not show: categories
     // beyond the two the game reads stay as they were.
     QStringList extraCategories_;
+    DescriptionLanguages* descriptions_;
 };

@@ -4,6 +4,8 @@
 #include "app/WindowFont.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
+#include "definition/LocalizedNames.h"
+#include "definition/RunFiles.h"
 #include "definition/SiiText.h"
 #include "ui_PreviewWindow.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int TabWidth = 4; // in blanks
 constexpr int FindingsLines = 6;
+constexpr int ExtraFilesLines = 4;
 
 QFont monospaceFont()
 {
@@ -40,6 +43,19 @@ QString destination(const AccessoryDefinition& def, const QString& truck)
     if (const QString refusal = definitionPathRefusal(def, truck); !refusal.isEmpty())
         return PreviewWindow::tr("書き出されません: %1").arg(refusal);
     return PreviewWindow::tr("書き出し先: %1").arg(QDir::toNativeSeparators(definitionFilePath(def, truck)));
+}
+
+// The icon's three files and the locale files, or why nothing is written.
+QString extraFilesText(const AccessoryDefinition& def)
+{
+    if (const QString refusal = refusalText(def); !refusal.isEmpty())
+        return PreviewWindow::tr("書き出されません: %1").arg(QString(refusal).replace(u'\n', u' '));
+    QStringList paths = extraRunFilePaths(def);
+    if (paths.isEmpty())
+        return PreviewWindow::tr("ありません (アイコンの画像も名前の翻訳もありません)");
+    for (QString& path : paths)
+        path = QDir::toNativeSeparators(path);
+    return paths.join(u'\n');
 }
 
 } // namespace
@@ -60,6 +76,14 @@ PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definiti
     ui->textView->setFont(monospace);
     ui->pathLabel->setFont(monospace);
     ui->textView->setTabStopDistance(TabWidth * QFontMetricsF(monospace).horizontalAdvance(u' '));
+
+    // The name as a player who reads the interface's language sees it.
+    const QString folder = languageFolder(currentLanguage());
+    ui->menuNameLabel->setText(tr("メニューに出る名前 (%1): %2").arg(folder, localizedName(definition_, folder)));
+    ui->extraFilesView->setFont(monospace);
+    ui->extraFilesView->setPlainText(extraFilesText(definition_));
+    ui->extraFilesView->setFixedHeight(ExtraFilesLines * QFontMetrics(monospace).lineSpacing()
+                                       + 2 * (ui->extraFilesView->frameWidth() + 4));
 
     const QList<Finding> findings = checkDefinition(definition_, trucks_);
     ui->findingsView->setPlainText(findings.isEmpty() ? tr("問題は見つかりませんでした。") : findingsText(findings));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The thirteen values that describe the accessory being edited. The window
-// holds them in its controls; this is the form in which a command takes them.
+// The values that describe the accessory being edited. The window holds
+// them in its controls; this is the form in which a command takes them.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,13 @@ struct AccessoryDefinition {
     QString menuUkModel;
     QStringList extendSetting;
     QString includeFile;
+    // The picture the run makes the icon's files from; empty: none, the
+    // icon is a material of the mod's own. A full path.
+    QString iconPicture;
+    // The menu name per language folder of the game (de_de -> Gummiente);
+    // only folders with a name. With any, the definition names the
+    // localisation key and the run writes every language's file.
+    QMap<QString, QString> localizedNames;
 
     bool operator==(const AccessoryDefinition&) const = default;
 };

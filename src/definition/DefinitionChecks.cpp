@@ -4,6 +4,8 @@
 #include "base/Characters.h"
 #include "base/WindowsNames.h"
 #include "definition/DefinitionPaths.h"
+#include "definition/IconChecks.h"
+#include "definition/LocalizedNames.h"
 #include "definition/SiiText.h"
 
 #include <QCoreApplication>
@@ -78,8 +80,12 @@ public:
             checkWindowsCanName(accName, def_.accName, def_.accName + QStringLiteral(".sii"));
         }
         checkString(menuName, def_.menuName);
+        for (auto name = def_.localizedNames.cbegin(); name != def_.localizedNames.cend(); ++name)
+            checkString(Field{QStringLiteral("Names"),
+                              QStringLiteral("name [%1 %2]").arg(name.key(), languageOwnName(name.key()))},
+                        name.value());
         if (checkString(menuIcon, def_.menuIcon))
-            checkIcon(menuIcon);
+            findings_ += checkIconField(def_, menuIcon.name, menuIcon.named(), rules_);
         const QString modelGone = QCoreApplication::translate(
             "DefinitionChecks", "モデルが見つからないと、アクセサリーはゲームの中で見えません。");
         if (checkString(menuModel, def_.menuModel))
@@ -192,29 +198,6 @@ private:
                 "%1 の「%2」がベースパスの下にありません (%3)。%4ゲーム本体のファイルならこのままで"
                 "構いません。そうでなければパスを直すか、ファイルをそこに置いてください。")
                 .arg(field.named(), shown(value), local, consequence));
-    }
-
-    void checkIcon(const Field& field)
-    {
-        if (def_.menuIcon.isEmpty()) {
-            add(field.name,
-                QCoreApplication::translate("DefinitionChecks",
-                                            "%1 が空です。メニューにアイコンが表示されません。「...」"
-                                            "ボタンでアイコンの mat ファイルを選んでください。")
-                    .arg(field.named()));
-            return;
-        }
-        if (def_.rootFolder.isEmpty())
-            return;
-        const QString local = iconMaterialFolder(def_.rootFolder) + u'/' + def_.menuIcon + QStringLiteral(".mat");
-        if (QFileInfo(local).isFile())
-            return;
-        add(field.name,
-            QCoreApplication::translate(
-                "DefinitionChecks",
-                "%1 の「%2」のアイコン %3 がありません。メニューにアイコンが表示されません。「...」"
-                "ボタンでアイコンを選び直すか、mat ファイルをそこに置いてください。")
-                .arg(field.named(), shown(def_.menuIcon), local));
     }
 
     // An SII attribute is "name: value". Empty lines, line comments (# and

@@ -21,7 +21,15 @@
 // stop there with the earlier trucks' files already written. A truck, type
 // or name that Windows cannot make a file or folder of is a finding on every
 // system.
+// With a picture for the icon, the picture is read (a finding for the field
+// IconPictureField when it cannot be) instead of the icon's .mat looked up;
+// every translation of the name passes the name's rules, naming its
+// language.
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks);
+
+// The field of the finding about the icon's picture: a run that was told to
+// write all the same leaves the icon's files out.
+inline constexpr QStringView IconPictureField = u"IconPicture";
 
 // The accessory types that the installed game offers for each truck it
 // knows: truck id -> the sub-folders of its accessory/ folder.

@@ -42,15 +42,7 @@ bool startsWithDrive(const QString& path)
     return path.size() >= 2 && path[1] == u':' && isDriveLetter(path[0]);
 }
 
-// The values that become pieces of the path: what the user calls each, the
-// value, and the piece it makes.
-struct NamedPiece {
-    QString what;
-    QString value;
-    QString placed;
-};
-
-QList<NamedPiece> namedPieces(const AccessoryDefinition& def, const QString& truck)
+QList<UserPiece> namedPieces(const AccessoryDefinition& def, const QString& truck)
 {
     return {{QCoreApplication::translate("DefinitionPaths", "トラック"), truck, truck},
             {QCoreApplication::translate("DefinitionPaths", "アクセ種類"), def.accType, def.accType},
@@ -59,16 +51,16 @@ QList<NamedPiece> namedPieces(const AccessoryDefinition& def, const QString& tru
 }
 
 // "アクセ種類 "toy|hang"": the piece as a message names it.
-QString namedValue(const NamedPiece& piece)
+QString namedValue(const UserPiece& piece)
 {
     return QStringLiteral("%1 \"%2\"").arg(piece.what, shownInFinding(piece.value));
 }
 
 // Rooted ("/x", and on Windows "\\server\share"), or on Windows on a drive, or
 // with a ".." piece.
-QString leavingTheBaseFolder(const PathRules& rules, const AccessoryDefinition& def, const QString& truck)
+QString leavingTheBaseFolder(const PathRules& rules, const QList<UserPiece>& pieces)
 {
-    for (const NamedPiece& piece : namedPieces(def, truck)) {
+    for (const UserPiece& piece : pieces) {
         const QStringList parts = piece.placed.split(QRegularExpression(QStringLiteral("[/\\\\]")));
         const bool leaves = parts.contains(QStringLiteral(".."))
             || (!piece.placed.isEmpty() && isPathSeparator(piece.placed[0]))
@@ -81,9 +73,9 @@ QString leavingTheBaseFolder(const PathRules& rules, const AccessoryDefinition& 
 }
 
 // Windows would write a device, or a file of another name, for such a piece.
-QString windowsCannotName(const AccessoryDefinition& def, const QString& truck)
+QString windowsCannotName(const QList<UserPiece>& pieces)
 {
-    for (const NamedPiece& piece : namedPieces(def, truck)) {
+    for (const UserPiece& piece : pieces) {
         if (!pieceWindowsCannotName(piece.placed).isEmpty())
             return QCoreApplication::translate(
                        "DefinitionPaths",
@@ -103,10 +95,10 @@ QString inTheBaseFolder(QChar c)
 // Where the first character that `refused` picks stands: in a piece, named
 // with the character, or (when no piece holds one) in the base folder.
 // Empty when the path holds none.
-QString refusedCharacter(const AccessoryDefinition& def, const QString& truck, const QString& path,
-                         bool (*refused)(QChar), bool inBaseFolderToo)
+QString refusedCharacter(const QList<UserPiece>& pieces, const QString& path, bool (*refused)(QChar),
+                         bool inBaseFolderToo)
 {
-    for (const NamedPiece& piece : namedPieces(def, truck)) {
+    for (const UserPiece& piece : pieces) {
         const auto at = std::find_if(piece.placed.cbegin(), piece.placed.cend(), refused);
         if (at != piece.placed.cend())
             return QCoreApplication::translate("DefinitionPaths", "%1 の「%2」")
@@ -163,13 +155,13 @@ QString forWindowsToo(const QString& text)
 // On Linux only the pieces that go into the mod must do for Windows: the
 // base folder is the user's own (a GVFS share such as
 // /run/user/1000/gvfs/smb-share:server=nas,share=mods holds a ':').
-QString linuxRefusal(const AccessoryDefinition& def, const QString& truck, const QString& path)
+QString linuxRefusal(const QList<UserPiece>& pieces, const QString& path)
 {
-    if (const QString where = refusedCharacter(def, truck, path, isControlInPath, true); !where.isEmpty())
+    if (const QString where = refusedCharacter(pieces, path, isControlInPath, true); !where.isEmpty())
         return invalidCharacterText(where);
-    if (const QString where = refusedCharacter(def, truck, path, isWindowsOnlyInvalid, false); !where.isEmpty())
+    if (const QString where = refusedCharacter(pieces, path, isWindowsOnlyInvalid, false); !where.isEmpty())
         return forWindowsToo(invalidCharacterText(where));
-    if (const QString where = refusedCharacter(def, truck, path, isColon, false); !where.isEmpty())
+    if (const QString where = refusedCharacter(pieces, path, isColon, false); !where.isEmpty())
         return forWindowsToo(unsupportedFormText(where));
     return {};
 }
@@ -243,35 +235,44 @@ QString iconMaterialFolder(const QString& baseFolder)
     return baseFolder + QStringLiteral("/material/ui/accessory");
 }
 
-QString definitionPathRefusal(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
+namespace {
+
+// The whole file path is checked, the name included, so that a file is
+// refused before any of its folders exists. pieces are the values of the
+// path that the user gave.
+QString filePathRefusal(const QString& path, const QList<UserPiece>& pieces, const PathRules& rules)
 {
-    // The whole file path is checked, the name included, so that an entry is
-    // refused before any of its folders exists.
-    const QString path = definitionFilePath(def, truck, rules);
     if (!isWindows(rules)) {
-        if (const QString refusal = linuxRefusal(def, truck, path); !refusal.isEmpty())
+        if (const QString refusal = linuxRefusal(pieces, path); !refusal.isEmpty())
             return refusal;
-        return leavingTheBaseFolder(rules, def, truck);
+        return leavingTheBaseFolder(rules, pieces);
     }
 
-    if (const QString where = refusedCharacter(def, truck, path, isInvalidPathCharacter, true); !where.isEmpty())
+    if (const QString where = refusedCharacter(pieces, path, isInvalidPathCharacter, true); !where.isEmpty())
         return invalidCharacterText(where);
     // A drive, rooted or UNC piece would make its own full path; it is named
     // as what it is rather than refused for its ':'.
-    if (const QString refusal = leavingTheBaseFolder(rules, def, truck); !refusal.isEmpty())
+    if (const QString refusal = leavingTheBaseFolder(rules, pieces); !refusal.isEmpty())
         return refusal;
-    if (const QString refusal = windowsCannotName(def, truck); !refusal.isEmpty())
+    if (const QString refusal = windowsCannotName(pieces); !refusal.isEmpty())
         return refusal;
     const QString full = fullWindowsPath(path, rules.currentFolder);
     for (qsizetype i = 0; i < full.size(); ++i) {
         if (full[i] == u':' && !(i == 1 && isDriveLetter(full[0]))) {
-            const QString where = refusedCharacter(def, truck, path, isColon, false);
+            const QString where = refusedCharacter(pieces, path, isColon, false);
             return unsupportedFormText(where.isEmpty() ? inTheBaseFolder(full[i]) : where);
         }
     }
     if (startsWithDrive(full) && !(rules.driveExists && rules.driveExists(full[0].toUpper())))
         return QCoreApplication::translate("DefinitionPaths", "ドライブが見つかりません: %1").arg(full.left(2));
     return {};
+}
+
+} // namespace
+
+QString definitionPathRefusal(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
+{
+    return filePathRefusal(definitionFilePath(def, truck, rules), namedPieces(def, truck), rules);
 }
 
 void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
@@ -282,4 +283,29 @@ void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, c
     throw TrinketeerError(
         QCoreApplication::translate("DefinitionPaths", "%1\nトラック: %2\nパス: %3")
             .arg(refusal, shownInFinding(truck), shownInFinding(definitionFilePath(def, truck, rules))));
+}
+
+QString baseFilePath(const QString& baseFolder, const QString& gamePath, const PathRules& rules)
+{
+    const QString path = baseFolder + u'/' + placed(rules, gamePath);
+    return isWindows(rules) ? QString(path).replace(u'/', u'\\') : path;
+}
+
+QString baseFilePathRefusal(const QString& baseFolder, const QString& gamePath, const UserPiece& piece,
+                            const PathRules& rules)
+{
+    QList<UserPiece> pieces;
+    if (!piece.value.isEmpty())
+        pieces.append(piece);
+    return filePathRefusal(baseFilePath(baseFolder, gamePath, rules), pieces, rules);
+}
+
+void checkBaseFilePath(const QString& baseFolder, const QString& gamePath, const UserPiece& piece,
+                       const PathRules& rules)
+{
+    const QString refusal = baseFilePathRefusal(baseFolder, gamePath, piece, rules);
+    if (refusal.isEmpty())
+        return;
+    throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "%1\nパス: %2")
+                              .arg(refusal, shownInFinding(baseFilePath(baseFolder, gamePath, rules))));
 }

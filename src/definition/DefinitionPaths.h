@@ -43,6 +43,30 @@ QString definitionFilePath(const AccessoryDefinition& def, const QString& truck,
 // root: an icon name N is the material file <folder>/N.mat.
 QString iconMaterialFolder(const QString& baseFolder);
 
+// A file below the base folder at a game path ("material/ui/accessory/x.mat"),
+// joined as definitionFilePath joins its pieces.
+QString baseFilePath(const QString& baseFolder, const QString& gamePath,
+                     const PathRules& rules = PathRules::forThisSystem());
+
+// The part of a path that a value of the user's makes: what the window
+// calls the value, the value, and the piece of the path it becomes (the
+// value with a suffix, such as "duck.mat").
+struct UserPiece {
+    QString what;
+    QString value;
+    QString placed;
+};
+
+// Why the file at gamePath below the base folder must not be used, as
+// definitionPathRefusal says it for a definition; piece (none when its
+// value is empty) is checked as the truck, type and name are there.
+QString baseFilePathRefusal(const QString& baseFolder, const QString& gamePath, const UserPiece& piece,
+                            const PathRules& rules = PathRules::forThisSystem());
+// Throws TrinketeerError with the refusal, then the path on a line of its
+// own, when there is one.
+void checkBaseFilePath(const QString& baseFolder, const QString& gamePath, const UserPiece& piece,
+                       const PathRules& rules = PathRules::forThisSystem());
+
 // Why the file path of this truck must not be used, in one line that names
 // the value and the character at fault; empty when it may be used:
 // - a control character: "パスに無効な文字が含まれています: …";

@@ -4,11 +4,15 @@
 #include "base/MakeFolders.h"
 #include "base/Notify.h"
 #include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
+#include "definition/RunFiles.h"
 #include "definition/SiiText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,47 @@ Step decide(const QString& path, const WriterOptions& options, const WriterCallb
         break;
     }
     return Step::Stop;
+}
+
+// One file of the run: asked about, kept or written. False when the run
+// stops here.
+bool writeOne(const QString& path, const std::function<QByteArray()>& bytes, const WriterOptions& options,
+              const WriterCallbacks& callbacks)
+{
+    switch (decide(path, options, callbacks)) {
+    case Step::Stop:
+        return false;
+    case Step::Keep:
+        notify(callbacks.fileDone, path, FileAction::Kept);
+        return true;
+    case Step::Write:
+        break;
+    }
+    if (options.dryRun) {
+        checkReplaceable(path);
+        notify(callbacks.fileDone, path, FileAction::WouldWrite);
+    } else {
+        replaceFile(path, bytes(), options.sync);
+        notify(callbacks.fileDone, path, FileAction::Written);
+    }
+    return true;
+}
+
+// The run's files beyond the definitions, made before anything is written.
+// A picture that cannot be read leaves the icon's files out only when the
+// checks said so and the answer was to write all the same; otherwise it
+// ends the run here.
+QList<RunFile> prepareExtraFiles(const AccessoryDefinition& def, const PathRules& rules, bool pictureFindingAccepted)
+{
+    try {
+        return extraRunFiles(def, rules);
+    } catch (const TrinketeerError&) {
+        if (!pictureFindingAccepted)
+            throw;
+    }
+    AccessoryDefinition withoutPicture = def;
+    withoutPicture.iconPicture.clear();
+    return extraRunFiles(withoutPicture, rules);
 }
 
 } // namespace
@@ -78,37 +123,34 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
         notify(callbacks.refuse, refusal);
         return RunOutcome::Refused;
     }
+    bool pictureFindingAccepted = false;
     if (callbacks.writeDespite) {
         const QList<Finding> findings = checkDefinition(def, trucks) + options.moreFindings;
         if (!findings.isEmpty() && !callbacks.writeDespite(findings))
             return RunOutcome::Declined;
+        pictureFindingAccepted = std::any_of(findings.cbegin(), findings.cend(),
+                                             [](const Finding& finding) { return finding.field == IconPictureField; });
     }
 
     // Once per run: on Windows the rules ask the system for its drives and
     // the current folder.
     const PathRules rules = PathRules::forThisSystem();
+    const QList<RunFile> extraFiles = prepareExtraFiles(def, rules, pictureFindingAccepted);
     for (const QString& truck : trucks) {
         checkDefinitionPath(def, truck, rules);
         const QString path = definitionFilePath(def, truck, rules);
         if (!options.dryRun)
             makeFolders(definitionFolder(def, truck, rules));
-
-        switch (decide(path, options, callbacks)) {
-        case Step::Stop:
+        const auto text = [&] { return siiText(def, truck); };
+        if (!writeOne(path, text, options, callbacks))
             return RunOutcome::Cancelled;
-        case Step::Keep:
-            notify(callbacks.fileDone, path, FileAction::Kept);
-            continue;
-        case Step::Write:
-            break;
-        }
-        if (options.dryRun) {
-            checkReplaceable(path);
-            notify(callbacks.fileDone, path, FileAction::WouldWrite);
-        } else {
-            replaceFile(path, siiText(def, truck), options.sync);
-            notify(callbacks.fileDone, path, FileAction::Written);
-        }
+    }
+    for (const RunFile& file : extraFiles) {
+        if (!options.dryRun)
+            makeFolders(QFileInfo(file.path).path());
+        const auto bytes = [&] { return file.bytes; };
+        if (!writeOne(file.path, bytes, options, callbacks))
+            return RunOutcome::Cancelled;
     }
 
     notify(callbacks.beep);

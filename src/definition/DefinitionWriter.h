@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the definition writer: for every truck of the list, in order,
-// the definition file of the accessory below the base folder. The questions
+// the definition file of the accessory below the base folder, then the files
+// of RunFiles.h (the icon made from a picture, the name's locale files),
+// each asked about and written as a definition is. The questions
 // and messages go through callbacks, so the window shows them as boxes and a
 // command-line tool as it likes; failures are thrown as TrinketeerError.
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "definition/SiiText.h"
 
+#include "definition/LocalizedNames.h"
+
 namespace {
 
 QString quoted(const QString& value)
@@ -30,7 +32,7 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
     line(0, QStringLiteral("{"));
     line(1, QStringLiteral("accessory_addon_int_data : ") + unitName(def, truck));
     line(1, QStringLiteral("{"));
-    line(2, QStringLiteral("name: ") + quoted(def.menuName));
+    line(2, QStringLiteral("name: ") + quoted(definitionName(def)));
     line(2, QStringLiteral("price: ") + QString::number(def.menuPrice));
     line(2, QStringLiteral("unlock: ") + QString::number(def.menuUnlock));
     line(2, QStringLiteral("icon: ") + quoted(def.menuIcon));

@@ -5,29 +5,11 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-
-QString pictureReadErrorText(const QString& path, const QString& reason)
-{
-    return QCoreApplication::translate("ModIcon", "画像 \"%1\" を読み込めません。%2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
-QImage readPicture(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        throw TrinketeerError(pictureReadErrorText(path, reader.errorString()));
-    return picture;
-}
 
 QImage modIconImage(const QImage& picture)
 {

@@ -3,20 +3,14 @@
 // The mod's icon: any picture made into the 276 × 162 JPEG that the game's
 // mod manager shows.
 
+#include "definition/IconPicture.h" // readPicture: the icon is made from any picture
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 inline constexpr int ModIconWidth = 276;
 inline constexpr int ModIconHeight = 162;
-
-// Reads a picture of any format Qt reads (PNG, JPEG, BMP, GIF, …), turned
-// upright as its EXIF orientation says. Throws TrinketeerError naming the
-// file and the reason.
-QImage readPicture(const QString& path);
-
-// "画像 "<path>" を読み込めません。<reason>"
-QString pictureReadErrorText(const QString& path, const QString& reason);
 
 // The picture scaled to cover 276 × 162 with its proportions kept, then cut
 // to that size around its centre: nothing is stretched, the longer side

@@ -4,6 +4,7 @@
 #include "base/Notify.h"
 #include "base/SafeFile.h"
 #include "mod/ModChecks.h"
+#include "mod/ModDescriptions.h"
 #include "mod/ModIcon.h"
 #include "mod/ModManifest.h"
 
@@ -85,6 +86,7 @@ PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const 
         replaceFile(descriptionPath, descriptionText(mod.description));
         notify(callbacks.fileDone, descriptionPath, FileAction::Written);
     }
+    writeLanguageDescriptions(base, mod, callbacks.fileDone);
     if (!icon.isEmpty()) {
         replaceFile(iconPath, icon);
         notify(callbacks.fileDone, iconPath, FileAction::Written);
@@ -105,7 +107,7 @@ PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const 
         notify(callbacks.skipped, item);
 
     QList<PackedFile> files;
-    for (const QString& name : {manifestFileName(), iconFileName(), descriptionFileName()}) {
+    for (const QString& name : modRootFileNames()) {
         const QFileInfo info(root.filePath(name));
         if (info.isFile())
             files.append({name, info.filePath(), info.size()});

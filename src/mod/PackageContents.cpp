@@ -90,8 +90,9 @@ bool isModRootFile(const QString& name)
 #else
     const Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
 #endif
-    return name.compare(manifestFileName(), fileNameCase) == 0 || name.compare(iconFileName(), fileNameCase) == 0
-        || name.compare(descriptionFileName(), fileNameCase) == 0;
+    const QStringList& names = modRootFileNames();
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&](const QString& own) { return name.compare(own, fileNameCase) == 0; });
 }
 
 PackageContents packageContents(const QString& baseFolder)

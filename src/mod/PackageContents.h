@@ -18,7 +18,7 @@ enum class SkipReason {
     Hidden,      // a name that starts with '.', at any depth; a folder's content is not looked at
     ProjectFile, // a Trinketeer project (.trnprj)
     Archive,     // another archive (.scs, .zip, .7z, .rar): a package never holds one
-    RootFile,    // a file at the root other than the mod's own three
+    RootFile,    // a file at the root other than the mod's own (ModManifest.h: modRootFileNames)
     NotAFile,    // neither a file nor a folder: a link that points nowhere, a device, a pipe
     LinkLoop,    // a link to a folder that contains it
 };
@@ -37,14 +37,14 @@ struct PackageContents {
 
 // Every file in every folder below baseFolder that is not left out for one
 // of the reasons above; links are followed. The mod's own files at the root
-// (the manifest, the icon, the description) are neither listed nor skipped:
+// (the manifest, the icon, the descriptions) are neither listed nor skipped:
 // packing adds those itself once it has written them. Empty folders give
 // nothing: a package holds no folder entries. Throws TrinketeerError naming
 // a folder that cannot be read, since a package without its content would
 // look complete.
 PackageContents packageContents(const QString& baseFolder);
 
-// Whether a root file name is one of the mod's own three.
+// Whether a root file name is one of the mod's own.
 bool isModRootFile(const QString& name);
 
 // "フォルダ "<path>" を読み込めません。"

@@ -4,6 +4,7 @@
 #include "base/Notify.h"
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
+#include "storage/ProjectIconAndLanguages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,6 +97,7 @@ void readRevision2(const KeyValueFile& store, AccessoryDefinition& def, const Lo
     for (qint32 i = 0; i < count; ++i)
         lines.append(store.readText(Data3, LineKey(i), QString()));
     def.extendSetting = lines;
+    readIconAndNames(store, def);
 }
 
 QStringList readList(const KeyValueFile& store, const QString& key)
@@ -117,6 +119,7 @@ ModDetails readModDetails(const KeyValueFile& store)
         mod.description.append(store.readText(Mod, LineKey(i, u"Description"), QString()));
     mod.compatibleVersions = readList(store, QStringLiteral("CompatibleVersions"));
     mod.dlcDependencies = readList(store, QStringLiteral("DlcDependencies"));
+    readLanguageDescriptions(store, mod);
     return mod;
 }
 
@@ -144,6 +147,7 @@ void writeModDetails(KeyValueFile& store, const ModDetails& mod)
         store.writeText(Mod, LineKey(i, u"Description").toString(), mod.description[i]);
     writeModText(store, QStringLiteral("CompatibleVersions"), mod.compatibleVersions.join(comma));
     writeModText(store, QStringLiteral("DlcDependencies"), mod.dlcDependencies.join(comma));
+    writeLanguageDescriptions(store, mod);
 }
 
 // Removes the first occurrence of prefix from line; false when it is absent.
@@ -345,6 +349,7 @@ void writeProject(const QString& path, const Project& project, bool withMod)
     store.writeNumber(Data3, QStringLiteral("Count"), count);
     for (qint32 i = 0; i < count; ++i)
         store.writeText(Data3, LineKey(i).toString(), def.extendSetting[i]);
+    writeIconAndNames(store, def);
     if (withMod)
         writeModDetails(store, project.mod);
     store.writeBack();

@@ -221,22 +221,16 @@ TEST_F(MainWindowTest, PickersFillTheirFieldsAndCancelLeavesThem)
         (QStringList{QStringLiteral("sii / sui ファイル (*.sii *.sui)"), QStringLiteral("全てのファイル (*.*)")}));
 }
 
-TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndNamesTheIconBelowIt)
+TEST_F(MainWindowTest, IconPickerOpensInTheIconFolderAndNamesTheIconBelowIt)
 {
     open();
     child<QLineEdit>("baseFolderEdit")->setText(mod.path());
     const QString folder = iconMaterialFolder(mod.path());
-    const QString missing = QStringLiteral("フォルダ 「%1」 が、存在しません。").arg(folder);
 
-    for (int press = 0; press < 2; ++press)
-        child<QPushButton>("chooseIconButton")->click();
-    QList<MessageBox::Shown> shown = MessageBox::takeShown();
-    ASSERT_EQ(shown.size(), 2);
-    for (const MessageBox::Shown& box : shown) {
-        EXPECT_EQ(box.text, missing);
-        EXPECT_EQ(box.icon, Icon::Critical);
-    }
-    EXPECT_TRUE(FileDialog::takeShown().isEmpty()) << "no dialog opens";
+    // A new mod has no icon folder yet: the picker opens in the base folder,
+    // since a picture may be anywhere.
+    FileDialog::setNextResult({});
+    child<QPushButton>("chooseIconButton")->click();
 
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub")));
     FileDialog::setNextResult({folder + QStringLiteral("/sub/duck.mat")});
@@ -247,16 +241,15 @@ TEST_F(MainWindowTest, IconPickerNeedsTheIconFolderAndNamesTheIconBelowIt)
     EXPECT_EQ(child<QLineEdit>("iconEdit")->text(), QStringLiteral("sub/duck"));
 
     const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
-    ASSERT_EQ(dialogs.size(), 2);
-    EXPECT_EQ(dialogs[0].directory, folder);
-    EXPECT_EQ(dialogs[0].nameFilters, QStringList{QStringLiteral("アイコンのmatファイル (*.mat)")});
+    ASSERT_EQ(dialogs.size(), 3);
+    EXPECT_EQ(dialogs[0].directory, mod.path());
+    EXPECT_EQ(dialogs[1].directory, folder);
+    ASSERT_EQ(dialogs[1].nameFilters.size(), 3);
+    EXPECT_TRUE(dialogs[1].nameFilters[0].startsWith(QStringLiteral("アイコンのmatファイルか画像 (*.mat *.")));
+    EXPECT_TRUE(dialogs[1].nameFilters[0].contains(QStringLiteral(" *.png")));
+    EXPECT_EQ(dialogs[1].nameFilters[1], QStringLiteral("アイコンのmatファイル (*.mat)"));
+    EXPECT_TRUE(dialogs[1].nameFilters[2].startsWith(QStringLiteral("画像ファイル (")));
     EXPECT_TRUE(MessageBox::takeShown().isEmpty());
-
-    child<QLineEdit>("baseFolderEdit")->clear();
-    child<QPushButton>("chooseIconButton")->click();
-    shown = MessageBox::takeShown();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, QStringLiteral("フォルダ 「/material/ui/accessory」 が、存在しません。"));
 }
 
 class UrlRecorder : public QObject {

@@ -11,11 +11,32 @@
 #include "app/StartupEnvironment.h"
 #include "support/TestFiles.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+// Runs edit on the modal dialog of type T once it is open, then closes it
+// with the given button of its buttonBox.
+template <typename T>
+void whileOpen(const std::function<void(T&)>& edit, QDialogButtonBox::StandardButton button)
+{
+    QTimer::singleShot(0, [edit, button] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "the dialog is not open";
+            return;
+        }
+        edit(*dialog);
+        dialog->template findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(button)->click();
+    });
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -29,15 +29,7 @@ const QString DuckDefinitionFile = QStringLiteral("def/vehicle/truck/daf.xf/acce
 // the given button.
 void whileDetailsOpen(const std::function<void(ModDetailsDialog&)>& edit, QDialogButtonBox::StandardButton button)
 {
-    QTimer::singleShot(0, [edit, button] {
-        auto* dialog = qobject_cast<ModDetailsDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "the mod details dialog is not open";
-            return;
-        }
-        edit(*dialog);
-        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(button)->click();
-    });
+    whileOpen<ModDetailsDialog>(edit, button);
 }
 
 template <typename T>

@@ -6,6 +6,7 @@
 #include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
+#include "definition/RunFiles.h"
 #include "definition/SiiText.h"
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectFile.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,41 @@ INSTANTIATE_TEST_SUITE_P(Table, GenerateProjects,
                                            ProjectCase{"revision 1 warns once", "revision1.trnprj", revision1Values,
                                                        true}),
                          ByLabel());
+
+TEST(GenerateProjects, AProjectWithAPictureAndNamesWritesTheIconAndEveryLocaleFile)
+{
+    Workspace ws;
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(ws.temp.file(QStringLiteral("pictures"))));
+    ASSERT_TRUE(picture.save(ws.temp.file(QStringLiteral("pictures/duck.png"))));
+    // The picture relative to the project's folder, as a moved project keeps it.
+    QFile project(ws.project);
+    ASSERT_TRUE(project.open(QIODevice::Append));
+    project.write("[Icon]\r\nPicture=pictures/duck.png\r\n[Names]\r\nde_de=Ente\r\n");
+    project.close();
+    AccessoryDefinition def = ws.values();
+    def.iconPicture = QDir::toNativeSeparators(ws.temp.file(QStringLiteral("pictures/duck.png")));
+    def.localizedNames.insert(QStringLiteral("de_de"), QStringLiteral("Ente"));
+
+    const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QStringList written;
+    for (const QString& truck : ThreeTruckIds)
+        written.append(wrote(definitionFilePath(def, truck)));
+    for (const QString& path : extraRunFilePaths(def))
+        written.append(wrote(path));
+    ASSERT_EQ(written.size(), 3 + 3 + 43);
+    QByteArray expected;
+    for (const QString& line : written)
+        expected += line.toUtf8() + '\n';
+    EXPECT_EQ(result.out, expected + "49 written, 0 kept\n");
+    const QMap<QString, QByteArray> fromCli = snapshot(ws.base);
+
+    QDir(ws.base).removeRecursively();
+    ASSERT_EQ(writeDefinitions(def, ThreeTruckIds, {}, {}), RunOutcome::Completed);
+    EXPECT_EQ(fromCli, snapshot(ws.base));
+}
 
 // A newer revision and a value outside its range are said on standard error,
 // and the run goes on with the value in range, as the window would have it.

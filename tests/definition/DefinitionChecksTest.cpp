@@ -5,6 +5,9 @@
 
 #include "definition/DefinitionChecks.h"
 
+#include <QDir>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -158,6 +161,16 @@ Finding windowsTruck(int line, const char* truck)
                            "ではこのトラックのファイルを作れません。その行を直すか消してください。")
                 .arg(line)
                 .arg(QString::fromUtf8(truck), QString::fromUtf8(WindowsNamesRule))};
+}
+
+// A small picture below the base folder, as a picker would name it.
+QString pictureIn(const AccessoryDefinition& d)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString path = d.rootFolder + QStringLiteral("/duck.png");
+    EXPECT_TRUE(picture.save(path));
+    return path;
 }
 
 } // namespace
@@ -342,6 +355,62 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {}}),
     ByLabel());
+
+INSTANTIATE_TEST_SUITE_P(
+    IconAndNames, Checks,
+    ::testing::Values(
+        CheckCase{"a readable picture: the icon's .mat is made by the run",
+                  [](AccessoryDefinition& d) {
+                      d.menuIcon = QStringLiteral("new_icon");
+                      d.iconPicture = pictureIn(d);
+                  },
+                  {},
+                  {}},
+        CheckCase{
+            "an icon name that leads out of the base folder, with a picture",
+            [](AccessoryDefinition& d) {
+                d.menuIcon = QStringLiteral("../duck");
+                d.iconPicture = pictureIn(d);
+            },
+            {},
+            {{QStringLiteral("MenuIcon"),
+              QStringLiteral("icon (MenuIcon) の「../duck」ではアイコンのファイルを書き出せません (icon "
+                             "\"../duck\" はベースパスの外を指すため使えません)。実行は何も書き出さずに止まります。"
+                             "アイコン名を直してください。")}}},
+        CheckCase{"translations pass the name's rules, each naming its language",
+                  [](AccessoryDefinition& d) {
+                      d.localizedNames = {{QStringLiteral("de_de"), QStringLiteral("Die \"Ente\"")},
+                                          {QStringLiteral("ja_jp"), QStringLiteral("アヒル\t")},
+                                          {QStringLiteral("fr_fr"), QStringLiteral("Canard")}};
+                  },
+                  {},
+                  {quote("Names", "name [de_de Deutsch]", "Die \"Ente\""),
+                   control("Names", "name [ja_jp 日本語]", "アヒル\\t")}}),
+    ByLabel());
+
+TEST(Checks, APictureThatCannotBeReadIsNamedWithTheReason)
+{
+    TempFolder temp;
+    AccessoryDefinition def = checkedDefinition(temp.file(QStringLiteral("mod")));
+    def.menuIcon = QStringLiteral("new_icon");
+    for (const QString& name : {QStringLiteral("missing.png"), QStringLiteral("broken.png")}) {
+        SCOPED_TRACE(name.toStdString());
+        def.iconPicture = temp.file(name);
+        if (name == QStringLiteral("broken.png"))
+            writeBytes(def.iconPicture, "not a picture");
+        const QList<Finding> findings = checkDefinition(def, TwoTrucks);
+        ASSERT_EQ(findings.size(), 1);
+        EXPECT_EQ(findings[0].field, QStringLiteral("IconPicture"));
+        const QString start = QStringLiteral("icon の画像: 画像 \"%1\" を読み込めません。")
+                                  .arg(QDir::toNativeSeparators(def.iconPicture));
+        const QString end
+            = QStringLiteral(" 実行してもアイコンのファイル (.mat・.tobj・.dds) は書き出されません。画像を選び"
+                             "直すか、外してください。");
+        EXPECT_TRUE(findings[0].text.startsWith(start)) << findings[0].text.toStdString();
+        EXPECT_TRUE(findings[0].text.endsWith(end)) << findings[0].text.toStdString();
+        EXPECT_GT(findings[0].text.size(), start.size() + end.size()) << "the reason is missing";
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ExtraLines, Checks,

@@ -409,3 +409,29 @@ TEST(ModInstall, APackageLinkedIntoTheModFolderIsLeftAsItIs)
     EXPECT_EQ(readBytes(package), QByteArray("package"));
 }
 #endif
+
+TEST(ModPacker, DescriptionsPerLanguageAreWrittenBesideTheOneForEveryPlayerAndPacked)
+{
+    ModWorkspace ws;
+    ws.add(QStringLiteral("mod_description.fr_fr.txt"), "written by an earlier packing");
+    ws.add(QStringLiteral("mod_description.it_it.txt"), "made by hand");
+    ModDetails mod;
+    mod.description = {QStringLiteral("A duck.")};
+    // fr_fr was cleared: its file is the one packing wrote, and goes.
+    mod.languageDescriptions = {{QStringLiteral("de_de"), {QStringLiteral("Eine Ente."), QStringLiteral("Quak.")}},
+                                {QStringLiteral("fr_fr"), {}}};
+    PackRecorder recorder;
+    const PackResult result = pack(ws, mod, recorder);
+
+    ASSERT_EQ(result.outcome, PackOutcome::Completed);
+    const QString german = ws.path(QStringLiteral("mod_description.de_de.txt"));
+    EXPECT_EQ(readBytes(german), QByteArray("Eine Ente.\r\nQuak.\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(ws.path(QStringLiteral("mod_description.fr_fr.txt"))));
+    EXPECT_EQ(readBytes(ws.path(QStringLiteral("mod_description.it_it.txt"))), "made by hand");
+    EXPECT_TRUE(recorder.files.contains(qMakePair(german, FileAction::Written)));
+    EXPECT_TRUE(recorder.skipped.isEmpty()) << recorder.skipped.join(u' ').toStdString();
+    EXPECT_EQ(names(readZip(result.archive)),
+              (QStringList{QStringLiteral("manifest.sii"), QStringLiteral("mod_description.txt"),
+                           QStringLiteral("mod_description.de_de.txt"), QStringLiteral("mod_description.it_it.txt"),
+                           DuckDefinition}));
+}
