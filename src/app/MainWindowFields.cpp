@@ -128,6 +128,7 @@ void MainWindow::bindFields()
         oldProjectWarningShown_ = true;
     };
     callbacks.changed = [this] { showSession(); };
+    callbacks.askRemoveStale = [this](const QStringList& files) { return askRemoveStale(files); };
     session_.setCallbacks(std::move(callbacks));
     showSession();
 }

@@ -3,6 +3,7 @@
 
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
+#include "storage/WrittenRecordFile.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -227,6 +228,7 @@ int loadProject(const QString& path, Project& project, const std::function<void(
     const KeyValueFile store(path);
     const qint32 revision = store.readNumber(ProjectFormat, QStringLiteral("Revision"), 0);
     project.game = readGame(store);
+    project.written = readWrittenRecord(store);
     if (revision == 1) {
         if (oldProjectWarning)
             oldProjectWarning();
@@ -255,7 +257,8 @@ int loadProject(const QString& path, AccessoryDefinition& def, const std::functi
 
 namespace {
 
-// withMod false leaves the file's [Mod] section as it is.
+// withMod false leaves the file's [Mod] section and the record of written
+// files as they are.
 void writeProject(const QString& path, const Project& project, bool withMod)
 {
     const AccessoryDefinition& def = project.definition;
@@ -282,8 +285,10 @@ void writeProject(const QString& path, const Project& project, bool withMod)
     store.writeNumber(Data3, QStringLiteral("Count"), count);
     for (qint32 i = 0; i < count; ++i)
         store.writeText(Data3, LineKey(i).toString(), def.extendSetting[i]);
-    if (withMod)
+    if (withMod) {
         writeModDetails(store, project.mod);
+        writeWrittenRecord(store, project.written);
+    }
     store.writeBack();
 }
 
