@@ -152,9 +152,10 @@ private:
             }
             return;
         }
-        // Without a picture of the project's, one already at the root is packed.
+        // Without a picture of the project's, one already at the root is
+        // packed, when the manifest names it.
         const QString existing = def_.rootFolder + u'/' + iconFileName();
-        if (!QFileInfo(existing).isFile())
+        if (!root_.takes(iconFileName()) || !QFileInfo(existing).isFile())
             return;
         QImageReader reader(existing);
         const QSize size = reader.size();

@@ -79,20 +79,26 @@ bool writeZipPackage(const QString& target, const QList<PackedFile>& files, cons
 
     for (const PackedFile& file : files) {
         PackageCompressor::Piece piece = compressor.next();
-        zip.beginMember(file.name, piece.deflated ? ZipMethod::Deflated : ZipMethod::Stored, file.size, piece.modified);
-        quint32 crc = 0;
-        for (;;) {
-            zip.writeData(piece.data);
-            crc = piece.first ? piece.crc
-                              : static_cast<quint32>(crc32_combine(crc, piece.crc, static_cast<z_off_t>(piece.inputSize)));
+        const ZipMethod method = piece.deflated ? ZipMethod::Deflated : ZipMethod::Stored;
+        if (piece.last) {
+            // Most files are one piece: known whole, written without going back.
+            zip.addMember(file.name, method, file.size, piece.modified, piece.crc, piece.data);
             progress.read(piece.inputSize);
-            if (!progress.report(false))
-                return false;
-            if (piece.last)
-                break;
-            piece = compressor.next();
+        } else {
+            zip.beginMember(file.name, method, file.size, piece.modified);
+            quint32 crc = piece.crc;
+            for (;;) {
+                zip.writeData(piece.data);
+                progress.read(piece.inputSize);
+                if (piece.last)
+                    break;
+                if (!progress.report(false))
+                    return false;
+                piece = compressor.next();
+                crc = static_cast<quint32>(crc32_combine(crc, piece.crc, static_cast<z_off_t>(piece.inputSize)));
+            }
+            zip.endMember(crc);
         }
-        zip.endMember(crc);
         progress.fileDone();
         if (!progress.report(true))
             return false;

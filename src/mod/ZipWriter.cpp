@@ -72,12 +72,16 @@ bool isAscii(const QByteArray& name)
 // to two seconds.
 void dosDateTime(const QDateTime& modified, quint16& date, quint16& time)
 {
-    QDateTime local = modified.isValid() ? modified.toLocalTime() : QDateTime::currentDateTime();
-    const QDateTime earliest(QDate(1980, 1, 1), QTime(0, 0));
-    const QDateTime latest(QDate(2107, 12, 31), QTime(23, 59, 58));
-    local = std::clamp(local, earliest, latest);
-    const QDate d = local.date();
-    const QTime t = local.time();
+    const QDateTime local = modified.isValid() ? modified.toLocalTime() : QDateTime::currentDateTime();
+    QDate d = local.date();
+    QTime t = local.time();
+    if (d.year() < 1980) {
+        d = QDate(1980, 1, 1);
+        t = QTime(0, 0);
+    } else if (d.year() > 2107) {
+        d = QDate(2107, 12, 31);
+        t = QTime(23, 59, 58);
+    }
     date = static_cast<quint16>(((d.year() - 1980) << 9) | (d.month() << 5) | d.day());
     time = static_cast<quint16>((t.hour() << 11) | (t.minute() << 5) | (t.second() / 2));
 }
@@ -103,6 +107,46 @@ void ZipWriter::write(const QByteArray& bytes)
     position_ += bytes.size();
 }
 
+void ZipWriter::writeLocalHeader(const Member& member)
+{
+    Fields extra;
+    if (member.localZip64)
+        extra.u16(Zip64ExtraId).u16(16).u64(static_cast<quint64>(member.size)).u64(
+            static_cast<quint64>(member.compressedSize));
+    Fields header;
+    header.u32(LocalHeaderSignature)
+        .u16(member.localZip64 ? Version45 : Version20)
+        .u16(isAscii(member.name) ? 0 : Utf8NameFlag)
+        .u16(static_cast<quint16>(member.method))
+        .u16(member.time)
+        .u16(member.date)
+        .u32(member.crc)
+        .u32(member.localZip64 ? Max32 : static_cast<quint32>(member.compressedSize))
+        .u32(member.localZip64 ? Max32 : static_cast<quint32>(member.size))
+        .u16(static_cast<quint16>(member.name.size()))
+        .u16(static_cast<quint16>(extra.data().size()))
+        .bytes(member.name)
+        .bytes(extra.data());
+    write(header.data());
+}
+
+void ZipWriter::addMember(const QString& name, ZipMethod method, qint64 size, const QDateTime& modified, quint32 crc,
+                          const QByteArray& data)
+{
+    Member member;
+    member.name = name.toUtf8();
+    member.method = method;
+    member.size = size;
+    member.compressedSize = data.size();
+    member.crc = crc;
+    member.offset = position_;
+    member.localZip64 = size >= Max32 || data.size() >= Max32;
+    dosDateTime(modified, member.date, member.time);
+    writeLocalHeader(member);
+    members_.push_back(std::move(member));
+    write(data);
+}
+
 void ZipWriter::beginMember(const QString& name, ZipMethod method, qint64 size, const QDateTime& modified)
 {
     Member member;
@@ -112,26 +156,9 @@ void ZipWriter::beginMember(const QString& name, ZipMethod method, qint64 size, 
     member.offset = position_;
     member.localZip64 = size >= LocalZip64Size;
     dosDateTime(modified, member.date, member.time);
-
-    Fields extra;
-    if (member.localZip64)
-        extra.u16(Zip64ExtraId).u16(16).u64(0).u64(0); // the sizes, put right at the end
-    Fields header;
-    header.u32(LocalHeaderSignature)
-        .u16(member.localZip64 ? Version45 : Version20)
-        .u16(isAscii(member.name) ? 0 : Utf8NameFlag)
-        .u16(static_cast<quint16>(method))
-        .u16(member.time)
-        .u16(member.date)
-        .u32(0) // CRC, size and compressed size follow once the data is written
-        .u32(member.localZip64 ? Max32 : 0)
-        .u32(member.localZip64 ? Max32 : 0)
-        .u16(static_cast<quint16>(member.name.size()))
-        .u16(static_cast<quint16>(extra.data().size()))
-        .bytes(member.name)
-        .bytes(extra.data());
+    // CRC and compressed size are put right once the data is written.
+    writeLocalHeader(member);
     members_.push_back(std::move(member));
-    write(header.data());
 }
 
 void ZipWriter::writeData(const QByteArray& data)

@@ -21,8 +21,12 @@ public:
     // names the archive in the error texts.
     ZipWriter(QIODevice& device, QString target);
 
-    // Starts a member: name relative with '/' between the pieces, size its
-    // bytes before compression. Throws TrinketeerError when the device fails.
+    // A whole member at once: name relative with '/' between the pieces,
+    // size its bytes and crc their CRC-32 before compression, data as
+    // stored. Throws TrinketeerError when the device fails.
+    void addMember(const QString& name, ZipMethod method, qint64 size, const QDateTime& modified, quint32 crc,
+                   const QByteArray& data);
+    // A member whose data comes in parts: begun, its data written, ended.
     void beginMember(const QString& name, ZipMethod method, qint64 size, const QDateTime& modified);
     // The member's data (compressed when the method says so), in order.
     void writeData(const QByteArray& data);
@@ -46,6 +50,7 @@ private:
         bool localZip64 = false; // the local header carries the sizes in a zip64 field
     };
 
+    void writeLocalHeader(const Member& member);
     void write(const QByteArray& bytes);
     [[noreturn]] void fail() const;
 

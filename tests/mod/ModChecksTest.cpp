@@ -18,7 +18,7 @@ struct Situation {
     AccessoryDefinition def = ws.definition();
     ModDetails mod;
 
-    ModFindings check() const { return checkMod(def, mod, packageContents(ws.base)); }
+    ModFindings check() const { return checkMod(def, mod, ownContents(ws.base)); }
 };
 
 QStringList fields(const QList<Finding>& findings)
