@@ -170,3 +170,25 @@ TEST(SettingsFile, AFileThatIsNotUtf8IsReportedAndLeftUntouched)
     EXPECT_THROW(writeSettings(folder.path(), someSettings()), TrinketeerError);
     EXPECT_EQ(readBytes(path), latin1);
 }
+
+TEST(SettingsFile, EachGamesInstallFolderIsKeptOnceChosen)
+{
+    TempFolder folder;
+    const QString path = settingsFilePath(folder.path());
+    writeSettings(folder.path(), someSettings());
+    EXPECT_FALSE(readBytes(path).contains("[Install]")) << "no choice, no section";
+
+    Settings chosen = someSettings();
+    chosen.installFolder(Game::Ats) = QStringLiteral("/home/m/ats mods");
+    writeSettings(folder.path(), chosen);
+    EXPECT_TRUE(readBytes(path).endsWith("[Install]\r\nATSModFolder=/home/m/ats mods\r\n\r\n"));
+    const Settings read = readSettings(folder.path());
+    EXPECT_EQ(read.installFolder(Game::Ats), QStringLiteral("/home/m/ats mods"));
+    EXPECT_EQ(read.installFolder(Game::Ets2), QString());
+
+    // Emptied again: found by default, and the file says so.
+    chosen.installFolder(Game::Ats).clear();
+    writeSettings(folder.path(), chosen);
+    EXPECT_TRUE(readBytes(path).endsWith("[Install]\r\nATSModFolder=\r\n\r\n"));
+    EXPECT_EQ(readSettings(folder.path()), chosen);
+}
