@@ -142,8 +142,8 @@ void ZipBaseline(benchmark::State& state)
         QFile::remove(archive);
         QProcess process;
         process.setWorkingDirectory(folder.base);
-        process.start(zip, {QStringLiteral("-r"), QStringLiteral("-6"), QStringLiteral("-q"), archive,
-                            QStringLiteral(".")});
+        process.start(zip,
+                      {QStringLiteral("-r"), QStringLiteral("-6"), QStringLiteral("-q"), archive, QStringLiteral(".")});
         if (!process.waitForFinished(-1) || process.exitCode() != 0)
             state.SkipWithError("zip failed");
     }

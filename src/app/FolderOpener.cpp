@@ -40,9 +40,8 @@ void open(const QString& folder)
 
 MessageBox::Action openFolderAction(const QString& folder, const QString& text)
 {
-    return MessageBox::Action{
-        text.isEmpty() ? QCoreApplication::translate("FolderOpener", "フォルダを開く") : text,
-        QStringLiteral("openFolderButton"), [folder] { open(folder); }};
+    return MessageBox::Action{text.isEmpty() ? QCoreApplication::translate("FolderOpener", "フォルダを開く") : text,
+                              QStringLiteral("openFolderButton"), [folder] { open(folder); }};
 }
 
 void enableTestMode()

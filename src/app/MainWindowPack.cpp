@@ -83,11 +83,10 @@ void MainWindow::pack(bool install)
     }
     bool writeFirst = false;
     if (const QStringList outdated = session_.outdatedDefinitions(); !outdated.isEmpty()) {
-        const QString question
-            = tr("定義ファイル %n 個が、プロジェクトの今の値で書き出すものと違います (例: %1)。\n"
-                 "このままでは古い定義がパッケージに入ります。先に書き出しますか？",
-                 nullptr, int(outdated.size()))
-                  .arg(native(outdated.first()));
+        const QString question = tr("定義ファイル %n 個が、プロジェクトの今の値で書き出すものと違います (例: %1)。\n"
+                                    "このままでは古い定義がパッケージに入ります。先に書き出しますか？",
+                                    nullptr, int(outdated.size()))
+                                     .arg(native(outdated.first()));
         switch (MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNoCancel)) {
         case MessageBox::Answer::Yes:
             writeFirst = true;

@@ -106,19 +106,17 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
     ui.detailView->setVisible(!detail.isEmpty());
     const QFontMetrics metrics(ui.detailView->font());
     if (!detail.isEmpty())
-        ui.detailView->setMinimumSize(metrics.averageCharWidth() * DetailColumns,
-                                      metrics.lineSpacing() * DetailLines);
+        ui.detailView->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
 
-    const QList<std::pair<QDialogButtonBox::StandardButton, Answer>> answers
-        = buttons == Buttons::YesNo             ? QList{std::pair{QDialogButtonBox::Yes, Answer::Yes},
-                                                        std::pair{QDialogButtonBox::No, Answer::No}}
-        : buttons == Buttons::YesNoCancel       ? QList{std::pair{QDialogButtonBox::Yes, Answer::Yes},
-                                                        std::pair{QDialogButtonBox::No, Answer::No},
-                                                        std::pair{QDialogButtonBox::Cancel, Answer::Cancel}}
-        : buttons == Buttons::SaveDiscardCancel ? QList{std::pair{QDialogButtonBox::Save, Answer::Save},
-                                                        std::pair{QDialogButtonBox::Discard, Answer::Discard},
-                                                        std::pair{QDialogButtonBox::Cancel, Answer::Cancel}}
-                                                : QList{std::pair{QDialogButtonBox::Ok, Answer::Ok}};
+    const QList<std::pair<QDialogButtonBox::StandardButton, Answer>> answers = buttons == Buttons::YesNo
+        ? QList{std::pair{QDialogButtonBox::Yes, Answer::Yes}, std::pair{QDialogButtonBox::No, Answer::No}}
+        : buttons == Buttons::YesNoCancel
+        ? QList{std::pair{QDialogButtonBox::Yes, Answer::Yes}, std::pair{QDialogButtonBox::No, Answer::No},
+                std::pair{QDialogButtonBox::Cancel, Answer::Cancel}}
+        : buttons == Buttons::SaveDiscardCancel
+        ? QList{std::pair{QDialogButtonBox::Save, Answer::Save}, std::pair{QDialogButtonBox::Discard, Answer::Discard},
+                std::pair{QDialogButtonBox::Cancel, Answer::Cancel}}
+        : QList{std::pair{QDialogButtonBox::Ok, Answer::Ok}};
     QDialogButtonBox::StandardButtons standard;
     for (const auto& [button, answer] : answers)
         standard |= button;
@@ -140,9 +138,9 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
 
     if (testState().enabled) {
         QStringList buttonTexts;
-        for (QDialogButtonBox::StandardButton which : {QDialogButtonBox::Yes, QDialogButtonBox::No,
-                                                       QDialogButtonBox::Save, QDialogButtonBox::Discard,
-                                                       QDialogButtonBox::Cancel, QDialogButtonBox::Ok})
+        for (QDialogButtonBox::StandardButton which :
+             {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Save, QDialogButtonBox::Discard,
+              QDialogButtonBox::Cancel, QDialogButtonBox::Ok})
             if (const QPushButton* button = ui.buttonBox->button(which))
                 buttonTexts.append(button->text());
         QList<Action> shownActions = actions;

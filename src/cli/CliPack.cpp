@@ -69,9 +69,9 @@ int runPack(const CliRequest& request, const DefaultTruckLists& defaultTruckList
     };
     callbacks.replaceManifest = [&](const QString&) { return request.replaceManifest; };
     callbacks.fileDone = [](const QString& path, FileAction action) {
-        const QString verb = action == FileAction::Kept  ? QStringLiteral("kept ")
-            : action == FileAction::Removed              ? QStringLiteral("removed ")
-                                                         : QStringLiteral("wrote ");
+        const QString verb = action == FileAction::Kept ? QStringLiteral("kept ")
+            : action == FileAction::Removed             ? QStringLiteral("removed ")
+                                                        : QStringLiteral("wrote ");
         printLine(verb + QDir::toNativeSeparators(path));
     };
     callbacks.skipped = [](const SkippedItem& item) {
@@ -106,8 +106,7 @@ int runPack(const CliRequest& request, const DefaultTruckLists& defaultTruckList
 
     if (request.install) {
         try {
-            const QString installed
-                = session.install(result.archive, modFolder, [](const QString&) { return true; });
+            const QString installed = session.install(result.archive, modFolder, [](const QString&) { return true; });
             printLine(QStringLiteral("wrote ") + QDir::toNativeSeparators(installed));
         } catch (const TrinketeerError& error) {
             printMessage(QStringLiteral("the package %1 was written, but not installed: %2")

@@ -144,7 +144,8 @@ QStringList staleRunFiles(const WrittenRecord& record, const AccessoryDefinition
             continue;
         for (const WrittenFile& file : run.files) {
             const QString path = recordedFilePath(def.rootFolder, file.name);
-            if (!path.isEmpty() && !current.contains(file.name) && !stale.contains(path) && isStillFrom(run, file, path))
+            if (!path.isEmpty() && !current.contains(file.name) && !stale.contains(path)
+                && isStillFrom(run, file, path))
                 stale.append(path);
         }
     }

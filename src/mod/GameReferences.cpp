@@ -40,9 +40,7 @@ std::optional<QString> gamePath(const QString& value, const QString& folder)
 {
     if (value.isEmpty())
         return std::nullopt;
-    const QString joined = value.startsWith(u'/') ? value.sliced(1)
-        : folder.isEmpty()                        ? value
-                                                  : folder + u'/' + value;
+    const QString joined = value.startsWith(u'/') ? value.sliced(1) : folder.isEmpty() ? value : folder + u'/' + value;
     const QString clean = QDir::cleanPath(joined);
     if (clean.isEmpty() || clean == QLatin1String(".") || clean.startsWith(QLatin1String("../"))
         || clean == QLatin1String("..") || clean.startsWith(u'/'))
@@ -98,9 +96,8 @@ public:
     {
         if (!path)
             return;
-        auto it = std::find_if(all_.begin(), all_.end(), [&](const Reference& r) {
-            return r.path == *path && r.field == field && r.via == via;
-        });
+        auto it = std::find_if(all_.begin(), all_.end(),
+                               [&](const Reference& r) { return r.path == *path && r.field == field && r.via == via; });
         if (it == all_.end())
             it = all_.insert(all_.end(), Reference{*path, field, via, {}});
         for (const QString& truck : trucks) {
@@ -130,8 +127,10 @@ QString fieldText(const Reference& reference)
         text = QCoreApplication::translate("GameReferences", "%1 の /%2 が名指すファイル").arg(text, reference.via);
     QStringList trucks = reference.trucks.first(std::min(TrucksNamed, reference.trucks.size()));
     if (reference.trucks.size() > TrucksNamed)
-        trucks.append(QCoreApplication::translate("GameReferences", "ほか %1 台").arg(reference.trucks.size() - TrucksNamed));
-    return QCoreApplication::translate("GameReferences", "%1, トラック %2").arg(text, trucks.join(QStringLiteral(", ")));
+        trucks.append(
+            QCoreApplication::translate("GameReferences", "ほか %1 台").arg(reference.trucks.size() - TrucksNamed));
+    return QCoreApplication::translate("GameReferences", "%1, トラック %2")
+        .arg(text, trucks.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -202,14 +201,15 @@ ReferenceFindings checkReferences(const QList<PackedDefinition>& definitions, co
         if (inGame && inGame(reference.path))
             continue;
         const QString text = inGame
-            ? QCoreApplication::translate("GameReferences",
-                                          "「%1」(%2) はパッケージにもゲームにもありません。ゲームはこのファイルを見つけ"
-                                          "られません。ファイルを mod のフォルダに置くか、パスを直してください。")
+            ? QCoreApplication::translate(
+                "GameReferences",
+                "「%1」(%2) はパッケージにもゲームにもありません。ゲームはこのファイルを見つけ"
+                "られません。ファイルを mod のフォルダに置くか、パスを直してください。")
             : QCoreApplication::translate(
-                  "GameReferences",
-                  "「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストール"
-                  "されたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そう"
-                  "でなければファイルを mod のフォルダに置くか、パスを直してください。");
+                "GameReferences",
+                "「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストール"
+                "されたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そう"
+                "でなければファイルを mod のフォルダに置くか、パスを直してください。");
         findings.warnings.append(Finding{reference.field, text.arg(shownInFinding(shown), fieldText(reference))});
     }
     return findings;

@@ -122,8 +122,7 @@ PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const 
     ModRootFiles rootFiles = ownRootFiles();
     if (QFileInfo(manifestPath).isFile()) {
         const QByteArray manifest = readWholeFile(manifestPath);
-        if (!isWrittenByTrinketeer(manifest)
-            && !(callbacks.replaceManifest && callbacks.replaceManifest(manifestPath)))
+        if (!isWrittenByTrinketeer(manifest) && !(callbacks.replaceManifest && callbacks.replaceManifest(manifestPath)))
             rootFiles = keptRootFiles(manifest);
     }
     const QStringList writes = rootFilesFromDetails(mod, rootFiles);

@@ -41,11 +41,10 @@ bool isDescriptionTranslation(const QString& name, const QString& description)
         return false;
     const QString stem = dot > 0 ? description.first(dot) : description;
     const QString suffix = dot > 0 ? description.sliced(dot) : QString();
-    const QRegularExpression pattern(
-        QStringLiteral("^%1\\.[a-z]{2}_[a-z]{2}%2$")
-            .arg(QRegularExpression::escape(stem), QRegularExpression::escape(suffix)),
-        FileNameCase == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
-                                            : QRegularExpression::NoPatternOption);
+    const QRegularExpression pattern(QStringLiteral("^%1\\.[a-z]{2}_[a-z]{2}%2$")
+                                         .arg(QRegularExpression::escape(stem), QRegularExpression::escape(suffix)),
+                                     FileNameCase == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                                         : QRegularExpression::NoPatternOption);
     return pattern.match(name).hasMatch();
 }
 
@@ -105,15 +104,16 @@ QList<Finding> checkKeptManifest(const ModRootFiles& root, const PackageContents
             continue;
         const QString key = named == root.icon ? QStringLiteral("icon") : QStringLiteral("description_file");
         const SkippedItem* out = contents.leavingOut(named);
-        const QString text = out ? QCoreApplication::translate("ModRootFiles",
-                                                               "manifest.sii の %1 が名指す「%2」はパッケージに"
-                                                               "入りません (%3)。ゲームの MOD マネージャーに出ません。")
-                                       .arg(key, shownInFinding(named), skipReasonText(out->reason))
-                                 : QCoreApplication::translate("ModRootFiles",
-                                                               "manifest.sii の %1 が名指す「%2」が MOD "
-                                                               "のフォルダにありません。ゲームの MOD マネージャーに出"
-                                                               "ません。ファイルを置くか、manifest.sii を直してください。")
-                                       .arg(key, shownInFinding(named));
+        const QString text = out
+            ? QCoreApplication::translate("ModRootFiles",
+                                          "manifest.sii の %1 が名指す「%2」はパッケージに"
+                                          "入りません (%3)。ゲームの MOD マネージャーに出ません。")
+                  .arg(key, shownInFinding(named), skipReasonText(out->reason))
+            : QCoreApplication::translate("ModRootFiles",
+                                          "manifest.sii の %1 が名指す「%2」が MOD "
+                                          "のフォルダにありません。ゲームの MOD マネージャーに出"
+                                          "ません。ファイルを置くか、manifest.sii を直してください。")
+                  .arg(key, shownInFinding(named));
         findings.append(Finding{QStringLiteral("Manifest"), text});
     }
     return findings;

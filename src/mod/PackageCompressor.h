@@ -75,9 +75,9 @@ private:
     std::vector<Method> methods_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    size_t nextTask_ = 0;  // the next one a worker takes
-    size_t nextTaken_ = 0; // the next one the writer takes
-    qint64 bytesAhead_ = 0; // taken by workers, not yet by the writer
+    size_t nextTask_ = 0;    // the next one a worker takes
+    size_t nextTaken_ = 0;   // the next one the writer takes
+    qint64 bytesAhead_ = 0;  // taken by workers, not yet by the writer
     size_t piecesAhead_ = 0; // the most pieces workers may hold for the writer
     bool stopping_ = false;
     std::vector<std::thread> workers_;

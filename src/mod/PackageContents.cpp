@@ -97,14 +97,15 @@ QString skipReasonText(SkipReason reason)
         return QCoreApplication::translate("PackageContents", "アーカイブ (.scs, .zip, .7z, .rar) です");
     case SkipReason::RootFile:
         return QCoreApplication::translate(
-            "PackageContents", "ルートにあるファイルです。ルートに入るのは manifest.sii とそれが名指すファイルだけです");
+            "PackageContents",
+            "ルートにあるファイルです。ルートに入るのは manifest.sii とそれが名指すファイルだけです");
     case SkipReason::NotAFile:
         return QCoreApplication::translate("PackageContents", "ファイルでもフォルダでもありません (リンク切れなど)");
     case SkipReason::LinkLoop:
         return QCoreApplication::translate("PackageContents", "それを含むフォルダへのリンクです");
     case SkipReason::BlankTruck:
-        return QCoreApplication::translate(
-            "PackageContents", "トラック一覧の空行のために書き出されたファイルで、ゲームは読めません");
+        return QCoreApplication::translate("PackageContents",
+                                           "トラック一覧の空行のために書き出されたファイルで、ゲームは読めません");
     }
     return {};
 }

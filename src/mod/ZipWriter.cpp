@@ -111,8 +111,10 @@ void ZipWriter::writeLocalHeader(const Member& member)
 {
     Fields extra;
     if (member.localZip64)
-        extra.u16(Zip64ExtraId).u16(16).u64(static_cast<quint64>(member.size)).u64(
-            static_cast<quint64>(member.compressedSize));
+        extra.u16(Zip64ExtraId)
+            .u16(16)
+            .u64(static_cast<quint64>(member.size))
+            .u64(static_cast<quint64>(member.compressedSize));
     Fields header;
     header.u32(LocalHeaderSignature)
         .u16(member.localZip64 ? Version45 : Version20)

@@ -46,7 +46,7 @@ private:
         quint32 crc = 0;
         qint64 size = 0;
         qint64 compressedSize = 0;
-        qint64 offset = 0;    // of the local header
+        qint64 offset = 0;       // of the local header
         bool localZip64 = false; // the local header carries the sizes in a zip64 field
     };
 

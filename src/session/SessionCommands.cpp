@@ -164,7 +164,6 @@ QList<Finding> Session::gameFindings(const QStringList& trucks) const
     return {};
 }
 
-
 QString Session::install(const QString& package, const QString& modFolder,
                          const std::function<bool(const QString& path)>& replaceExisting) const
 {

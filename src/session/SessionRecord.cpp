@@ -37,8 +37,7 @@ QStringList Session::staleFiles() const
 bool Session::beginRecording(RunRecording& recording, const WriterOptions& options, const WriterCallbacks& callbacks)
 {
     recording.callbacks = callbacks;
-    recording.callbacks.fileDone = [&recording, fileDone = callbacks.fileDone](const QString& path,
-                                                                              FileAction action) {
+    recording.callbacks.fileDone = [&recording, fileDone = callbacks.fileDone](const QString& path, FileAction action) {
         if (action == FileAction::Written)
             recording.written.append(path);
         notify(fileDone, path, action);
@@ -120,12 +119,12 @@ PackResult Session::pack(const PackOptions& options, const PackCallbacks& callba
             game = mountGame(folder);
             withRecord.inGame = gameFileLookup(*game);
         } catch (const TrinketeerError& error) {
-            withRecord.moreWarnings.append(
-                Finding{QStringLiteral("Game"),
-                        QCoreApplication::translate("Session",
-                                                    "インストールされたゲームを読めないため、定義が名指すファイルがゲームに"
-                                                    "あるかどうか確かめられません: %1")
-                            .arg(error.message())});
+            withRecord.moreWarnings.append(Finding{
+                QStringLiteral("Game"),
+                QCoreApplication::translate("Session",
+                                            "インストールされたゲームを読めないため、定義が名指すファイルがゲームに"
+                                            "あるかどうか確かめられません: %1")
+                    .arg(error.message())});
         }
     }
     PackCallbacks recording = callbacks;

@@ -34,9 +34,10 @@ struct PackWorkspace {
                            const QByteArray& data2 = "MenuModel=/model/duck.pmd\r\n")
     {
         add(QStringLiteral("model/duck.pmd"), QByteArray("duck ").repeated(1000));
-        writeBytes(project, "\xEF\xBB\xBF[ProjectFormat]\r\nRevision=2\r\n[Data1]\r\nBasePath=" + base.toUtf8()
-                                + "\r\nCategory=toyhang\r\nAccName=duck\r\n[Data2]\r\nMenuName=Duck charm\r\n"
-                                + data2 + modSection);
+        writeBytes(project,
+                   "\xEF\xBB\xBF[ProjectFormat]\r\nRevision=2\r\n[Data1]\r\nBasePath=" + base.toUtf8()
+                       + "\r\nCategory=toyhang\r\nAccName=duck\r\n[Data2]\r\nMenuName=Duck charm\r\n" + data2
+                       + modSection);
         add(Definition, siiText(values(), QStringLiteral("daf.xf")));
     }
     AccessoryDefinition values() const
@@ -221,12 +222,12 @@ TEST(CliPack, ListSaysWhatWouldGoInAndStayOutAndWritesNothing)
     const QStringList before = treeBelow(ws.temp.path());
     const CliResult listed = runCli(packArguments(ws, {QStringLiteral("--list")}));
     EXPECT_EQ(listed.exitCode, 0);
-    EXPECT_EQ(listed.out,
-              outputLines({QStringLiteral("would pack manifest.sii"), QStringLiteral("would pack ") + Definition,
-                           QStringLiteral("would pack model/duck.pmd"),
-                           QStringLiteral("skipped def/vehicle/truck/accessory/: ")
-                               + skipReasonText(SkipReason::BlankTruck),
-                           QStringLiteral("skipped notes.txt: ") + skipReasonText(SkipReason::RootFile)}));
+    EXPECT_EQ(
+        listed.out,
+        outputLines({QStringLiteral("would pack manifest.sii"), QStringLiteral("would pack ") + Definition,
+                     QStringLiteral("would pack model/duck.pmd"),
+                     QStringLiteral("skipped def/vehicle/truck/accessory/: ") + skipReasonText(SkipReason::BlankTruck),
+                     QStringLiteral("skipped notes.txt: ") + skipReasonText(SkipReason::RootFile)}));
     // The model is nowhere the pack can see, and --strict makes that a failure.
     EXPECT_TRUE(listed.err.contains("/model/game_duck.pmd")) << listed.err.toStdString();
     EXPECT_EQ(runCli(packArguments(ws, {QStringLiteral("--list"), QStringLiteral("--strict")})).exitCode, 1);
@@ -272,8 +273,8 @@ TEST(CliPack, AFailedInstallNamesThePackageThatWasWritten)
         = runCli(packArguments(ws, {QStringLiteral("--install"), QStringLiteral("--mod-folder"), modFolder}));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(QFileInfo(ws.package).isFile());
-    EXPECT_TRUE(result.err.contains(QFile::encodeName(QStringLiteral("the package %1 was written, but not installed: ")
-                                                          .arg(native(ws.package)))))
+    EXPECT_TRUE(result.err.contains(
+        QFile::encodeName(QStringLiteral("the package %1 was written, but not installed: ").arg(native(ws.package)))))
         << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(QFile::encodeName(native(modFolder + QStringLiteral("/duck.scs")))));
 }
@@ -293,8 +294,12 @@ TEST(CliPack, GenerateRemovesAnEarlierNamesFilesOnlyWhenAskedTo)
     EXPECT_TRUE(kept.err.contains("--remove-stale"));
     EXPECT_TRUE(QFileInfo::exists(old));
 
-    const QStringList dryRun{QStringLiteral("generate"), QStringLiteral("--dry-run"), QStringLiteral("--remove-stale"),
-                             QStringLiteral("--trucks"), trucks, ws.project};
+    const QStringList dryRun{QStringLiteral("generate"),
+                             QStringLiteral("--dry-run"),
+                             QStringLiteral("--remove-stale"),
+                             QStringLiteral("--trucks"),
+                             trucks,
+                             ws.project};
     EXPECT_TRUE(runCli(dryRun).out.contains(QFile::encodeName(QStringLiteral("would remove ") + native(old))));
     EXPECT_TRUE(QFileInfo::exists(old));
 

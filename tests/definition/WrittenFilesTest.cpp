@@ -134,8 +134,8 @@ TEST(WrittenFiles, ALinkOutOfTheBaseFolderNamesNothing)
 TEST(WrittenFiles, TheRecordFollowsWhatARunWroteAndRemoved)
 {
     Renamed r;
-    const QString goose = duckFile(QStringLiteral("daf.xf")).replace(QStringLiteral("duck.sii"),
-                                                                    QStringLiteral("goose.sii"));
+    const QString goose
+        = duckFile(QStringLiteral("daf.xf")).replace(QStringLiteral("duck.sii"), QStringLiteral("goose.sii"));
     const WrittenFile written = r.write(goose, siiText(r.now, QStringLiteral("daf.xf")));
     // The icon is the new name's too now; one old file was removed.
     const WrittenFile icon = r.write(QStringLiteral("material/ui/accessory/duck.mat"), "material, again");
@@ -164,8 +164,8 @@ TEST(WrittenFiles, RemovalTakesTheFoldersItEmptiesButNeverTheBaseFolder)
     EXPECT_EQ(treeBelow(r.base), treeOf({QStringLiteral("def/vehicle/truck/scania.r/accessory/toyseat/cat.sii")}));
 
     // The last file gone, the base folder stays, empty.
-    const Removal last = removeWrittenFiles(
-        r.base, {r.path(QStringLiteral("def/vehicle/truck/scania.r/accessory/toyseat/cat.sii"))});
+    const Removal last
+        = removeWrittenFiles(r.base, {r.path(QStringLiteral("def/vehicle/truck/scania.r/accessory/toyseat/cat.sii"))});
     EXPECT_EQ(last.removed.size(), 1);
     EXPECT_TRUE(QDir(r.base).exists());
     EXPECT_EQ(treeBelow(r.base), QStringList());

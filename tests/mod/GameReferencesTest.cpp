@@ -65,8 +65,8 @@ struct Situation {
         def.menuUkModel = QStringLiteral("/model/duck_uk.pmd");
         def.includeFile = QStringLiteral("/def/duck.sui");
         def.menuIcon = QStringLiteral("duck");
-        for (const char* file : {"model/duck.pmd", "model/duck_uk.pmd", "def/duck.sui",
-                                 "material/ui/accessory/duck.dds"})
+        for (const char* file :
+             {"model/duck.pmd", "model/duck_uk.pmd", "def/duck.sui", "material/ui/accessory/duck.dds"})
             ws.add(QString::fromLatin1(file));
         ws.add(QStringLiteral("material/ui/accessory/duck.mat"), material("duck.tobj"));
         ws.add(QStringLiteral("material/ui/accessory/duck.tobj"), textureObject("/material/ui/accessory/duck.dds"));
@@ -156,9 +156,7 @@ TEST(GameReferences, EachPathIsInThePackageInTheGameOrAFinding)
          {icon},
          {QStringLiteral("「/material/ui/accessory/gone.tobj」"), QStringLiteral("/material/ui/accessory/duck.mat")}},
         {"a texture object naming a texture that is not there",
-         [](Situation& s) {
-             QFile::remove(s.ws.path(QStringLiteral("material/ui/accessory/duck.dds")));
-         },
+         [](Situation& s) { QFile::remove(s.ws.path(QStringLiteral("material/ui/accessory/duck.dds"))); },
          false,
          {},
          {icon},
@@ -205,8 +203,8 @@ TEST(GameReferences, EachPathIsInThePackageInTheGameOrAFinding)
         const QList<Finding>& all = findings.refusals.isEmpty() ? findings.warnings : findings.refusals;
         for (const QString& part : c.shown) {
             ASSERT_FALSE(all.isEmpty());
-            EXPECT_TRUE(all.first().text.contains(part)) << all.first().text.toStdString() << "\nlacks "
-                                                         << part.toStdString();
+            EXPECT_TRUE(all.first().text.contains(part))
+                << all.first().text.toStdString() << "\nlacks " << part.toStdString();
         }
     }
 }
@@ -221,7 +219,8 @@ TEST(GameReferences, APathNamedByManyTrucksIsOneFindingNamingAFew)
     const ReferenceFindings findings = s.check({});
     ASSERT_EQ(findings.warnings.size(), 1);
     const QString& text = findings.warnings.first().text;
-    EXPECT_TRUE(text.contains(QStringLiteral("brand.m0, brand.m1, brand.m2, brand.m3, brand.m4,"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("brand.m0, brand.m1, brand.m2, brand.m3, brand.m4,")))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("brand.m5")));
     EXPECT_TRUE(text.contains(QStringLiteral("5"))); // the ones not named are counted
 }

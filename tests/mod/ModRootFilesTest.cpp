@@ -37,8 +37,9 @@ TEST(ModRootFiles, AKeptManifestBringsTheFilesItNamesAndTheirTranslations)
     ModWorkspace ws;
     // As a published mod names its picture; values relative to the root,
     // one with the slash some mods put before it.
-    ws.add(QStringLiteral("manifest.sii"), "SiiNunit\n{\nmod_package : .package_name\n{\n\tdisplay_name: \"Mine\"\n"
-                                           "\ticon: \"addon.jpg\"\n\tdescription_file: \"/about.txt\"\n}\n}\n");
+    ws.add(QStringLiteral("manifest.sii"),
+           "SiiNunit\n{\nmod_package : .package_name\n{\n\tdisplay_name: \"Mine\"\n"
+           "\ticon: \"addon.jpg\"\n\tdescription_file: \"/about.txt\"\n}\n}\n");
     for (const char* name : {"addon.jpg", "about.txt", "about.ja_jp.txt", "about.en_us.txt", "about.jp.txt",
                              "mod_icon.jpg", "mod_description.txt"})
         ws.add(QString::fromLatin1(name), name);
@@ -48,22 +49,25 @@ TEST(ModRootFiles, AKeptManifestBringsTheFilesItNamesAndTheirTranslations)
     EXPECT_EQ(names(readZip(packagePath(ws))),
               (QStringList{QStringLiteral("manifest.sii"), QStringLiteral("addon.jpg"), QStringLiteral("about.txt"),
                            QStringLiteral("about.en_us.txt"), QStringLiteral("about.ja_jp.txt"), DuckDefinition}));
-    EXPECT_EQ(recorder.skipped, (QStringList{QStringLiteral("about.jp.txt"), QStringLiteral("mod_description.txt"),
-                                             QStringLiteral("mod_icon.jpg")}));
+    EXPECT_EQ(recorder.skipped,
+              (QStringList{QStringLiteral("about.jp.txt"), QStringLiteral("mod_description.txt"),
+                           QStringLiteral("mod_icon.jpg")}));
     EXPECT_TRUE(recorder.warnings.isEmpty());
 
     // One it names that is not there, or that is left out, is a finding.
     QFile::remove(ws.path(QStringLiteral("addon.jpg")));
     QFile::remove(ws.path(QStringLiteral("about.txt")));
     ws.add(QStringLiteral(".about.txt"));
-    ws.add(QStringLiteral("manifest.sii"), "SiiNunit\n{\nmod_package : .package_name\n{\n\tdisplay_name: \"Mine\"\n"
-                                           "\ticon: \"addon.jpg\"\n\tdescription_file: \".about.txt\"\n}\n}\n");
+    ws.add(QStringLiteral("manifest.sii"),
+           "SiiNunit\n{\nmod_package : .package_name\n{\n\tdisplay_name: \"Mine\"\n"
+           "\ticon: \"addon.jpg\"\n\tdescription_file: \".about.txt\"\n}\n}\n");
     PackRecorder missing;
     missing.packDespite = false;
     EXPECT_EQ(pack(ws, ModDetails{}, missing).outcome, PackOutcome::Declined);
     ASSERT_EQ(missing.warnings.size(), 2);
     EXPECT_EQ(missing.warnings[0].field, QStringLiteral("Manifest"));
-    EXPECT_TRUE(missing.warnings[0].text.contains(QStringLiteral("「addon.jpg」"))) << missing.warnings[0].text.toStdString();
+    EXPECT_TRUE(missing.warnings[0].text.contains(QStringLiteral("「addon.jpg」")))
+        << missing.warnings[0].text.toStdString();
     EXPECT_TRUE(missing.warnings[1].text.contains(skipReasonText(SkipReason::Hidden)))
         << missing.warnings[1].text.toStdString();
 }
@@ -126,8 +130,9 @@ TEST(ModRootFiles, WhatIsClearedGoesOnlyWhenPackingWroteIt)
 
     // A hand-written manifest that is kept keeps every file as it is.
     ASSERT_EQ(pack(ws, details, first).outcome, PackOutcome::Completed);
-    ws.add(QStringLiteral("manifest.sii"), "SiiNunit\n{\nmod_package : .package_name\n{\n"
-                                           "\tdescription_file: \"mod_description.txt\"\n\ticon: \"mod_icon.jpg\"\n}\n}\n");
+    ws.add(QStringLiteral("manifest.sii"),
+           "SiiNunit\n{\nmod_package : .package_name\n{\n"
+           "\tdescription_file: \"mod_description.txt\"\n\ticon: \"mod_icon.jpg\"\n}\n}\n");
     PackRecorder handWritten;
     ASSERT_EQ(pack(ws, ModDetails{}, handWritten, {}, first.rootFilesRecorded).outcome, PackOutcome::Completed);
     EXPECT_TRUE(QFileInfo::exists(description));

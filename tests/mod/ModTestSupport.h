@@ -12,8 +12,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QString>
 #include <QPair>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
