@@ -5,8 +5,8 @@
 #include "app/FileDialog.h"
 #include "app/MainWindow.h"
 #include "app/StartupEnvironment.h"
-#include "mod/ModPacker.h"
 #include "base/SafeFile.h"
+#include "mod/ModPacker.h"
 
 #include <QAction>
 #include <QApplication>
