@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "definition/WrittenFiles.h"
 
+#include "base/FileNameCase.h"
 #include "base/SafeFile.h"
 #include "definition/SiiText.h"
 
@@ -12,12 +13,6 @@
 #include <QSet>
 
 namespace {
-
-#ifdef Q_OS_WIN
-constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
-#else
-constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
-#endif
 
 QString absoluteFolder(const QString& folder)
 {

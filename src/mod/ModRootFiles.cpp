@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mod/ModRootFiles.h"
 
+#include "base/FileNameCase.h"
 #include "definition/DefinitionChecks.h"
 #include "gamedata/SiiUnits.h"
 #include "mod/ModManifest.h"
@@ -11,13 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// On Windows "Manifest.sii" is the file that packing writes as manifest.sii.
-#ifdef Q_OS_WIN
-constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
-#else
-constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
-#endif
 
 bool sameName(const QString& a, const QString& b)
 {

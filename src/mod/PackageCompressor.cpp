@@ -3,7 +3,6 @@
 
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
-#include "mod/ZipPackage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,12 +16,13 @@ namespace {
 // Pieces small enough for two cores to share a texture of a few MB, large
 // enough that the dictionary each one starts with costs nothing.
 constexpr qint64 PieceSize = 1024 * 1024;
-// How much of a file tells whether deflate is worth it.
-constexpr qint64 SampleSize = 256 * 1024;
+// How much of a file tells how to pack it.
+constexpr qint64 SampleSize = 64 * 1024;
 // Deflate looks back at most this far.
 constexpr qint64 DictionarySize = 32 * 1024;
-// The deflate level of the package: zlib's usual trade of time for size.
-constexpr int DeflateLevel = 6;
+// zlib's quickest level, and its usual trade of time for size.
+constexpr int FastLevel = 1;
+constexpr int ThoroughLevel = 6;
 // How far the workers may run ahead of the writer.
 constexpr qint64 BytesAhead = 64 * 1024 * 1024;
 constexpr size_t PiecesAheadPerWorker = 4;
@@ -34,10 +34,11 @@ QString shortenedText()
 
 // One piece as raw deflate data (no zlib header), ending on a byte boundary
 // or, for the last piece, with the final block.
-QByteArray deflatePiece(const char* dictionary, qint64 dictionarySize, const char* data, qint64 size, bool last)
+QByteArray deflatePiece(int level, const char* dictionary, qint64 dictionarySize, const char* data, qint64 size,
+                        bool last)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, DeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
     if (dictionarySize > 0)
         deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(dictionary), static_cast<uInt>(dictionarySize));
@@ -63,7 +64,23 @@ QByteArray deflatePiece(const char* dictionary, qint64 dictionarySize, const cha
     return out;
 }
 
+qsizetype deflatedSize(const QByteArray& bytes, int level)
+{
+    return deflatePiece(level, nullptr, 0, bytes.constData(), bytes.size(), true).size();
+}
+
 } // namespace
+
+DeflateChoice chooseDeflate(const QByteArray& sample)
+{
+    if (sample.isEmpty())
+        return DeflateChoice::Store;
+    const qsizetype fast = deflatedSize(sample, FastLevel);
+    // Less than 3 % saved is not worth the time the game takes to inflate.
+    if (static_cast<double>(fast) >= static_cast<double>(sample.size()) * 0.97)
+        return DeflateChoice::Store;
+    return fast <= deflatedSize(sample, ThoroughLevel) ? DeflateChoice::Fast : DeflateChoice::Thorough;
+}
 
 PackageCompressor::PackageCompressor(const QList<PackedFile>& files, int threads)
     : files_(files)
@@ -189,7 +206,8 @@ PackageCompressor::Result PackageCompressor::compress(const Task& task)
     QFile input(packed.path);
     if (!input.open(QIODevice::ReadOnly))
         return failed(input.errorString());
-    const qint64 dictionary = method == Method::Deflate ? std::min(DictionarySize, task.offset) : 0;
+    const bool deflating = method == Method::Fast || method == Method::Thorough;
+    const qint64 dictionary = deflating ? std::min(DictionarySize, task.offset) : 0;
     if (!input.seek(task.offset - dictionary))
         return failed(input.errorString());
     const QByteArray bytes = input.read(dictionary + task.length);
@@ -205,14 +223,26 @@ PackageCompressor::Result PackageCompressor::compress(const Task& task)
     piece.last = task.last;
     piece.crc = static_cast<quint32>(
         crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data), static_cast<z_size_t>(task.length)));
-    bool deflated = method == Method::Deflate;
+    Method chosen = method;
     if (task.first) {
-        deflated = deflateHelps(QByteArray::fromRawData(data, std::min(SampleSize, task.length)));
-        piece.deflated = deflated;
+        switch (chooseDeflate(QByteArray::fromRawData(data, std::min(SampleSize, task.length)))) {
+        case DeflateChoice::Store:
+            chosen = Method::Store;
+            break;
+        case DeflateChoice::Fast:
+            chosen = Method::Fast;
+            break;
+        case DeflateChoice::Thorough:
+            chosen = Method::Thorough;
+            break;
+        }
+        piece.deflated = chosen != Method::Store;
         piece.modified = input.fileTime(QFileDevice::FileModificationTime);
-        decide(task.file, deflated ? Method::Deflate : Method::Store);
+        decide(task.file, chosen);
     }
     // A stored file's pieces have no dictionary before them.
-    piece.data = deflated ? deflatePiece(bytes.constData(), dictionary, data, task.length, task.last) : bytes;
+    piece.data = chosen == Method::Store ? bytes
+                                         : deflatePiece(chosen == Method::Fast ? FastLevel : ThoroughLevel,
+                                                        bytes.constData(), dictionary, data, task.length, task.last);
     return result;
 }

@@ -21,6 +21,14 @@
 #include <thread>
 #include <vector>
 
+// How a file is packed, told by its first bytes: stored when deflate saves
+// too little to be worth the game's time (an already compressed picture or
+// sound); deflated fast when that is no larger than deflating thoroughly (zlib's
+// level 1 against 6: noisy textures), which takes a fraction of the time;
+// else deflated thoroughly.
+enum class DeflateChoice { Store, Fast, Thorough };
+DeflateChoice chooseDeflate(const QByteArray& sample);
+
 class PackageCompressor {
 public:
     // One piece of a file as the writer takes it.
@@ -62,7 +70,8 @@ private:
         QString error;
         Piece piece;
     };
-    enum class Method { Unknown, Deflate, Store, Failed };
+    // Unknown until the file's first piece has been looked at.
+    enum class Method { Unknown, Fast, Thorough, Store, Failed };
 
     void work();
     Result compress(const Task& task);

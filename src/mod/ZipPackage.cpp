@@ -43,21 +43,6 @@ private:
 
 } // namespace
 
-bool deflateHelps(const QByteArray& sample)
-{
-    if (sample.isEmpty())
-        return false;
-    // A quick level is enough to tell noise from text or geometry.
-    uLongf size = compressBound(static_cast<uLong>(sample.size()));
-    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(sample.constData()),
-                  static_cast<uLong>(sample.size()), Z_BEST_SPEED)
-        != Z_OK)
-        return true;
-    // Less than 3 % saved is not worth the time the game takes to inflate.
-    return static_cast<double>(size) < static_cast<double>(sample.size()) * 0.97;
-}
-
 bool writeZipPackage(const QString& target, const QList<PackedFile>& files, const PackProgressCallback& callback)
 {
     PackProgress totals;

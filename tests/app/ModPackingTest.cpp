@@ -360,3 +360,22 @@ TEST_F(ModPackingTest, ARunOffersToRemoveWhatAnEarlierNameWroteAndOpensTheFolder
     EXPECT_FALSE(QFileInfo::exists(old));
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/def/vehicle/truck/daf.xf/accessory/toyhang/goose.sii")));
 }
+
+TEST_F(ModPackingTest, AModelAtTheRootStopsThePackNamingTheFileAndWhy)
+{
+    AccessoryDefinition def = form->session().definition();
+    def.menuModel = QStringLiteral("/duck.pmd");
+    form->setDefinition(def);
+    writeBytes(base + QStringLiteral("/duck.pmd"), "model");
+    writeBytes(base + u'/' + DuckDefinitionFile, siiText(def, QStringLiteral("daf.xf")));
+    FileDialog::setNextResult({package()});
+    trigger("packModAction");
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].icon, MessageBox::Icon::Critical);
+    EXPECT_TRUE(shown[0].detail.contains(QStringLiteral("「/duck.pmd」"))) << shown[0].detail.toStdString();
+    EXPECT_TRUE(shown[0].detail.contains(skipReasonText(SkipReason::RootFile)));
+    EXPECT_FALSE(QFileInfo::exists(package()));
+    EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("/manifest.sii")));
+}

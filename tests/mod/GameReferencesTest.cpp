@@ -81,14 +81,6 @@ struct Situation {
     }
 };
 
-QStringList fields(const QList<Finding>& findings)
-{
-    QStringList names;
-    for (const Finding& finding : findings)
-        names.append(finding.field);
-    return names;
-}
-
 } // namespace
 
 TEST(GameReferences, EachPathIsInThePackageInTheGameOrAFinding)

@@ -21,14 +21,6 @@ struct Situation {
     ModFindings check() const { return checkMod(def, mod, ownContents(ws.base)); }
 };
 
-QStringList fields(const QList<Finding>& findings)
-{
-    QStringList names;
-    for (const Finding& finding : findings)
-        names.append(finding.field);
-    return names;
-}
-
 } // namespace
 
 TEST(ModChecks, EachProblemGivesItsFinding)

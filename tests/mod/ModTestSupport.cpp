@@ -148,3 +148,11 @@ PackResult pack(const ModWorkspace& ws, const ModDetails& mod, PackRecorder& rec
     options.earlierRootFiles = earlierRootFiles;
     return packMod(ws.definition(), mod, options, recorder.callbacks());
 }
+
+QStringList fields(const QList<Finding>& findings)
+{
+    QStringList names;
+    for (const Finding& finding : findings)
+        names.append(finding.field);
+    return names;
+}

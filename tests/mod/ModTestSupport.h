@@ -48,6 +48,9 @@ struct ZipMember {
 // Fails the test (and returns nothing) when the archive is refused.
 QList<ZipMember> readZip(const QString& path);
 
+// The fields the findings name, in order.
+QStringList fields(const QList<Finding>& findings);
+
 // The names of the members, in order.
 QStringList names(const QList<ZipMember>& members);
 

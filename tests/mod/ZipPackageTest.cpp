@@ -5,6 +5,7 @@
 
 #include "ModTestSupport.h"
 #include "gamedata/Archive.h"
+#include "mod/PackageCompressor.h"
 #include "mod/ZipWriter.h"
 
 #include <QFile>
@@ -91,6 +92,33 @@ TEST(ZipPackage, FilesInPiecesJoinIntoStreamsEveryReaderTakes)
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString();
     }
 #endif
+}
+
+TEST(ZipPackage, EachKindOfFileIsPackedTheWayThatPaysOff)
+{
+    // An uncompressed texture with grain: zlib's quickest level deflates it
+    // smaller than its usual one, in a fraction of the time.
+    QByteArray grain(256 * 1024, Qt::Uninitialized);
+    quint32 seed = 1;
+    for (qsizetype i = 0; i < grain.size(); ++i) {
+        seed = seed * 1103515245u + 12345u;
+        grain[i] = static_cast<char>(((i % 1024) / 4 + i / 4096 + ((seed >> 16) & 7)) & 0xff);
+    }
+    const struct {
+        const char* label;
+        QByteArray sample;
+        DeflateChoice choice;
+    } cases[] = {
+        {"nothing", {}, DeflateChoice::Store},
+        {"too small to gain", "SiiNunit\r\n{\r\n}\r\n", DeflateChoice::Store},
+        {"a picture or sound, compressed already", noise(64 * 1024), DeflateChoice::Store},
+        {"text", text(64 * 1024), DeflateChoice::Thorough},
+        {"a texture with grain", grain, DeflateChoice::Fast},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(chooseDeflate(c.sample), c.choice);
+    }
 }
 
 TEST(ZipPackage, MoreMembersThanTheClassicRecordsCountGetZip64Ones)

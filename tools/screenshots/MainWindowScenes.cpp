@@ -12,8 +12,6 @@
 
 #include <memory>
 
-namespace {
-
 std::unique_ptr<MainWindow> windowWithProject()
 {
     StartupEnvironment environment;
@@ -24,6 +22,8 @@ std::unique_ptr<MainWindow> windowWithProject()
     settle(300);
     return window;
 }
+
+namespace {
 
 template <typename T>
 T* child(QWidget* parent, const char* name)

@@ -4,7 +4,6 @@
 #include "Scene.h"
 #include "app/FileDialog.h"
 #include "app/MainWindow.h"
-#include "app/StartupEnvironment.h"
 #include "base/SafeFile.h"
 #include "mod/ModPacker.h"
 
@@ -17,17 +16,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<MainWindow> windowWithProject()
-{
-    StartupEnvironment environment;
-    environment.programFolder = standIn().programFolder;
-    auto window = std::make_unique<MainWindow>(environment);
-    window->show();
-    window->session().open(standIn().project);
-    settle(300);
-    return window;
-}
 
 QAction* action(MainWindow& window, const char* name)
 {

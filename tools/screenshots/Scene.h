@@ -11,7 +11,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class MainWindow;
 class QMenu;
 class QWidget;
 
@@ -46,6 +48,10 @@ struct SceneRegistration {
     static QImage SCENE_JOIN(scene_, name)(const SceneContext& context);                                               \
     static const SceneRegistration SCENE_JOIN(registration_, name)(#name, SCENE_JOIN(scene_, name));                   \
     static QImage SCENE_JOIN(scene_, name)([[maybe_unused]] const SceneContext& context)
+
+// The main window on the stand-in user's program folder, shown, with the
+// stand-in project open.
+std::unique_ptr<MainWindow> windowWithProject();
 
 // Lets queued events run (layouts, paints, a worker's finished signal) for
 // at least ms milliseconds.
