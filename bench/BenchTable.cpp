@@ -79,9 +79,10 @@ std::string formatSeconds(double s)
 
 } // namespace
 
-void addRatioRow(std::string label, Figure product, Figure baseline, double target)
+void addRatioRow(std::string label, Figure product, Figure baseline, double target, std::string unit)
 {
-    rows().push_back({RowKind::Ratio, std::move(label), std::move(product), std::move(baseline), target, {}});
+    rows().push_back(
+        {RowKind::Ratio, std::move(label), std::move(product), std::move(baseline), target, std::move(unit)});
 }
 
 void addTimeRow(std::string label, Figure time)
@@ -138,8 +139,15 @@ void TableReporter::printTable(std::ostream& out) const
                 break;
             }
             const double ratio = *first / *second;
-            out << std::setw(9) << formatSeconds(*first) << " / " << std::setw(9) << formatSeconds(*second) << " = "
-                << std::fixed << std::setprecision(2) << std::setw(5) << ratio;
+            auto shown = [&row](double figure) {
+                if (row.unit.empty())
+                    return formatSeconds(figure);
+                std::ostringstream text;
+                text << std::fixed << std::setprecision(1) << figure << ' ' << row.unit;
+                return text.str();
+            };
+            out << std::setw(9) << shown(*first) << " / " << std::setw(9) << shown(*second) << " = " << std::fixed
+                << std::setprecision(2) << std::setw(5) << ratio;
             if (row.target > 0)
                 out << "  (target <= " << std::setprecision(1) << row.target << ": "
                     << (ratio <= row.target ? "met" : "MISSED") << ')';

@@ -17,8 +17,9 @@ struct Figure {
 };
 
 // "label: product / baseline = ratio (target ≤ target: met)"; a target of 0
-// means the ratio is only reported. Both figures are times (seconds).
-void addRatioRow(std::string label, Figure product, Figure baseline, double target = 0);
+// means the ratio is only reported. Both figures are times (seconds), or,
+// with a unit, counters printed with it.
+void addRatioRow(std::string label, Figure product, Figure baseline, double target = 0, std::string unit = {});
 // A time, printed in a fitting unit.
 void addTimeRow(std::string label, Figure time);
 // A counter, printed as an integer followed by unit.

@@ -11,6 +11,7 @@ TRINKETEER_PACKAGES=(
   openssl xvfb xauth fonts-noto-cjk fonts-noto-mono clang clang-format
   libclang-rt-14-dev # libFuzzer and the sanitizer run-times; clang only recommends it
   zlib1g-dev libzip-dev # the game's archives
+  zip unzip # the packing benchmark's baseline (bench/run); a second reader of the packages we write
   zipcmp zipmerge ziptool # Debian's libzip CMake files name these programs and fail without them
   python3 # the build turns CHANGELOG.md into the packages' lists of changes (packaging/changelog.py)
   # The Debian package and its checks: lintian, the desktop entry's and the

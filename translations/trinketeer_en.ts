@@ -347,6 +347,21 @@ Do you want to replace it?</translation>
         <source>アイコンのmatファイルか画像</source>
         <translation>Icon mat files or pictures</translation>
     </message>
+    <message>
+        <source>MODパッケージ</source>
+        <translation>Mod packages</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOpener</name>
+    <message>
+        <source>フォルダ &quot;%1&quot; を開けません。</source>
+        <translation>Cannot open the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
 </context>
 <context>
     <name>GameLocation</name>
@@ -374,6 +389,45 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 (このアーカイブは読み飛ばしました)</source>
         <translation>%1 (this archive was left out)</translation>
+    </message>
+</context>
+<context>
+    <name>GameReferences</name>
+    <message>
+        <source>モデルファイル</source>
+        <translation>Model file</translation>
+    </message>
+    <message>
+        <source>モデルファイル(UK)</source>
+        <translation>Model file (UK)</translation>
+    </message>
+    <message>
+        <source>include設定</source>
+        <translation>Include file</translation>
+    </message>
+    <message>
+        <source>%1 の /%2 が名指すファイル</source>
+        <translation>the file that /%2 names for %1</translation>
+    </message>
+    <message>
+        <source>ほか %1 台</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>%1, トラック %2</source>
+        <translation>%1, trucks %2</translation>
+    </message>
+    <message>
+        <source>「%1」(%2) はベースパスにありますが、パッケージに入りません: %3。ゲームはこのファイルを見つけられません。ルート以外のフォルダ (/model/… など) に置いて、パスを直してください。</source>
+        <translation>&quot;%1&quot; (%2) is in the base folder but stays out of the package: %3. The game cannot find the file. Put it in a folder below the root (/model/… or the like) and correct the path.</translation>
+    </message>
+    <message>
+        <source>「%1」(%2) はパッケージにもゲームにもありません。ゲームはこのファイルを見つけられません。ファイルを mod のフォルダに置くか、パスを直してください。</source>
+        <translation>&quot;%1&quot; (%2) is neither in the package nor in the game. The game cannot find the file. Put it in the mod&apos;s folder or correct the path.</translation>
+    </message>
+    <message>
+        <source>「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストールされたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そうでなければファイルを mod のフォルダに置くか、パスを直してください。</source>
+        <translation>&quot;%1&quot; (%2) is not in the package. If it is one of the game&apos;s own files, this is fine (with the installed game as the truck source, or --game-folder on the command line, packing checks it). Otherwise put the file in the mod&apos;s folder or correct the path.</translation>
     </message>
 </context>
 <context>
@@ -797,6 +851,55 @@ Replace it with one made from the mod details?</translation>
         <source>最近使ったプロジェクト(&amp;T)</source>
         <translation>Recent &amp;Projects</translation>
     </message>
+    <message>
+        <source>パッケージの保存先を選択してください</source>
+        <translation>Choose where to save the package</translation>
+    </message>
+    <message numerus="yes">
+        <source>定義ファイル %n 個が、プロジェクトの今の値で書き出すものと違います (例: %1)。
+このままでは古い定義がパッケージに入ります。先に書き出しますか？</source>
+        <translation>
+            <numerusform>%n definition file differs from what the project&apos;s values write now (%1).
+As it is, the old definition goes into the package. Write the files first?</numerusform>
+            <numerusform>%n definition files differ from what the project&apos;s values write now (for example %1).
+As they are, the old definitions go into the package. Write the files first?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>内容...</source>
+        <translation>Contents...</translation>
+    </message>
+    <message>
+        <source>%1 に入っているファイル: %2 個</source>
+        <translation>Files in %1: %2</translation>
+    </message>
+    <message>
+        <source>MODフォルダーを開く</source>
+        <translation>Open mod folder</translation>
+    </message>
+    <message>
+        <source>MODフォルダーにはインストールできませんでした。パッケージは上の場所にあります。
+%1</source>
+        <translation>The package could not be installed into the mod folder; it is where it says above.
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>パッケージに入れなかったもの: %n 件</source>
+        <translation>
+            <numerusform>Left out of the package: %n item</numerusform>
+            <numerusform>Left out of the package: %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>内部アクセサリ名かアクセ種類が前回の実行と違います。前の名前や種類で書き出した %n 個のファイルは、残すとパッケージに入り、ゲームに両方のアクセサリが出ます。
+書き出しのあとで削除しますか？</source>
+        <translation>
+            <numerusform>The internal name or the type differs from the last run. The %n file written for the earlier name or type would go into the package, and the game would show both accessories.
+Remove it once the files are written?</numerusform>
+            <numerusform>The internal name or the type differs from the last run. The %n files written for the earlier name or type would go into the package, and the game would show both accessories.
+Remove them once the files are written?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
@@ -877,13 +980,6 @@ Replace it with one made from the mod details?</translation>
     </message>
 </context>
 <context>
-    <name>ModDescriptions</name>
-    <message>
-        <source>&quot;%1&quot; を削除できません。%2</source>
-        <translation>Cannot remove &quot;%1&quot;. %2</translation>
-    </message>
-</context>
-<context>
     <name>ModDetailsDialog</name>
     <message>
         <source>MOD情報</source>
@@ -941,6 +1037,22 @@ Replace it with one made from the mod details?</translation>
         <source>The language of the description: every player, or the players of one language of the game</source>
         <translation>The language of the description: every player, or the players of one language of the game</translation>
     </message>
+    <message>
+        <source>インストール</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>MODフォルダー(&amp;M)</source>
+        <translation>&amp;Mod folder</translation>
+    </message>
+    <message>
+        <source>インストール先のMODフォルダーを選択してください</source>
+        <translation>Choose the mod folder to install into</translation>
+    </message>
+    <message>
+        <source>（見つかりません。インストールのときに選びます）</source>
+        <translation>(not found; chosen when installing)</translation>
+    </message>
 </context>
 <context>
     <name>ModIcon</name>
@@ -955,6 +1067,10 @@ Replace it with one made from the mod details?</translation>
         <source>MOD フォルダ &quot;%1&quot; がありません。</source>
         <translation>The mod folder &quot;%1&quot; does not exist.</translation>
     </message>
+    <message>
+        <source>ほかのプログラムがこのファイルを開いています。ゲームが起動していれば終了してから、もう一度インストールしてください。</source>
+        <translation>Another program holds this file open. If the game is running, quit it and install again.</translation>
+    </message>
 </context>
 <context>
     <name>ModPacker</name>
@@ -968,10 +1084,49 @@ Replace it with one made from the mod details?</translation>
     </message>
 </context>
 <context>
+    <name>ModRootFiles</name>
+    <message>
+        <source>manifest.sii の %1 が名指す「%2」はパッケージに入りません (%3)。ゲームの MOD マネージャーに出ません。</source>
+        <translation>&quot;%2&quot;, which the %1 of manifest.sii names, stays out of the package (%3). The game&apos;s mod manager will not show it.</translation>
+    </message>
+    <message>
+        <source>manifest.sii の %1 が名指す「%2」が MOD のフォルダにありません。ゲームの MOD マネージャーに出ません。ファイルを置くか、manifest.sii を直してください。</source>
+        <translation>&quot;%2&quot;, which the %1 of manifest.sii names, is not in the mod&apos;s folder. The game&apos;s mod manager will not show it. Put the file there or correct manifest.sii.</translation>
+    </message>
+</context>
+<context>
     <name>PackageContents</name>
     <message>
         <source>フォルダ &quot;%1&quot; を読み込めません。</source>
         <translation>Cannot read the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>名前が「.」で始まる隠しファイル・フォルダです</source>
+        <translation>a hidden file or folder, its name starting with &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>Trinketeer のプロジェクトファイルです</source>
+        <translation>a Trinketeer project file</translation>
+    </message>
+    <message>
+        <source>アーカイブ (.scs, .zip, .7z, .rar) です</source>
+        <translation>an archive (.scs, .zip, .7z, .rar)</translation>
+    </message>
+    <message>
+        <source>ルートにあるファイルです。ルートに入るのは manifest.sii とそれが名指すファイルだけです</source>
+        <translation>a file at the root, where only manifest.sii and the files it names go in</translation>
+    </message>
+    <message>
+        <source>ファイルでもフォルダでもありません (リンク切れなど)</source>
+        <translation>neither a file nor a folder (a broken link or the like)</translation>
+    </message>
+    <message>
+        <source>それを含むフォルダへのリンクです</source>
+        <translation>a link to a folder that holds it</translation>
+    </message>
+    <message>
+        <source>トラック一覧の空行のために書き出されたファイルで、ゲームは読めません</source>
+        <translation>written for a blank line of the truck list; the game cannot read it</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1243,10 @@ Put truck ids, one per line, into:
 新しいプロジェクトで始めます。元のファイルはそのまま残ります。</source>
         <translation>The last project “%1” cannot be found.
 Trinketeer starts with a new project; the file itself is left as it is.</translation>
+    </message>
+    <message>
+        <source>インストールされたゲームを読めないため、定義が名指すファイルがゲームにあるかどうか確かめられません: %1</source>
+        <translation>The installed game cannot be read, so whether the files the definitions name are in the game is not checked: %1</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1447,20 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>トラックデータのアップデート</source>
         <translation>Truck data update</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFiles</name>
+    <message>
+        <source>ファイル &quot;%1&quot; を削除できません。%2</source>
+        <translation>Cannot remove the file &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>読み込み中にファイルが短くなりました。</source>
+        <translation>The file became shorter while it was read.</translation>
     </message>
 </context>
 </TS>

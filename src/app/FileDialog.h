@@ -30,6 +30,8 @@ public:
     void setDirectory(const QString& folder) { directory_ = folder; }
     void setDefaultSuffix(const QString& suffix) { defaultSuffix_ = suffix; }
     void clearFileName() { fileName_.clear(); }
+    // The name offered in the file-name box.
+    void setFileName(const QString& name) { fileName_ = name; }
 
     // Shows the dialog modally; the chosen full paths, or none when cancelled.
     QStringList exec();

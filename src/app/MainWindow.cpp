@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
+#include "app/FolderOpener.h"
 #include "app/InstalledTrucksReader.h"
 #include "app/MaxLengthValidator.h"
 #include "app/MessageBox.h"
@@ -70,10 +71,13 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
           this,
           {{QT_TRANSLATE_NOOP("FileDialog", "画像ファイル"), QStringLiteral("*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp")}})
     , modFolderDialog_(this, {})
+    , packageDialog_(this, {{QT_TRANSLATE_NOOP("FileDialog", "MODパッケージ"), QStringLiteral("*.scs")}})
 {
     ui->setupUi(this);
     setFont(windowFont(12));
     modFolderDialog_.setMode(FileDialog::Mode::Folders);
+    packageDialog_.setMode(FileDialog::Mode::SaveFile);
+    packageDialog_.setDefaultSuffix(QStringLiteral("scs"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -238,6 +242,11 @@ void MainWindow::saveSettings()
 
 void MainWindow::writeDefinitions()
 {
+    runDefinitions();
+}
+
+RunOutcome MainWindow::runDefinitions()
+{
     WriterCallbacks callbacks;
     callbacks.refuse = [this](const QString& message) {
         MessageBox::show(this, message, MessageBox::Icon::Critical, MessageBox::Buttons::Ok);
@@ -254,7 +263,8 @@ void MainWindow::writeDefinitions()
     };
     callbacks.beep = [] { QApplication::beep(); };
     callbacks.complete = [this](const QString& message) {
-        MessageBox::show(this, message, MessageBox::Icon::None, MessageBox::Buttons::Ok);
+        MessageBox::show(this, message, MessageBox::Icon::None, MessageBox::Buttons::Ok, QString(),
+                         {FolderOpener::openFolderAction(session_.definition().rootFolder)});
     };
     callbacks.writeDespite = [this](const QList<Finding>& findings) {
         const QString question
@@ -267,8 +277,9 @@ void MainWindow::writeDefinitions()
     options.askBeforeOverwrite = ui->confirmOverwriteCheck->isChecked();
     takeFields();
     requireGameTrucks();
-    session_.run(options, callbacks);
+    const RunOutcome outcome = session_.run(options, callbacks);
     showTruckStatus(); // the run read the lists afresh
+    return outcome;
 }
 
 void MainWindow::updateUkModelEnabled()

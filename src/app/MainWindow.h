@@ -136,8 +136,16 @@ private:
     // a file that is gone is greyed, with its path as the tool tip.
     void showRecentProjects();
     QString chooseSavePath();
+    // The run of writeDefinitions(), with how it ended.
+    RunOutcome runDefinitions();
+    StaleChoice askRemoveStale(const QStringList& files);
+    // MainWindowPack.cpp: packing, with its questions first, and installing.
     void pack(bool install);
     QString chooseModFolder();
+    // Where to save the package; nothing when cancelled, an empty path to
+    // let packing refuse what leaves no place for one.
+    std::optional<QString> choosePackagePath();
+    void showPackCompletion(const PackResult& result, bool install, const QString& modFolder);
     // The texts that the .ui does not hold, and the label sizes that follow
     // from the texts; run at construction and at every change of language.
     void retranslate();
@@ -179,4 +187,5 @@ private:
     FileDialog saveProjectDialog_;
     FileDialog modPictureDialog_;
     FileDialog modFolderDialog_;
+    FileDialog packageDialog_;
 };

@@ -136,6 +136,7 @@ void MainWindow::bindFields()
                          MessageBox::Buttons::Ok);
     };
     callbacks.changed = [this] { showSession(); };
+    callbacks.askRemoveStale = [this](const QStringList& files) { return askRemoveStale(files); };
     session_.setCallbacks(std::move(callbacks));
     showSession();
 }

@@ -84,10 +84,11 @@ void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
     }
 }
 
-// A Yes/No question with a list below its text, too long for a message box:
-// wide enough for paragraphs, scrolling when there are many. No is the
-// default, and closing the box answers No.
-Answer askWithDetail(QWidget* parent, const QString& text, Icon icon, const QString& detail)
+// A box with a list below its text, too long for a message box (wide enough
+// for paragraphs, scrolling when there are many), or with buttons that act
+// without closing it.
+Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail,
+                    const QList<Action>& actions)
 {
     QDialog box(parent);
     Ui::DetailedQuestion ui;
@@ -102,26 +103,73 @@ Answer askWithDetail(QWidget* parent, const QString& text, Icon icon, const QStr
     }
     ui.textLabel->setText(text);
     ui.detailView->setPlainText(detail);
+    ui.detailView->setVisible(!detail.isEmpty());
     const QFontMetrics metrics(ui.detailView->font());
-    ui.detailView->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
-    QPushButton* yes = ui.buttonBox->button(QDialogButtonBox::Yes);
-    QPushButton* no = ui.buttonBox->button(QDialogButtonBox::No);
-    no->setDefault(true);
-    no->setFocus();
-    if (testState().enabled)
-        return answerFromQueue(Shown{box.windowTitle(), text, icon, Buttons::YesNo, {yes->text(), no->text()}, detail});
+    if (!detail.isEmpty())
+        ui.detailView->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
 
-    QObject::connect(ui.buttonBox, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(ui.buttonBox, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-    return box.exec() == QDialog::Accepted ? Answer::Yes : Answer::No;
+    const QList<std::pair<QDialogButtonBox::StandardButton, Answer>> answers = buttons == Buttons::YesNo
+        ? QList{std::pair{QDialogButtonBox::Yes, Answer::Yes}, std::pair{QDialogButtonBox::No, Answer::No}}
+        : buttons == Buttons::YesNoCancel
+        ? QList{std::pair{QDialogButtonBox::Yes, Answer::Yes}, std::pair{QDialogButtonBox::No, Answer::No},
+                std::pair{QDialogButtonBox::Cancel, Answer::Cancel}}
+        : buttons == Buttons::SaveDiscardCancel
+        ? QList{std::pair{QDialogButtonBox::Save, Answer::Save}, std::pair{QDialogButtonBox::Discard, Answer::Discard},
+                std::pair{QDialogButtonBox::Cancel, Answer::Cancel}}
+        : QList{std::pair{QDialogButtonBox::Ok, Answer::Ok}};
+    QDialogButtonBox::StandardButtons standard;
+    for (const auto& [button, answer] : answers)
+        standard |= button;
+    ui.buttonBox->setStandardButtons(standard);
+    for (const Action& action : actions) {
+        QPushButton* button = ui.buttonBox->addButton(action.text, QDialogButtonBox::ActionRole);
+        button->setObjectName(action.objectName);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, &box, [&box, run = action.run] { reportErrors(&box, run); });
+    }
+    // The answer that does least is the default, as in the message boxes.
+    const QDialogButtonBox::StandardButton preferred = buttons == Buttons::YesNo ? QDialogButtonBox::No
+        : buttons == Buttons::YesNoCancel                                        ? QDialogButtonBox::Yes
+        : buttons == Buttons::SaveDiscardCancel                                  ? QDialogButtonBox::Save
+                                                                                 : QDialogButtonBox::Ok;
+    QPushButton* defaultButton = ui.buttonBox->button(preferred);
+    defaultButton->setDefault(true);
+    defaultButton->setFocus();
+
+    if (testState().enabled) {
+        QStringList buttonTexts;
+        for (QDialogButtonBox::StandardButton which :
+             {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Save, QDialogButtonBox::Discard,
+              QDialogButtonBox::Cancel, QDialogButtonBox::Ok})
+            if (const QPushButton* button = ui.buttonBox->button(which))
+                buttonTexts.append(button->text());
+        QList<Action> shownActions = actions;
+        for (qsizetype i = 0; i < shownActions.size(); ++i)
+            shownActions[i].text = ui.buttonBox->findChild<QPushButton*>(actions[i].objectName)->text();
+        return answerFromQueue(Shown{box.windowTitle(), text, icon, buttons, buttonTexts, detail, shownActions});
+    }
+
+    Answer answer = closedAnswer(buttons);
+    QObject::connect(ui.buttonBox, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* clicked) {
+        const QDialogButtonBox::StandardButton which = ui.buttonBox->standardButton(clicked);
+        for (const auto& [button, value] : answers) {
+            if (button == which) {
+                answer = value;
+                box.accept();
+            }
+        }
+    });
+    box.exec();
+    return answer;
 }
 
 } // namespace
 
-Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail)
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail,
+            const QList<Action>& actions)
 {
-    if (!detail.isEmpty() && buttons == Buttons::YesNo)
-        return askWithDetail(parent, text, icon, detail);
+    if ((!detail.isEmpty() && buttons != Buttons::SaveDiscardCancel) || !actions.isEmpty())
+        return showInDialog(parent, text, icon, buttons, detail, actions);
 
     // Built in test mode too, so a test reads the buttons' texts from the
     // real box (Qt's own translation gives them).
@@ -134,7 +182,7 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, co
                                                   QMessageBox::Discard, QMessageBox::Cancel, QMessageBox::Ok})
             if (const QAbstractButton* button = box.button(which))
                 buttonTexts.append(button->text());
-        return answerFromQueue(Shown{box.windowTitle(), text, icon, buttons, buttonTexts, detail});
+        return answerFromQueue(Shown{box.windowTitle(), text, icon, buttons, buttonTexts, detail, {}});
     }
 
     switch (box.exec()) {

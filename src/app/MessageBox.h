@@ -17,12 +17,22 @@ enum class Icon { None, Warning, Critical };
 enum class Buttons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
 enum class Answer { Ok, Yes, No, Cancel, Save, Discard };
 
+// A button beside the answers that does something and leaves the box open:
+// "Contents…", "Open folder".
+struct Action {
+    QString text;
+    QString objectName;
+    std::function<void()> run; // an error it throws is reported over the box
+};
+
 // Shows a modal box captioned with the application's name. Closing a
 // Yes/No/Cancel or Save/Discard/Cancel box without choosing answers Cancel; closing a Yes/No box,
-// whose default is No, answers No. A Yes/No question shows its detail open
-// below the text, in a field that scrolls when it is long; other boxes keep
-// it behind Qt's details button.
-Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail = QString());
+// whose default is No, answers No. A box with a detail shows it open below
+// the text, in a field that scrolls when it is long (a Save/Discard/Cancel
+// box keeps it behind Qt's details button); actions are buttons of their own
+// before the answers.
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail = QString(),
+            const QList<Action>& actions = {});
 
 // The general error report: critical icon, OK.
 void showError(QWidget* parent, const QString& text);
@@ -38,6 +48,7 @@ struct Shown {
     Buttons buttons;
     QStringList buttonTexts; // the real box's, in the order Yes, No, Save, Discard, Cancel, OK
     QString detail;
+    QList<Action> actions; // a test may run them, as a click would
 };
 
 // Test hooks. In test mode no box is shown: each box is recorded, and a

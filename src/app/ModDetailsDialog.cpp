@@ -11,6 +11,7 @@
 #include "ui_ModDetailsDialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPixmap>
@@ -51,6 +52,7 @@ ModDetailsDialog::ModDetailsDialog(QWidget* parent, const ModDetails& details, c
     ui->dlcDependenciesEdit->setText(joinList(details.dlcDependencies));
 
     connect(ui->choosePictureButton, &QPushButton::clicked, this, &ModDetailsDialog::choosePicture);
+    connect(ui->chooseModFolderButton, &QPushButton::clicked, this, &ModDetailsDialog::chooseModFolder);
     connect(ui->pictureEdit, &QLineEdit::editingFinished, this, &ModDetailsDialog::showIcon);
     retranslate();
     showIcon();
@@ -102,6 +104,32 @@ void ModDetailsDialog::choosePicture()
     showIcon();
 }
 
+void ModDetailsDialog::showModFolder(const QString& folder, const QString& found, FileDialog& folderDialog)
+{
+    modFolderDialog_ = &folderDialog;
+    foundModFolder_ = found;
+    ui->modFolderEdit->setText(QDir::toNativeSeparators(folder));
+    retranslate();
+}
+
+QString ModDetailsDialog::modFolder() const
+{
+    return QDir::fromNativeSeparators(ui->modFolderEdit->text().trimmed());
+}
+
+void ModDetailsDialog::chooseModFolder()
+{
+    if (!modFolderDialog_)
+        return;
+    const QString current = modFolder().isEmpty() ? foundModFolder_ : modFolder();
+    if (!current.isEmpty())
+        modFolderDialog_->setDirectory(current);
+    modFolderDialog_->setTitle(tr("インストール先のMODフォルダーを選択してください"));
+    const QStringList chosen = modFolderDialog_->exec();
+    if (!chosen.isEmpty())
+        ui->modFolderEdit->setText(QDir::toNativeSeparators(chosen.first()));
+}
+
 void ModDetailsDialog::showIcon()
 {
     const QString path = ui->pictureEdit->text();
@@ -126,6 +154,10 @@ void ModDetailsDialog::retranslate()
     ui->firstCategoryCombo->setItemText(0, tr("（なし）"));
     ui->secondCategoryCombo->setItemText(0, tr("（なし）"));
     descriptions_->retranslate();
+    // The folder found stands in for an empty field, as it does when installing.
+    ui->modFolderEdit->setPlaceholderText(foundModFolder_.isEmpty()
+                                              ? tr("（見つかりません。インストールのときに選びます）")
+                                              : QDir::toNativeSeparators(foundModFolder_));
 }
 
 void ModDetailsDialog::changeEvent(QEvent* event)

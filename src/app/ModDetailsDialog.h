@@ -28,7 +28,15 @@ public:
     // The details as the controls hold them now.
     ModDetails details() const;
 
+    // The mod folder that packages are installed into, a setting of this
+    // machine: folder (empty: the one found), found shown while it is
+    // empty; folderDialog picks another.
+    void showModFolder(const QString& folder, const QString& found, FileDialog& folderDialog);
+    // As the field holds it; empty: the one found.
+    QString modFolder() const;
+
     void choosePicture();
+    void chooseModFolder();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -40,6 +48,8 @@ private:
 
     std::unique_ptr<Ui::ModDetailsDialog> ui;
     FileDialog& pictureDialog_;
+    FileDialog* modFolderDialog_ = nullptr;
+    QString foundModFolder_;
     // Extra parts of a details value the controls do not show: categories
     // beyond the two the game reads stay as they were.
     QStringList extraCategories_;

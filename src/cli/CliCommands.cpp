@@ -10,7 +10,6 @@
 #include "definition/SiiText.h"
 #include "gamedata/Archive.h"
 #include "gamedata/ArchivePaths.h"
-#include "gamedata/GameLocation.h"
 #include "session/Session.h"
 #include "storage/ProjectFile.h"
 
@@ -18,13 +17,11 @@
 
 #include <algorithm>
 
-namespace {
+QString warningLine(const Finding& finding)
+{
+    return QStringLiteral("warning: ") + finding.text;
+}
 
-// The project and the truck lists as the window's session holds them. The
-// lists named with --trucks must exist; without them the window's lists of
-// the game are read, a missing one as empty, and nothing is created. With the
-// game as the source, its trucks come first and only the user's own list
-// joins them.
 Session openSession(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
 {
     Session session{QString()};
@@ -34,6 +31,15 @@ Session openSession(const CliRequest& request, const DefaultTruckLists& defaultT
         for (const QString& notice : notices)
             printMessage(QStringLiteral("warning: ") + notice);
     };
+    callbacks.askRemoveStale = [removeStale = request.removeStale](const QStringList& files) {
+        if (removeStale)
+            return StaleChoice::Remove;
+        for (const QString& file : files)
+            printMessage(QStringLiteral("warning: an earlier run wrote this file for another internal name or type; "
+                                        "it stays (--remove-stale removes it): ")
+                         + QDir::toNativeSeparators(file));
+        return StaleChoice::Keep;
+    };
     session.setCallbacks(std::move(callbacks));
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
@@ -41,7 +47,7 @@ Session openSession(const CliRequest& request, const DefaultTruckLists& defaultT
 
     const Game game = request.game.value_or(session.game());
     if (!defaultTruckLists) {
-        // A command that reads no truck list (pack).
+        // A command that reads no truck list (pack without --generate).
         return session;
     }
     if (request.truckFiles.isEmpty()) {
@@ -57,17 +63,8 @@ Session openSession(const CliRequest& request, const DefaultTruckLists& defaultT
     return session;
 }
 
-QString warningLine(const Finding& finding)
+int generateFiles(Session& session, const CliRequest& request)
 {
-    return QStringLiteral("warning: ") + finding.text;
-}
-
-} // namespace
-
-int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
-{
-    const Session session = openSession(request, defaultTruckLists);
-
     WriterOptions options;
     options.keepExisting = request.keepExisting;
     options.dryRun = request.dryRun;
@@ -91,6 +88,12 @@ int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruck
             // A dry run writes nothing, so the summary counts nothing written.
             printLine(QStringLiteral("would write ") + path);
             break;
+        case FileAction::Removed:
+            printLine(QStringLiteral("removed ") + QDir::toNativeSeparators(path));
+            break;
+        case FileAction::WouldRemove:
+            printLine(QStringLiteral("would remove ") + QDir::toNativeSeparators(path));
+            break;
         }
     };
 
@@ -101,6 +104,8 @@ int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruck
     };
 
     const RunOutcome outcome = session.run(options, callbacks);
+    if (const QString& error = session.recordError(); !error.isEmpty())
+        printMessage(QStringLiteral("warning: the project file does not record the files written: ") + error);
     switch (outcome) {
     case RunOutcome::Completed:
         printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
@@ -118,6 +123,12 @@ int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruck
         return ExitFailed;
     }
     return ExitFailed;
+}
+
+int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+{
+    Session session = openSession(request, defaultTruckLists);
+    return generateFiles(session, request);
 }
 
 int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
@@ -150,54 +161,6 @@ int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckL
     const QString truck = request.truck.value_or(trucks.value(0));
     checkDefinitionPath(def, truck);
     writeOutput(siiText(def, truck));
-    return ExitCompleted;
-}
-
-int runPack(const CliRequest& request)
-{
-    const Session session = openSession(request, {});
-    const Project& project = session.project();
-    // Before anything is written: a package that cannot be installed as
-    // asked is a failed command.
-    QString modFolder;
-    if (request.install) {
-        modFolder = request.modFolder.isEmpty() ? defaultModFolder(project.game) : request.modFolder;
-        if (modFolder.isEmpty())
-            throw TrinketeerError(QStringLiteral("the game's mod folder was not found; name it with --mod-folder DIR"));
-    }
-
-    PackOptions options;
-    options.output = request.output;
-    QList<Finding> refusals;
-    PackCallbacks callbacks;
-    callbacks.refuse = [&](const QList<Finding>& found) { refusals = found; };
-    callbacks.packDespite = [](const QList<Finding>& warnings) {
-        for (const Finding& finding : warnings)
-            printMessage(warningLine(finding));
-        return true;
-    };
-    callbacks.replaceManifest = [&](const QString&) { return request.replaceManifest; };
-    callbacks.fileDone = [](const QString& path, FileAction action) {
-        const QString verb = action == FileAction::Kept ? QStringLiteral("kept ") : QStringLiteral("wrote ");
-        printLine(verb + QDir::toNativeSeparators(path));
-    };
-    callbacks.skipped = [](const SkippedItem& item) { printLine(QStringLiteral("skipped ") + item.name); };
-
-    const PackResult result = session.pack(options, callbacks);
-    if (result.outcome != PackOutcome::Completed) {
-        for (const Finding& finding : refusals)
-            printMessage(finding.text);
-        if (refusals.isEmpty())
-            printMessage(QStringLiteral("nothing packed"));
-        return ExitFailed;
-    }
-    printLine(
-        QStringLiteral("packed %1 files into %2").arg(result.files).arg(QDir::toNativeSeparators(result.archive)));
-
-    if (request.install) {
-        const QString installed = session.install(result.archive, modFolder, [](const QString&) { return true; });
-        printLine(QStringLiteral("wrote ") + QDir::toNativeSeparators(installed));
-    }
     return ExitCompleted;
 }
 

@@ -5,6 +5,8 @@
 
 #include "base/Game.h"
 #include "cli/CommandLine.h"
+#include "definition/Finding.h"
+#include "session/Session.h"
 
 #include <QStringList>
 
@@ -17,10 +19,22 @@ enum ExitStatus { ExitCompleted = 0, ExitFailed = 1, ExitUsage = 2 };
 // reads as empty.
 using DefaultTruckLists = std::function<QStringList(Game)>;
 
+// The project and the truck lists as the window's session holds them. The
+// lists named with --trucks must exist; without them the window's lists of
+// the game are read, a missing one as empty, and nothing is created. With the
+// game as the source, its trucks come first and only the user's own list
+// joins them. Without defaultTruckLists no list is read (pack).
+Session openSession(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
+// generate's run on an open session, with its lines and exit status.
+int generateFiles(Session& session, const CliRequest& request);
+// "warning: TEXT"
+QString warningLine(const Finding& finding);
+
 int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
 int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
 int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
-int runPack(const CliRequest& request);
+// CliPack.cpp
+int runPack(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
 // archive ls: one name a line, sub-folders with a trailing '/', in byte order.
 int runArchiveList(const CliRequest& request);
 // archive cat: the file's bytes, exactly, to standard output.

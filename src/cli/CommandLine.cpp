@@ -84,16 +84,18 @@ CliRequest parseArchiveCommand(const QStringList& arguments)
 QString usageText()
 {
     return QStringLiteral(
-        "Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] [--strict] PROJECT\n"
+        "Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] [--strict]\n"
+        "                               [--remove-stale] PROJECT\n"
         "       trinketeer-cli check    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
         "       trinketeer-cli pack     [--output FILE] [--install] [--mod-folder DIR] [--replace-manifest]\n"
+        "                               [--strict] [--list] [--generate [--trucks FILE]... [--remove-stale]]\n"
         "                               PROJECT\n"
         "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
         "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
         "       trinketeer-cli archive cat ARCHIVE PATH\n"
         "       trinketeer-cli --help | --version\n"
-        "generate, check and preview also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
+        "generate, check, preview and pack also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
 }
 
 QString helpText()
@@ -111,9 +113,15 @@ QString helpText()
                          "  preview           print the definition file of one truck to standard output\n"
                          "  pack              write the mod's manifest.sii, mod_description.txt and\n"
                          "                    mod_icon.jpg into the base folder, then pack the base\n"
-                         "                    folder into one .scs archive; prints 'wrote PATH' for each\n"
-                         "                    file written, 'skipped NAME' for each one left out, then\n"
-                         "                    'packed N files into PATH'\n"
+                         "                    folder into one .scs archive on every core; prints 'wrote\n"
+                         "                    PATH' for each file written, 'removed PATH' for a root file\n"
+                         "                    an earlier pack wrote that the mod details no longer give,\n"
+                         "                    'skipped NAME: REASON' for each one left out, then 'packed\n"
+                         "                    N files into PATH'. Refuses (exit 1) when a definition file\n"
+                         "                    differs from what generate would write now, or when a path\n"
+                         "                    the definitions name is in the base folder but left out;\n"
+                         "                    a path neither the package nor the game (--game-folder)\n"
+                         "                    holds is a warning\n"
                          "  trucks            print the trucks of the installed game, one id a line in\n"
                          "                    byte order (a truck list); warnings about archives that\n"
                          "                    could not be read go to standard error\n"
@@ -132,20 +140,37 @@ QString helpText()
                          "  --game-folder DIR the installed game's folder (default: found in Steam's\n"
                          "                    libraries); generate, check and preview then take the\n"
                          "                    game's trucks, then the --trucks files or else the user's\n"
-                         "                    list, and check that each truck has the accessory type\n"
+                         "                    list, and check that each truck has the accessory type;\n"
+                         "                    pack looks there for the paths the definitions name that\n"
+                         "                    the package does not hold\n"
                          "  --mod-folder DIR  mods (.scs, .zip, folders) to read after the game (trucks:\n"
                          "                    default, when the game is looked up, the game's own mod\n"
-                         "                    folder); given alone, the game is looked up\n"
+                         "                    folder); given alone, the game is looked up (pack: only\n"
+                         "                    with --generate; it is also where --install copies to)\n"
                          "  --names           trucks: add a tab and the truck's name\n"
                          "  --types           trucks: add a tab and its accessory types, joined by ','\n"
                          "  --keep-existing   leave every existing definition file as it is\n"
                          "  --dry-run         write nothing; print what would be written\n"
-                         "  --strict          write nothing when the checks find anything\n"
+                         "  --strict          write nothing when the checks find anything (pack: pack\n"
+                         "                    nothing when its checks warn)\n"
+                         "  --remove-stale    remove the files an earlier run wrote for another internal\n"
+                         "                    name or type, as the project file records them, once the\n"
+                         "                    run completed (only files still as written, or definition\n"
+                         "                    files still carrying Trinketeer's first line and that\n"
+                         "                    name's unit; never outside the base folder); without it\n"
+                         "                    they are named in a warning and kept\n"
                          "  --truck ID        the truck to preview (default: the first of the list)\n"
                          "  --output FILE     the archive to write (default: the base folder's name\n"
                          "                    with .scs, beside the base folder)\n"
-                         "  --install         copy the archive into the game's mod folder, replacing a\n"
+                         "  --install         copy the archive into the game's mod folder (--mod-folder,\n"
+                         "                    default: the game's own when it is there), replacing a\n"
                          "                    file of the same name\n"
+                         "  --list            pack: print 'would pack NAME' for each file that would go\n"
+                         "                    in and 'skipped NAME: REASON' for each that would stay out;\n"
+                         "                    write nothing\n"
+                         "  --generate        pack: write the definition files as generate does (with\n"
+                         "                    --trucks, --game, --game-folder, --mod-folder and\n"
+                         "                    --remove-stale as generate takes them), then pack\n"
                          "  --replace-manifest\n"
                          "                    replace a manifest.sii that was not written by packing\n"
                          "                    (default: keep it and pack it as it is)\n"
@@ -247,14 +272,14 @@ CliRequest parseCommandLine(const QStringList& arguments)
             return given;
         };
 
-        if (option.name == QLatin1String("--trucks") && !trucks && !pack)
+        if (option.name == QLatin1String("--trucks") && !trucks)
             request.truckFiles.append(value());
-        else if (option.name == QLatin1String("--game") && !pack) {
+        else if (option.name == QLatin1String("--game")) {
             const QString code = value();
             request.game = gameFromCode(code);
             if (!request.game)
                 throw UsageError(QStringLiteral("option '--game' takes ets2 or ats, not %1").arg(quoted(code)));
-        } else if (option.name == QLatin1String("--game-folder") && !pack)
+        } else if (option.name == QLatin1String("--game-folder"))
             request.gameFolder = folder();
         else if (option.name == QLatin1String("--mod-folder"))
             request.modFolder = folder();
@@ -270,14 +295,20 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.keepExisting = flag();
         else if (option.name == QLatin1String("--dry-run") && generate)
             request.dryRun = flag();
-        else if (option.name == QLatin1String("--strict") && generate)
+        else if (option.name == QLatin1String("--strict") && (generate || pack))
             request.strict = flag();
+        else if (option.name == QLatin1String("--remove-stale") && (generate || pack))
+            request.removeStale = flag();
         else if (option.name == QLatin1String("--output") && pack)
             request.output = path();
         else if (option.name == QLatin1String("--install") && pack)
             request.install = flag();
         else if (option.name == QLatin1String("--replace-manifest") && pack)
             request.replaceManifest = flag();
+        else if (option.name == QLatin1String("--generate") && pack)
+            request.generate = flag();
+        else if (option.name == QLatin1String("--list") && pack)
+            request.list = flag();
         else
             throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
     }
@@ -288,8 +319,16 @@ CliRequest parseCommandLine(const QStringList& arguments)
         throw UsageError(QStringLiteral("no project file given"));
     if (project->isEmpty())
         throw UsageError(QStringLiteral("the project file name is empty"));
-    if (pack && !request.modFolder.isEmpty() && !request.install)
-        throw UsageError(QStringLiteral("option '--mod-folder' is for --install"));
+    if (pack && !request.generate) {
+        // What only a run takes would be silently ignored.
+        if (!request.truckFiles.isEmpty())
+            throw UsageError(QStringLiteral("option '--trucks' of pack is for --generate"));
+        if (request.removeStale)
+            throw UsageError(QStringLiteral("option '--remove-stale' of pack is for --generate"));
+    }
+    if (pack && request.list && (request.generate || request.install))
+        throw UsageError(QStringLiteral("option '--list' writes nothing; it cannot go with %1")
+                             .arg(request.generate ? QStringLiteral("--generate") : QStringLiteral("--install")));
 
     request.project = *project;
     return request;

@@ -20,24 +20,34 @@ struct CliRequest {
     std::optional<QString> truck;     // --truck (preview)
     bool keepExisting = false;        // --keep-existing (generate)
     bool dryRun = false;              // --dry-run (generate)
-    bool strict = false;              // --strict (generate)
+    bool strict = false;              // --strict (generate, pack)
+    bool removeStale = false;         // --remove-stale (generate, pack --generate)
     QString output;                   // --output (pack)
     bool install = false;             // --install (pack)
     bool replaceManifest = false;     // --replace-manifest (pack)
+    bool generate = false;            // --generate (pack)
+    bool list = false;                // --list (pack)
     std::optional<Language> language; // --lang; none: the system's
     QString project;                  // none for trucks and archive
     QString archive;                  // archive ls/cat: the archive file or folder
     QString archivePath;              // archive ls: the folder ("" is the root); cat: the file
 
     // The installed game as the source of trucks.
-    std::optional<Game> game; // --game; none: the project's (trucks: ETS2)
+    std::optional<Game> game; // --game; none: the project's (trucks: ETS2; pack: for --generate and --install)
     QString gameFolder;       // --game-folder; empty: looked up
-    QString modFolder;        // --mod-folder; empty: none (pack: where --install copies to)
+    QString modFolder;        // --mod-folder; empty: none (pack: also where --install copies to)
     bool names = false;       // --names (trucks)
     bool types = false;       // --types (trucks)
 
-    // generate, check and preview read the game's trucks only when asked to.
-    bool usesGame() const { return !gameFolder.isEmpty() || !modFolder.isEmpty(); }
+    // generate, check and preview read the game's trucks only when asked to;
+    // pack does so for --generate, where its --mod-folder alone (the install
+    // folder) does not ask for the game.
+    bool usesGame() const
+    {
+        if (command == CliCommand::Pack && !generate)
+            return false;
+        return !gameFolder.isEmpty() || !modFolder.isEmpty();
+    }
 };
 
 class UsageError : public std::exception {

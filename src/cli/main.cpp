@@ -39,7 +39,7 @@ int run(const CliRequest& request)
     case CliCommand::Trucks:
         return runTrucks(request);
     case CliCommand::Pack:
-        return runPack(request);
+        return runPack(request, lists);
     case CliCommand::ArchiveList:
         return runArchiveList(request);
     case CliCommand::ArchiveRead:

@@ -24,7 +24,9 @@ enum class OverwriteAnswer { Yes, No, Cancel };
 // checks found something and the answer was not to write.
 enum class RunOutcome { Completed, Refused, Declined, Cancelled };
 
-enum class FileAction { Written, Kept, WouldWrite };
+// Removed: a file an earlier run or pack wrote that the project no longer
+// makes; WouldRemove: the same in a dry run.
+enum class FileAction { Written, Kept, WouldWrite, Removed, WouldRemove };
 
 // Every callback may be left empty. An empty askOverwrite counts as Cancel, so
 // that nothing is replaced without an answer.

@@ -3,12 +3,20 @@
 
 #include "definition/LocalizedNames.h"
 
+#include <QList>
+
+#include <algorithm>
+
 namespace {
 
 QString quoted(const QString& value)
 {
     return u'"' + value + u'"';
 }
+
+// The first line says which program wrote the file; the version follows it.
+const QString HeaderLine = QStringLiteral("SiiNunit\t\t# Made by Trinketeer");
+const QString UnitLine = QStringLiteral("accessory_addon_int_data : ");
 
 } // namespace
 
@@ -28,9 +36,9 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
         text += QStringLiteral("\r\n");
     };
 
-    line(0, QStringLiteral("SiiNunit\t\t# Made by Trinketeer Ver " TRINKETEER_VERSION));
+    line(0, HeaderLine + QStringLiteral(" Ver " TRINKETEER_VERSION));
     line(0, QStringLiteral("{"));
-    line(1, QStringLiteral("accessory_addon_int_data : ") + unitName(def, truck));
+    line(1, UnitLine + unitName(def, truck));
     line(1, QStringLiteral("{"));
     line(2, QStringLiteral("name: ") + quoted(definitionName(def)));
     line(2, QStringLiteral("price: ") + QString::number(def.menuPrice));
@@ -51,4 +59,18 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
         line(0, QStringLiteral("@include ") + quoted(def.includeFile));
     line(0, QStringLiteral("}"));
     return text.toUtf8();
+}
+
+bool isDefinitionWrittenFor(const QByteArray& bytes, const AccessoryDefinition& def, const QString& truck)
+{
+    const QList<QByteArray> lines = bytes.first(std::min<qsizetype>(bytes.size(), 4096)).split('\n');
+    if (lines.size() < 4)
+        return false;
+    auto line = [&lines](qsizetype i) {
+        QByteArray text = lines[i];
+        if (text.endsWith('\r'))
+            text.chop(1);
+        return QString::fromUtf8(text);
+    };
+    return line(0).startsWith(HeaderLine) && line(2) == u'\t' + UnitLine + unitName(def, truck);
 }

@@ -12,3 +12,8 @@
 QString unitName(const AccessoryDefinition& def, const QString& truck);
 
 QByteArray siiText(const AccessoryDefinition& def, const QString& truck);
+
+// Whether bytes are a definition file this program wrote, in any version and
+// with any values, for the internal name and type of def on this truck: its
+// first line says so and its unit is named for them.
+bool isDefinitionWrittenFor(const QByteArray& bytes, const AccessoryDefinition& def, const QString& truck);

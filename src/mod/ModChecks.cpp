@@ -5,12 +5,12 @@
 #include "base/TrinketeerError.h"
 #include "mod/ModIcon.h"
 #include "mod/ModManifest.h"
+#include "mod/PackedDefinitions.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -40,14 +40,45 @@ QString named(const QString& field)
 
 class Checker {
 public:
-    Checker(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents)
+    Checker(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents,
+            const ModRootFiles& root, const GameFileLookup& inGame)
         : def_(def)
         , mod_(mod)
         , contents_(contents)
+        , root_(root)
+        , inGame_(inGame)
     {
     }
 
     ModFindings run()
+    {
+        if (root_.ownManifest)
+            checkManifestValues();
+        checkIcon();
+        const QList<PackedDefinition> definitions = packedDefinitions(def_, contents_);
+        if (definitions.isEmpty())
+            refuse(QStringLiteral("RootFolder"),
+                   QCoreApplication::translate(
+                       "ModChecks",
+                       "ベースパス %1 の下に、このアクセサリの定義ファイル "
+                       "(def/vehicle/truck/<トラック>/accessory/%2/%3.sii) がまだありません。先に「実行」で書き出してく"
+                       "ださい。")
+                       .arg(QDir::toNativeSeparators(def_.rootFolder), shownInFinding(def_.accType),
+                            shownInFinding(def_.accName)));
+        const ReferenceFindings references = checkReferences(definitions, contents_, inGame_);
+        findings_.refusals += references.refusals;
+        findings_.warnings += references.warnings;
+        if (!root_.ownManifest)
+            findings_.warnings += checkKeptManifest(root_, contents_);
+        checkNames();
+        return findings_;
+    }
+
+private:
+    void refuse(const QString& field, const QString& text) { findings_.refusals.append(Finding{field, text}); }
+    void warn(const QString& field, const QString& text) { findings_.warnings.append(Finding{field, text}); }
+
+    void checkManifestValues()
     {
         const ModManifest manifest = modManifest(mod_, def_);
         if (manifest.displayName.isEmpty())
@@ -67,23 +98,7 @@ public:
         for (const QString& dlc : mod_.dlcDependencies)
             checkString(QStringLiteral("DlcDependencies"), dlc);
         checkCategories();
-        checkIcon();
-        if (!hasDefinitionFiles(def_, contents_))
-            refuse(QStringLiteral("RootFolder"),
-                   QCoreApplication::translate(
-                       "ModChecks",
-                       "ベースパス %1 の下に、このアクセサリの定義ファイル "
-                       "(def/vehicle/truck/<トラック>/accessory/%2/%3.sii) がまだありません。先に「実行」で書き出してく"
-                       "ださい。")
-                       .arg(QDir::toNativeSeparators(def_.rootFolder), shownInFinding(def_.accType),
-                            shownInFinding(def_.accName)));
-        checkNames();
-        return findings_;
     }
-
-private:
-    void refuse(const QString& field, const QString& text) { findings_.refusals.append(Finding{field, text}); }
-    void warn(const QString& field, const QString& text) { findings_.warnings.append(Finding{field, text}); }
 
     // The manifest's values stand in SII strings as they are.
     void checkString(const QString& field, const QString& value)
@@ -137,9 +152,10 @@ private:
             }
             return;
         }
-        // Without a picture of the project's, one already at the root is packed.
+        // Without a picture of the project's, one already at the root is
+        // packed, when the manifest names it.
         const QString existing = def_.rootFolder + u'/' + iconFileName();
-        if (!QFileInfo(existing).isFile())
+        if (!root_.takes(iconFileName()) || !QFileInfo(existing).isFile())
             return;
         QImageReader reader(existing);
         const QSize size = reader.size();
@@ -214,21 +230,15 @@ private:
     const AccessoryDefinition& def_;
     const ModDetails& mod_;
     const PackageContents& contents_;
+    const ModRootFiles& root_;
+    const GameFileLookup& inGame_;
     ModFindings findings_;
 };
 
 } // namespace
 
-bool hasDefinitionFiles(const AccessoryDefinition& def, const PackageContents& contents)
+ModFindings checkMod(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents,
+                     const ModRootFiles& root, const GameFileLookup& inGame)
 {
-    const QRegularExpression definition(
-        QStringLiteral("^def/vehicle/truck/[^/]+/accessory/%1/%2\\.sii$")
-            .arg(QRegularExpression::escape(def.accType), QRegularExpression::escape(def.accName)));
-    return std::any_of(contents.files.cbegin(), contents.files.cend(),
-                       [&](const PackedFile& file) { return definition.match(file.name).hasMatch(); });
-}
-
-ModFindings checkMod(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents)
-{
-    return Checker(def, mod, contents).run();
+    return Checker(def, mod, contents, root, inGame).run();
 }

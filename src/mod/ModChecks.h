@@ -7,6 +7,8 @@
 #include "definition/AccessoryDefinition.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/ModDetails.h"
+#include "mod/GameReferences.h"
+#include "mod/ModRootFiles.h"
 #include "mod/PackageContents.h"
 
 #include <QList>
@@ -23,14 +25,16 @@ struct ModFindings {
 inline constexpr qsizetype MaxNameFindings = 20;
 
 // The findings for these values and the files that packing would take
-// (contents of the base folder). Refusals: no display name, a manifest value
-// that cannot stand in an SII string, a picture that cannot be read, no
-// definition file of the accessory, a file name the archive cannot carry.
-// Warnings: an unknown category, more than two, names with upper-case
-// letters or spaces, an existing mod_icon.jpg of the wrong size when no
-// picture is set. The fields are the [Mod] keys of the project, or
-// RootFolder for what concerns the files.
-ModFindings checkMod(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents);
-
-// Whether the files hold a definition file of this accessory for any truck.
-bool hasDefinitionFiles(const AccessoryDefinition& def, const PackageContents& contents);
+// (contents of the base folder, root the manifest's files). Refusals: no
+// display name, a manifest value that cannot stand in an SII string (both
+// only when packing writes its own manifest), a picture that cannot be read,
+// no definition file of the accessory, a file name the archive cannot carry,
+// a path the definitions name that the package leaves out. Warnings: an
+// unknown category, more than two, names with upper-case letters or spaces,
+// an existing mod_icon.jpg of the wrong size when no picture is set, a path
+// the definitions name that neither the package nor the game (inGame) holds,
+// a file a kept manifest names that is not there. The fields are the [Mod]
+// keys of the project, the definition's fields, or RootFolder for what
+// concerns the files.
+ModFindings checkMod(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents,
+                     const ModRootFiles& root = ownRootFiles(), const GameFileLookup& inGame = {});

@@ -4,17 +4,19 @@
 // beside mod_description.txt, from which the game's mod manager shows the
 // player's own.
 
-#include "definition/DefinitionWriter.h"
 #include "definition/ModDetails.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
-#include <functional>
+struct LanguageDescriptionFile {
+    QString name; // mod_description.<folder>.txt, at the mod's root
+    QByteArray bytes;
+};
 
-// Writes the file of every language with a description into baseFolder and
-// removes the one of a language whose description was cleared (an empty
-// list in the details: the file there is the one packing wrote). A file of
-// a language the details never held is the mod maker's own and stays.
-// Throws TrinketeerError naming a file that cannot be written or removed.
-void writeLanguageDescriptions(const QString& baseFolder, const ModDetails& mod,
-                               const std::function<void(const QString& path, FileAction action)>& fileDone);
+// The file of every language with a description, in the order of the game's
+// folders. Only the game's folders make file names: a key from elsewhere
+// names no file. A language whose description was cleared has none; the file
+// an earlier packing wrote for it goes as the record of that packing says.
+QList<LanguageDescriptionFile> languageDescriptionFiles(const ModDetails& mod);

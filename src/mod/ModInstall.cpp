@@ -3,6 +3,7 @@
 
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
+#include "mod/HeldOpen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,16 @@ QString installPackage(const QString& package, const QString& modFolder,
     if (!output.flush())
         throw TrinketeerError(fileCreateErrorText(target, output.errorString()));
     output.close();
-    pending.commit();
+    try {
+        pending.commit();
+    } catch (const TrinketeerError& error) {
+        if (!isHeldOpenElsewhere(target))
+            throw;
+        throw TrinketeerError(error.message() + u'\n'
+                              + QCoreApplication::translate("ModInstall",
+                                                            "ほかのプログラムがこのファイルを開いています。ゲームが"
+                                                            "起動していれば終了してから、もう一度インストールしてくだ"
+                                                            "さい。"));
+    }
     return target;
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mod/ModManifest.h"
 
-#include "definition/LocalizedNames.h"
-
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -24,17 +22,6 @@ QString descriptionFileName()
 QString languageDescriptionFileName(const QString& folder)
 {
     return QStringLiteral("mod_description.%1.txt").arg(folder);
-}
-
-const QStringList& modRootFileNames()
-{
-    static const QStringList names = [] {
-        QStringList all{manifestFileName(), iconFileName(), descriptionFileName()};
-        for (const GameLanguage& language : gameLanguages())
-            all.append(languageDescriptionFileName(language.folder));
-        return all;
-    }();
-    return names;
 }
 
 ModManifest modManifest(const ModDetails& mod, const AccessoryDefinition& def)

@@ -17,9 +17,6 @@ QString descriptionFileName(); // mod_description.txt
 // mod_description.<folder>.txt: the description a player of that language
 // folder of the game (de_de) reads instead.
 QString languageDescriptionFileName(const QString& folder);
-// The mod's own files at its root that packing writes and packs: the three
-// above, then the description of every language folder of the game.
-const QStringList& modRootFileNames();
 
 // The values of the mod_package unit.
 struct ModManifest {

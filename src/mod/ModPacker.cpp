@@ -3,10 +3,12 @@
 
 #include "base/Notify.h"
 #include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
 #include "mod/ModChecks.h"
 #include "mod/ModDescriptions.h"
 #include "mod/ModIcon.h"
 #include "mod/ModManifest.h"
+#include "mod/ModRootFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +37,68 @@ QList<Finding> folderRefusals(const AccessoryDefinition& def, const QString& out
     return {};
 }
 
+// The root files that packing writes from the details: those its own
+// manifest names, or a kept manifest names by the same names.
+QStringList rootFilesFromDetails(const ModDetails& mod, const ModRootFiles& root)
+{
+    QStringList names;
+    if (!mod.description.isEmpty() && root.description == descriptionFileName())
+        names.append(descriptionFileName());
+    if (root.description == descriptionFileName()) {
+        for (const LanguageDescriptionFile& file : languageDescriptionFiles(mod))
+            names.append(file.name);
+    }
+    if (!mod.icon.isEmpty() && root.icon == iconFileName())
+        names.append(iconFileName());
+    return names;
+}
+
+// The root files of earlier packings that this one removes: only with its
+// own manifest, only those it does not write again, only while they are
+// still what was written.
+QList<WrittenFile> rootFilesToRemove(const QString& base, const ModRootFiles& root, const QStringList& writes,
+                                     const QList<WrittenFile>& earlier)
+{
+    QList<WrittenFile> removes;
+    if (!root.ownManifest)
+        return removes;
+    for (const WrittenFile& file : earlier) {
+        if (!writes.contains(file.name) && file.name != manifestFileName() && !file.name.contains(u'/')
+            && isStillAsWritten(base, file))
+            removes.append(file);
+    }
+    return removes;
+}
+
+// The names the archive would hold, before anything is written.
+QStringList plannedNames(const QString& base, const ModRootFiles& root, const PackageContents& contents,
+                         const QStringList& writes, const QList<WrittenFile>& removes)
+{
+    QList<PackedFile> rootFiles;
+    auto add = [&](const QString& name) {
+        const bool there = std::any_of(rootFiles.cbegin(), rootFiles.cend(),
+                                       [&](const PackedFile& file) { return file.name == name; });
+        if (!there)
+            rootFiles.append({name, QDir(base).filePath(name), 0});
+    };
+    for (const PackedFile& file : contents.rootFiles) {
+        const bool removed = std::any_of(removes.cbegin(), removes.cend(),
+                                         [&](const WrittenFile& gone) { return gone.name == file.name; });
+        if (!removed)
+            add(file.name);
+    }
+    if (root.ownManifest)
+        add(manifestFileName());
+    for (const QString& name : writes)
+        add(name);
+    root.sort(rootFiles);
+    rootFiles.append(contents.files);
+    QStringList names;
+    for (const PackedFile& file : rootFiles)
+        names.append(file.name);
+    return names;
+}
+
 } // namespace
 
 QString defaultPackagePath(const QString& baseFolder)
@@ -57,10 +121,31 @@ PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const 
     result.archive = QFileInfo(output).absoluteFilePath();
 
     const QString base = QFileInfo(def.rootFolder).absoluteFilePath();
-    const PackageContents contents = packageContents(base);
-    const ModFindings findings = checkMod(def, mod, contents);
+    const QDir root(base);
+    const QString manifestPath = root.filePath(manifestFileName());
+    // The manifest first: which root files go in depends on it.
+    ModRootFiles rootFiles = ownRootFiles();
+    if (QFileInfo(manifestPath).isFile()) {
+        const QByteArray manifest = readWholeFile(manifestPath);
+        if (!isWrittenByTrinketeer(manifest) && !(callbacks.replaceManifest && callbacks.replaceManifest(manifestPath)))
+            rootFiles = keptRootFiles(manifest);
+    }
+    const QStringList writes = rootFilesFromDetails(mod, rootFiles);
+    const QList<WrittenFile> removes = rootFilesToRemove(base, rootFiles, writes, options.earlierRootFiles);
+
+    const PackageContents contents
+        = packageContents(base, [&rootFiles](const QString& name) { return rootFiles.takes(name); });
+    ModFindings findings = checkMod(def, mod, contents, rootFiles, options.inGame);
+    findings.warnings += options.moreWarnings;
+    result.files = plannedNames(base, rootFiles, contents, writes, removes);
+    result.skipped = contents.skipped;
+    result.warnings = findings.warnings;
     if (!findings.refusals.isEmpty()) {
         notify(callbacks.refuse, findings.refusals);
+        return result;
+    }
+    if (options.listOnly) {
+        result.outcome = PackOutcome::Listed;
         return result;
     }
     if (!findings.warnings.isEmpty() && callbacks.packDespite && !callbacks.packDespite(findings.warnings)) {
@@ -68,35 +153,51 @@ PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const 
         return result;
     }
 
-    const QDir root(base);
-    const QString manifestPath = root.filePath(manifestFileName());
-    const QString iconPath = root.filePath(iconFileName());
-    const QString descriptionPath = root.filePath(descriptionFileName());
-    // Asked before anything is written, so that no answer leaves half of it.
-    bool writeManifest = true;
-    if (QFileInfo(manifestPath).isFile() && !isWrittenByTrinketeer(readWholeFile(manifestPath)))
-        writeManifest = callbacks.replaceManifest && callbacks.replaceManifest(manifestPath);
     // The picture is made into the icon before any file is written, so that
     // a picture that fails now leaves the folder as it was.
     QByteArray icon;
-    if (!mod.icon.isEmpty())
+    if (writes.contains(iconFileName()))
         icon = modIconJpeg(modIconImage(readPicture(mod.icon)));
 
-    if (!mod.description.isEmpty()) {
-        replaceFile(descriptionPath, descriptionText(mod.description));
-        notify(callbacks.fileDone, descriptionPath, FileAction::Written);
+    QList<WrittenFile> record;
+    auto writeRootFile = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = root.filePath(name);
+        replaceFile(path, bytes);
+        record.append(WrittenFile{name, contentHash(bytes)});
+        notify(callbacks.fileDone, path, FileAction::Written);
+    };
+    if (writes.contains(descriptionFileName()))
+        writeRootFile(descriptionFileName(), descriptionText(mod.description));
+    for (const LanguageDescriptionFile& file : languageDescriptionFiles(mod)) {
+        if (writes.contains(file.name))
+            writeRootFile(file.name, file.bytes);
     }
-    writeLanguageDescriptions(base, mod, callbacks.fileDone);
-    if (!icon.isEmpty()) {
-        replaceFile(iconPath, icon);
-        notify(callbacks.fileDone, iconPath, FileAction::Written);
+    if (!icon.isEmpty())
+        writeRootFile(iconFileName(), icon);
+    QStringList removeErrors;
+    for (const WrittenFile& file : removes) {
+        const Removal removal = removeWrittenFiles(base, {root.filePath(file.name)});
+        for (const QString& path : removal.removed)
+            notify(callbacks.fileDone, path, FileAction::Removed);
+        removeErrors += removal.errors;
     }
-    // A description or icon already there is packed and named too: one that
-    // the mod maker made by hand, or that an earlier packing wrote.
-    if (writeManifest) {
+    // What earlier packings wrote and this one left alone stays on record.
+    for (const WrittenFile& file : options.earlierRootFiles) {
+        const bool current = std::any_of(record.cbegin(), record.cend(),
+                                         [&](const WrittenFile& written) { return written.name == file.name; });
+        if (!current && isStillAsWritten(base, file))
+            record.append(file);
+    }
+    notify(callbacks.rootFilesRecorded, record);
+    if (!removeErrors.isEmpty())
+        throw TrinketeerError(removeErrors.join(u'\n'));
+
+    // A description or picture already there that packing did not write is
+    // packed and named too: one that the mod maker made by hand.
+    if (rootFiles.ownManifest) {
         ModManifest manifest = modManifest(mod, def);
-        manifest.icon = QFileInfo(iconPath).isFile();
-        manifest.description = QFileInfo(descriptionPath).isFile();
+        manifest.icon = QFileInfo(root.filePath(iconFileName())).isFile();
+        manifest.description = QFileInfo(root.filePath(descriptionFileName())).isFile();
         replaceFile(manifestPath, manifestText(manifest));
         notify(callbacks.fileDone, manifestPath, FileAction::Written);
     } else {
@@ -106,13 +207,12 @@ PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const 
     for (const SkippedItem& item : contents.skipped)
         notify(callbacks.skipped, item);
 
-    QList<PackedFile> files;
-    for (const QString& name : modRootFileNames()) {
-        const QFileInfo info(root.filePath(name));
-        if (info.isFile())
-            files.append({name, info.filePath(), info.size()});
-    }
+    QList<PackedFile> files = modRootFiles(base, [&rootFiles](const QString& name) { return rootFiles.takes(name); });
+    rootFiles.sort(files);
     files.append(contents.files);
+    result.files.clear();
+    for (const PackedFile& file : files)
+        result.files.append(file.name);
 
     if (!writeZipPackage(result.archive, files, callbacks.progress)) {
         result.outcome = PackOutcome::Cancelled;
@@ -120,6 +220,5 @@ PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const 
     }
     notify(callbacks.fileDone, result.archive, FileAction::Written);
     result.outcome = PackOutcome::Completed;
-    result.files = files.size();
     return result;
 }

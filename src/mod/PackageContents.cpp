@@ -2,7 +2,6 @@
 #include "mod/PackageContents.h"
 
 #include "base/TrinketeerError.h"
-#include "mod/ModManifest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +20,9 @@ bool hasSuffix(const QString& name, std::initializer_list<const char*> suffixes)
 
 class Walk {
 public:
-    explicit Walk(PackageContents& contents)
+    Walk(PackageContents& contents, const RootFileRule& isModRootFile)
         : contents_(contents)
+        , isModRootFile_(isModRootFile)
     {
     }
 
@@ -50,12 +50,15 @@ public:
             const QString name = prefix + fileName;
             if (fileName.startsWith(u'.')) {
                 contents_.skipped.append({entry.isDir() ? name + u'/' : name, SkipReason::Hidden});
+            } else if (entry.isDir() && name == QLatin1String("def/vehicle/truck/accessory")) {
+                // No truck is named "accessory": these are a blank line's.
+                contents_.skipped.append({name + u'/', SkipReason::BlankTruck});
             } else if (entry.isDir()) {
                 this->folder(entry.filePath(), name + u'/');
             } else if (!entry.isFile()) {
                 contents_.skipped.append({name, SkipReason::NotAFile});
-            } else if (root && isModRootFile(fileName)) {
-                continue;
+            } else if (root && isModRootFile_ && isModRootFile_(fileName)) {
+                contents_.rootFiles.append({name, entry.filePath(), entry.size()});
             } else if (hasSuffix(fileName, {".trnprj"})) {
                 contents_.skipped.append({name, SkipReason::ProjectFile});
             } else if (hasSuffix(fileName, {".scs", ".zip", ".7z", ".rar"})) {
@@ -71,6 +74,7 @@ public:
 
 private:
     PackageContents& contents_;
+    const RootFileRule& isModRootFile_;
     QStringList ancestors_; // canonical paths of the folders being walked
 };
 
@@ -82,25 +86,56 @@ QString folderReadErrorText(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-bool isModRootFile(const QString& name)
+QString skipReasonText(SkipReason reason)
 {
-    // On Windows "Manifest.sii" is the file that packing writes as manifest.sii.
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
-#endif
-    const QStringList& names = modRootFileNames();
-    return std::any_of(names.cbegin(), names.cend(),
-                       [&](const QString& own) { return name.compare(own, fileNameCase) == 0; });
+    switch (reason) {
+    case SkipReason::Hidden:
+        return QCoreApplication::translate("PackageContents", "名前が「.」で始まる隠しファイル・フォルダです");
+    case SkipReason::ProjectFile:
+        return QCoreApplication::translate("PackageContents", "Trinketeer のプロジェクトファイルです");
+    case SkipReason::Archive:
+        return QCoreApplication::translate("PackageContents", "アーカイブ (.scs, .zip, .7z, .rar) です");
+    case SkipReason::RootFile:
+        return QCoreApplication::translate(
+            "PackageContents",
+            "ルートにあるファイルです。ルートに入るのは manifest.sii とそれが名指すファイルだけです");
+    case SkipReason::NotAFile:
+        return QCoreApplication::translate("PackageContents", "ファイルでもフォルダでもありません (リンク切れなど)");
+    case SkipReason::LinkLoop:
+        return QCoreApplication::translate("PackageContents", "それを含むフォルダへのリンクです");
+    case SkipReason::BlankTruck:
+        return QCoreApplication::translate("PackageContents",
+                                           "トラック一覧の空行のために書き出されたファイルで、ゲームは読めません");
+    }
+    return {};
 }
 
-PackageContents packageContents(const QString& baseFolder)
+const SkippedItem* PackageContents::leavingOut(const QString& name) const
+{
+    for (const SkippedItem& item : skipped) {
+        if (item.name == name || (item.name.endsWith(u'/') && name.startsWith(item.name)))
+            return &item;
+    }
+    return nullptr;
+}
+
+PackageContents packageContents(const QString& baseFolder, const RootFileRule& isModRootFile)
 {
     PackageContents contents;
-    Walk(contents).folder(baseFolder, QString());
+    Walk(contents, isModRootFile).folder(baseFolder, QString());
     // The walk went folder by folder; the archive lists whole names in order.
     std::sort(contents.files.begin(), contents.files.end(),
               [](const PackedFile& a, const PackedFile& b) { return a.name < b.name; });
     return contents;
+}
+
+QList<PackedFile> modRootFiles(const QString& baseFolder, const RootFileRule& isModRootFile)
+{
+    QList<PackedFile> files;
+    const QFileInfoList entries = QDir(baseFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (isModRootFile && isModRootFile(entry.fileName()))
+            files.append({entry.fileName(), entry.filePath(), entry.size()});
+    }
+    return files;
 }

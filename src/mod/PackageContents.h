@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct PackedFile {
     QString name; // in the archive: relative to the base folder, '/' between the pieces
     QString path; // on the disk
@@ -18,10 +20,14 @@ enum class SkipReason {
     Hidden,      // a name that starts with '.', at any depth; a folder's content is not looked at
     ProjectFile, // a Trinketeer project (.trnprj)
     Archive,     // another archive (.scs, .zip, .7z, .rar): a package never holds one
-    RootFile,    // a file at the root other than the mod's own (ModManifest.h: modRootFileNames)
+    RootFile,    // a file at the root other than the mod's own (the manifest and what it names)
     NotAFile,    // neither a file nor a folder: a link that points nowhere, a device, a pipe
     LinkLoop,    // a link to a folder that contains it
+    BlankTruck,  // def/vehicle/truck/accessory/: written for a blank line of the truck list
 };
+
+// Why an item stays out, as the window and the command line say it.
+QString skipReasonText(SkipReason reason);
 
 struct SkippedItem {
     QString name; // relative; a folder's ends in '/'
@@ -31,21 +37,29 @@ struct SkippedItem {
 };
 
 struct PackageContents {
-    QList<PackedFile> files; // sorted by name
+    QList<PackedFile> rootFiles; // the mod's own files at the root, sorted by name
+    QList<PackedFile> files;     // everything below the root, sorted by name
     QList<SkippedItem> skipped;
+
+    // The item that leaves out the file of this name (relative, '/' between
+    // the pieces): the file itself or a folder above it. Nothing when the
+    // file is not left out.
+    const SkippedItem* leavingOut(const QString& name) const;
 };
 
+// Which files at the root are the mod's own: true for a name that goes in.
+using RootFileRule = std::function<bool(const QString& name)>;
+
 // Every file in every folder below baseFolder that is not left out for one
-// of the reasons above; links are followed. The mod's own files at the root
-// (the manifest, the icon, the descriptions) are neither listed nor skipped:
-// packing adds those itself once it has written them. Empty folders give
+// of the reasons above; links are followed. At the root only the files that
+// isModRootFile takes go in (an empty rule takes none). Empty folders give
 // nothing: a package holds no folder entries. Throws TrinketeerError naming
 // a folder that cannot be read, since a package without its content would
 // look complete.
-PackageContents packageContents(const QString& baseFolder);
+PackageContents packageContents(const QString& baseFolder, const RootFileRule& isModRootFile);
 
-// Whether a root file name is one of the mod's own.
-bool isModRootFile(const QString& name);
+// The files at the root of baseFolder that isModRootFile takes, by name.
+QList<PackedFile> modRootFiles(const QString& baseFolder, const RootFileRule& isModRootFile);
 
 // "フォルダ "<path>" を読み込めません。"
 QString folderReadErrorText(const QString& path);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Writing the files of a package into one zip archive through libzip: names
-// as given, no folder entries, each file deflated unless deflate does not
+// Writing the files of a package into one zip archive: names as given, no
+// folder entries, each file deflated on every core unless deflate does not
 // make it smaller. The archive replaces its target only when complete.
 
 #include "mod/PackageContents.h"
@@ -29,7 +29,3 @@ using PackProgressCallback = std::function<bool(const PackProgress&)>;
 // Throws TrinketeerError naming the file that could not be read or the
 // target that could not be written.
 bool writeZipPackage(const QString& target, const QList<PackedFile>& files, const PackProgressCallback& progress);
-
-// Whether deflating these bytes (the start of a file) saves enough to be
-// worth it; an already compressed picture or sound does not.
-bool deflateHelps(const QByteArray& sample);

@@ -29,6 +29,10 @@ struct GameTruckSet {
 
 enum class SaveChoice { Save, Discard, Cancel };
 
+// What to do with the files an earlier run wrote for another internal name
+// or type: remove them after the run, keep them, or not run at all.
+enum class StaleChoice { Remove, Keep, Cancel };
+
 // What a missing truck list file means: the window makes it (empty, for the
 // user to fill), a script's default lists read as empty, and a file that a
 // script names must be there.
@@ -47,6 +51,10 @@ struct SessionCallbacks {
     std::function<void(const QStringList& notices)> loadNotices;
     // The project's values, its path or the modified flag changed.
     std::function<void()> changed;
+    // Before a run whose internal name or type differs from an earlier
+    // run's: the files that run wrote and that are still its own (absolute
+    // paths). Left empty, they are kept.
+    std::function<StaleChoice(const QStringList& files)> askRemoveStale;
 };
 
 class Session {
@@ -123,14 +131,33 @@ public:
     QStringList trucks() const;
 
     // The run, as the execute button starts it. A list without a truck
-    // writes nothing and is refused with noTrucksMessage().
-    RunOutcome run(const WriterOptions& options, const WriterCallbacks& callbacks) const;
+    // writes nothing and is refused with noTrucksMessage(). What it wrote is
+    // kept in the project's record (and its file at once, when it has one);
+    // the files of an earlier name or type are offered for removal first
+    // (askRemoveStale) and removed once the run completed.
+    RunOutcome run(const WriterOptions& options, const WriterCallbacks& callbacks);
+    // The files of an earlier internal name or type that a run would offer
+    // to remove now.
+    QStringList staleFiles() const;
+    // Why the project file could not keep the record of the last run or
+    // packing (it is then kept for the next save); empty when it could.
+    const QString& recordError() const { return recordError_; }
     // The checks before a run, on the lists as they are now.
     QList<Finding> check() const;
     // Packing the mod of the project as it is now: the checks before packing,
     // the mod's root files and the .scs (PackOptions::output, or beside the
-    // base folder).
-    PackResult pack(const PackOptions& options, const PackCallbacks& callbacks) const;
+    // base folder). The paths the definitions name are looked up in the game
+    // of gameFolder(); the root files packing wrote go into the record.
+    PackResult pack(const PackOptions& options, const PackCallbacks& callbacks);
+    // The accessory's definition files below the base folder that differ
+    // from what a run would write now (paths on the disk).
+    QStringList outdatedDefinitions() const;
+    // The installed game whose files count as the game's own when packing
+    // looks for the paths the definitions name: the one set (a script's
+    // --game-folder), else, with the game as the project's truck source,
+    // the setting's folder or the one Steam's libraries hold; else none.
+    void setGameFolder(const QString& folder) { gameFolder_ = folder; }
+    QString gameFolder() const;
     // The package copied into modFolder (which the caller found or asked
     // for: defaultModFolder). Returns the installed path, empty when
     // replaceExisting said no.
@@ -143,6 +170,20 @@ private:
     // What the game adds to the checks of these trucks: the ones without a
     // folder for the accessory type (none when the lists are the source).
     QList<Finding> gameFindings(const QStringList& trucks) const;
+    // One run's part in the record (SessionRecord.cpp): the question about
+    // an earlier name's files before it, what it wrote during it, the
+    // removal and the record after it.
+    struct RunRecording {
+        QStringList stale;
+        StaleChoice choice = StaleChoice::Keep;
+        QStringList written;
+        WriterCallbacks callbacks; // the caller's, with fileDone noting what was written
+    };
+    bool beginRecording(RunRecording& recording, const WriterOptions& options, const WriterCallbacks& callbacks);
+    void endRecording(const RunRecording& recording, RunOutcome outcome, const WriterOptions& options);
+    // Keeps the record in the project file at once, or, without one, marks
+    // the project modified so that a save keeps it.
+    void saveRecord();
     void replace(const Project& project, const QString& path, bool modified);
     // Puts path first among the recent projects.
     void remember(const QString& path);
@@ -162,6 +203,8 @@ private:
     bool listsGiven_ = false;
     MissingList missingLists_ = MissingList::Create;
     std::optional<GameTruckSet> gameTrucks_;
+    QString gameFolder_;
+    QString recordError_;
 };
 
 // "前回のプロジェクト「<path>」が見つかりません。…"

@@ -159,7 +159,7 @@ void Session::saveTo(const QString& path)
     notifyChanged();
 }
 
-RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& callbacks) const
+RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& callbacks)
 {
     const QStringList list = trucks();
     if (!hasAnyTruck(list) && refusalText(project_.definition).isEmpty()) {
@@ -169,7 +169,12 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
     }
     WriterOptions withGame = options;
     withGame.moreFindings += gameFindings(list);
-    return writeDefinitions(project_.definition, list, withGame, callbacks);
+    RunRecording recording;
+    if (!beginRecording(recording, options, callbacks))
+        return RunOutcome::Declined;
+    const RunOutcome outcome = writeDefinitions(project_.definition, list, withGame, recording.callbacks);
+    endRecording(recording, outcome, options);
+    return outcome;
 }
 
 QList<Finding> Session::check() const
@@ -185,11 +190,6 @@ QList<Finding> Session::gameFindings(const QStringList& trucks) const
     if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTrucks_->types))
         return {*finding};
     return {};
-}
-
-PackResult Session::pack(const PackOptions& options, const PackCallbacks& callbacks) const
-{
-    return packMod(project_.definition, project_.mod, options, callbacks);
 }
 
 QString Session::install(const QString& package, const QString& modFolder,

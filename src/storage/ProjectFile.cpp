@@ -5,6 +5,7 @@
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 #include "storage/ProjectIconAndLanguages.h"
+#include "storage/WrittenRecordFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -294,6 +295,7 @@ int loadProject(const QString& path, Project& project, const std::function<void(
     if (revision > CurrentRevision)
         notify(notice, newerRevisionText(revision));
     project.game = readGame(store);
+    project.written = readWrittenRecord(store);
     if (revision == 1) {
         notify(oldProjectWarning);
         readRevision1(store, project.definition, notice);
@@ -322,7 +324,8 @@ int loadProject(const QString& path, AccessoryDefinition& def, const std::functi
 
 namespace {
 
-// withMod false leaves the file's [Mod] section as it is.
+// withMod false leaves the file's [Mod] section and the record of written
+// files as they are.
 void writeProject(const QString& path, const Project& project, bool withMod)
 {
     const AccessoryDefinition& def = project.definition;
@@ -350,8 +353,10 @@ void writeProject(const QString& path, const Project& project, bool withMod)
     for (qint32 i = 0; i < count; ++i)
         store.writeText(Data3, LineKey(i).toString(), def.extendSetting[i]);
     writeIconAndNames(store, def);
-    if (withMod)
+    if (withMod) {
         writeModDetails(store, project.mod);
+        writeWrittenRecord(store, project.written);
+    }
     store.writeBack();
 }
 

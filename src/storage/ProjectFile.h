@@ -6,6 +6,7 @@
 #include "base/Game.h"
 #include "definition/AccessoryDefinition.h"
 #include "definition/ModDetails.h"
+#include "definition/WrittenFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ struct Project {
     AccessoryDefinition definition;
     Game game = Game::Ets2; // [Data1] Game; no key: ETS2
     ModDetails mod;         // [Mod]
+    // [Written], [Packed]: what runs and packing wrote below the base folder.
+    WrittenRecord written;
 
     bool operator==(const Project&) const = default;
 };

@@ -17,6 +17,12 @@ const QString Window = QStringLiteral("Window");
 const QString Data = QStringLiteral("Data");
 const QString Option = QStringLiteral("Option");
 const QString Trucks = QStringLiteral("Trucks");
+const QString Install = QStringLiteral("Install");
+
+QString installKey(Game game)
+{
+    return gameShortName(game) + QStringLiteral("ModFolder");
+}
 
 std::optional<TruckSourceSetting> readTruckSource(const KeyValueFile& store, Game game)
 {
@@ -117,6 +123,8 @@ Settings readSettings(const QString& programFolder)
     settings.ets2Trucks = readTruckSource(store, Game::Ets2);
     settings.atsTrucks = readTruckSource(store, Game::Ats);
     settings.recentProjects = readRecentProjects(store);
+    for (const Game game : {Game::Ets2, Game::Ats})
+        settings.installFolder(game) = store.readText(Install, installKey(game), QString());
     return settings;
 }
 
@@ -133,5 +141,10 @@ void writeSettings(const QString& programFolder, const Settings& settings)
     writeTruckSource(store, Game::Ets2, settings.ets2Trucks);
     writeTruckSource(store, Game::Ats, settings.atsTrucks);
     writeRecentProjects(store, settings.recentProjects);
+    // Written once chosen, so that a file without the section stays as it was.
+    for (const Game game : {Game::Ets2, Game::Ats}) {
+        if (!settings.installFolder(game).isEmpty() || store.hasKey(Install, installKey(game)))
+            store.writeText(Install, installKey(game), settings.installFolder(game));
+    }
     store.writeBack();
 }

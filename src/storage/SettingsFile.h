@@ -40,12 +40,18 @@ struct Settings {
     // RecentProjects/Project1 … Project5: the projects last opened or saved,
     // the latest first; the section is written once it has one.
     QStringList recentProjects;
+    // Install/ETS2ModFolder and ATSModFolder: the mod folder that packages
+    // are installed into; empty: the game's own, found.
+    QString ets2InstallFolder;
+    QString atsInstallFolder;
 
     std::optional<TruckSourceSetting>& trucks(Game game) { return game == Game::Ats ? atsTrucks : ets2Trucks; }
     TruckSourceSetting trucksOf(Game game) const
     {
         return (game == Game::Ats ? atsTrucks : ets2Trucks).value_or(TruckSourceSetting());
     }
+    QString& installFolder(Game game) { return game == Game::Ats ? atsInstallFolder : ets2InstallFolder; }
+    const QString& installFolder(Game game) const { return game == Game::Ats ? atsInstallFolder : ets2InstallFolder; }
 
     bool operator==(const Settings&) const = default;
 };

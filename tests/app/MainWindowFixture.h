@@ -6,6 +6,7 @@
 // it queued and nothing took, or a question it gave no answer.
 
 #include "app/FileDialog.h"
+#include "app/FolderOpener.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/StartupEnvironment.h"
@@ -44,6 +45,8 @@ protected:
     {
         MessageBox::enableTestMode();
         FileDialog::enableTestMode();
+        FolderOpener::enableTestMode();
+        FolderOpener::takeOpened();
         MessageBox::takeLeftovers();
         FileDialog::takeShown();
         FileDialog::takeLeftovers();

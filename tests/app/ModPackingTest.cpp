@@ -3,7 +3,10 @@
 #include "MainWindowFixture.h"
 
 #include "app/ModDetailsDialog.h"
+#include "definition/SiiText.h"
+#include "gamedata/GameLocation.h"
 #include "mod/ModIcon.h"
+#include "mod/PackageContents.h"
 #include "support/WriterTestSupport.h"
 
 #include <QAction>
@@ -48,17 +51,28 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        writeBytes(program.file(QStringLiteral("Trucks.txt")), "daf.xf\r\n");
         open();
         base = mod.file(QStringLiteral("duck"));
         AccessoryDefinition def = checkedDefinition(base);
         form->setDefinition(def);
-        writeBytes(base + u'/' + DuckDefinitionFile, "SiiNunit\n{\n}\n");
+        // As the last run wrote it.
+        writeBytes(base + u'/' + DuckDefinitionFile, siiText(def, QStringLiteral("daf.xf")));
         form->session().saveTo(mod.file(QStringLiteral("duck.trnprj")));
     }
 
     void trigger(const char* action) { child<QAction>(action)->trigger(); }
 
     QString package() const { return mod.file(QStringLiteral("duck.scs")); }
+
+    // The texts of a box's action buttons.
+    static QStringList actionTexts(const MessageBox::Shown& box)
+    {
+        QStringList texts;
+        for (const MessageBox::Action& action : box.actions)
+            texts.append(action.text);
+        return texts;
+    }
 
     QString base;
 };
@@ -73,6 +87,9 @@ TEST_F(ModPackingTest, TheDetailsDialogEditsTheProjectsModSection)
 
     QSize iconShown;
     QString placeholder;
+    TempFolder mods;
+    QString modFolderPlaceholder;
+    QString modFolderShown;
     whileDetailsOpen(
         [&](ModDetailsDialog& dialog) {
             placeholder = in<QLineEdit>(dialog, "displayNameEdit")->placeholderText();
@@ -88,9 +105,23 @@ TEST_F(ModPackingTest, TheDetailsDialogEditsTheProjectsModSection)
             in<QPlainTextEdit>(dialog, "descriptionEdit")->setPlainText(QStringLiteral("line one\n\nline three"));
             in<QLineEdit>(dialog, "compatibleVersionsEdit")->setText(QStringLiteral("1.50.*, 1.51.*"));
             in<QLineEdit>(dialog, "dlcDependenciesEdit")->setText(QStringLiteral("dlc_one"));
+            modFolderPlaceholder = in<QLineEdit>(dialog, "modFolderEdit")->placeholderText();
+            in<QPushButton>(dialog, "chooseModFolderButton")->click();
+            modFolderShown = in<QLineEdit>(dialog, "modFolderEdit")->text();
         },
         QDialogButtonBox::Ok);
+    FileDialog::setNextResult({mods.path()});
     trigger("modDetailsAction");
+    // The folder found stands in for an empty field; the one chosen is this
+    // machine's setting for the game, not the project's.
+    const QString found = defaultModFolder(Game::Ets2);
+    EXPECT_EQ(modFolderPlaceholder.isEmpty(), false);
+    if (!found.isEmpty()) {
+        EXPECT_EQ(modFolderPlaceholder, QDir::toNativeSeparators(found));
+    }
+    EXPECT_EQ(modFolderShown, QDir::toNativeSeparators(mods.path()));
+    EXPECT_EQ(form->session().settings().installFolder(Game::Ets2), mods.path());
+    EXPECT_EQ(form->session().settings().installFolder(Game::Ats), QString());
 
     EXPECT_EQ(placeholder, form->session().definition().menuName);
     EXPECT_EQ(iconShown, QSize(ModIconWidth, ModIconHeight));
@@ -124,16 +155,88 @@ TEST_F(ModPackingTest, TheDetailsDialogEditsTheProjectsModSection)
     EXPECT_TRUE(MessageBox::takeShown().isEmpty());
 }
 
-TEST_F(ModPackingTest, PacksBesideTheBaseFolderAndNamesThePackage)
+TEST_F(ModPackingTest, PacksWhereTheSaveDialogSaysAndTellsWhatThePackageHolds)
 {
+    writeBytes(base + QStringLiteral("/readme.txt"), "notes");
+    writeBytes(base + QStringLiteral("/.git/HEAD"), "ref");
+    const QString chosen = mod.file(QStringLiteral("out/my duck.scs"));
+    QDir().mkpath(mod.file(QStringLiteral("out")));
+    FileDialog::setNextResult({chosen});
     trigger("packModAction");
+
+    // The dialog opens beside the base folder with the usual name.
+    const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].mode, FileDialog::Mode::SaveFile);
+    EXPECT_EQ(dialogs[0].directory, mod.path());
+    EXPECT_EQ(dialogs[0].fileName, QStringLiteral("duck.scs"));
+    EXPECT_TRUE(dialogs[0].nameFilters.join(u' ').contains(QStringLiteral("*.scs")));
+    EXPECT_FALSE(QFileInfo::exists(package()));
 
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].icon, MessageBox::Icon::None);
-    EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(package()))) << shown[0].text.toStdString();
-    EXPECT_TRUE(readBytes(package()).startsWith("PK\x03\x04"));
-    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/manifest.sii")));
+    const MessageBox::Shown& done = shown[0];
+    EXPECT_EQ(done.icon, MessageBox::Icon::None);
+    EXPECT_TRUE(done.text.contains(QDir::toNativeSeparators(chosen))) << done.text.toStdString();
+    EXPECT_TRUE(readBytes(chosen).startsWith("PK\x03\x04"));
+    // What stayed out, and why.
+    EXPECT_TRUE(done.detail.contains(QStringLiteral("readme.txt — ") + skipReasonText(SkipReason::RootFile)))
+        << done.detail.toStdString();
+    EXPECT_TRUE(done.detail.contains(QStringLiteral(".git/ — ") + skipReasonText(SkipReason::Hidden)));
+    EXPECT_EQ(actionTexts(done), (QStringList{QStringLiteral("内容..."), QStringLiteral("フォルダを開く")}));
+
+    // Contents...: the package's file list, in a box of its own.
+    done.actions[0].run();
+    const QList<MessageBox::Shown> contents = MessageBox::takeShown();
+    ASSERT_EQ(contents.size(), 1);
+    EXPECT_TRUE(contents[0].text.contains(QDir::toNativeSeparators(chosen)));
+    const QStringList listed = contents[0].detail.split(u'\n');
+    EXPECT_EQ(listed.value(0), QStringLiteral("manifest.sii"));
+    EXPECT_TRUE(listed.contains(DuckDefinitionFile));
+    EXPECT_TRUE(listed.contains(QStringLiteral("model/duck/duck.pmd")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("readme.txt")));
+    // Open folder: the package's folder in the file manager.
+    done.actions[1].run();
+    EXPECT_EQ(FolderOpener::takeOpened(), QStringList{mod.file(QStringLiteral("out"))});
+
+    // A cancelled save dialog writes nothing.
+    QFile::remove(chosen);
+    QFile::remove(base + QStringLiteral("/manifest.sii"));
+    FileDialog::setNextResult({});
+    trigger("packModAction");
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+    EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("/manifest.sii")));
+    EXPECT_TRUE(MessageBox::takeShown().isEmpty());
+}
+
+TEST_F(ModPackingTest, OldDefinitionFilesAreWrittenFirstWhenTheAnswerIsYes)
+{
+    AccessoryDefinition changed = form->session().definition();
+    changed.menuPrice = 4500;
+    form->setDefinition(changed);
+    const QString definition = base + u'/' + DuckDefinitionFile;
+    const QByteArray old = readBytes(definition);
+    for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        QFile::remove(package());
+        MessageBox::setNextAnswer(answer);
+        if (answer != Answer::Cancel)
+            FileDialog::setNextResult({package()});
+        trigger("packModAction");
+
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::YesNoCancel);
+        EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(definition))) << shown[0].text.toStdString();
+        EXPECT_EQ(QFileInfo::exists(package()), answer != Answer::Cancel);
+        EXPECT_EQ(readBytes(definition) == old, answer != Answer::Yes);
+        // Yes: the run's own completion, then the package's.
+        EXPECT_EQ(shown.size(), answer == Answer::Cancel ? 1 : answer == Answer::No ? 2 : 3);
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(shown[1].text, completionMessage());
+        }
+    }
+    EXPECT_EQ(readBytes(definition), siiText(changed, QStringLiteral("daf.xf")));
 }
 
 TEST_F(ModPackingTest, ACancelInTheProgressLeavesNoPackage)
@@ -151,6 +254,7 @@ TEST_F(ModPackingTest, ACancelInTheProgressLeavesNoPackage)
         }
     });
     watcher.start(0);
+    FileDialog::setNextResult({package()});
     trigger("packModAction");
     watcher.stop();
 
@@ -163,12 +267,19 @@ TEST_F(ModPackingTest, ACancelInTheProgressLeavesNoPackage)
 
 TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
 {
+    // No mod folder found or set: asked once, then kept for this game.
+    form->session().settings().installFolder(Game::Ets2).clear();
+    const bool found = !defaultModFolder(Game::Ets2).isEmpty();
     TempFolder mods;
+    if (found)
+        form->session().settings().installFolder(Game::Ets2) = mods.path();
     const QString installed = mods.file(QStringLiteral("duck.scs"));
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
         writeBytes(installed, "the old package");
-        FileDialog::setNextResult({mods.path()});
+        if (answer == Answer::No && !found)
+            FileDialog::setNextResult({mods.path()});
+        FileDialog::setNextResult({package()});
         MessageBox::setNextAnswer(answer);
         trigger("packAndInstallModAction");
 
@@ -178,12 +289,85 @@ TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
         EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::YesNo);
         EXPECT_EQ(readBytes(installed) == readBytes(package()), answer == Answer::Yes);
         EXPECT_EQ(readBytes(installed) == "the old package", answer == Answer::No);
+        EXPECT_EQ(actionTexts(shown[1]).size(), answer == Answer::Yes ? 3 : 2);
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(shown[1].actions[2].text, QStringLiteral("MODフォルダーを開く"));
+            shown[1].actions[2].run();
+            EXPECT_EQ(FolderOpener::takeOpened(), QStringList{mods.path()});
+        }
     }
+    EXPECT_EQ(form->session().settings().installFolder(Game::Ets2), mods.path());
 
     // A cancelled folder question packs nothing.
-    QFile::remove(package());
-    FileDialog::setNextResult({});
+    if (!found) {
+        form->session().settings().installFolder(Game::Ets2).clear();
+        QFile::remove(package());
+        FileDialog::setNextResult({});
+        trigger("packAndInstallModAction");
+        EXPECT_FALSE(QFileInfo::exists(package()));
+        EXPECT_TRUE(MessageBox::takeShown().isEmpty());
+    }
+}
+
+TEST_F(ModPackingTest, AFailedInstallNamesThePackageThatWasWrittenAndWhy)
+{
+    TempFolder mods;
+    QDir().mkpath(mods.file(QStringLiteral("duck.scs"))); // a folder where the package goes
+    form->session().settings().installFolder(Game::Ets2) = mods.path();
+    FileDialog::setNextResult({package()});
+    MessageBox::setNextAnswer(Answer::Yes); // replace what is there
     trigger("packAndInstallModAction");
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    const MessageBox::Shown& done = shown[1];
+    EXPECT_EQ(done.icon, MessageBox::Icon::Warning);
+    EXPECT_TRUE(QFileInfo(package()).isFile());
+    EXPECT_TRUE(done.text.contains(QDir::toNativeSeparators(package()))) << done.text.toStdString();
+    EXPECT_TRUE(done.text.contains(QStringLiteral("インストールできませんでした")));
+    EXPECT_TRUE(done.text.contains(QDir::toNativeSeparators(mods.file(QStringLiteral("duck.scs")))));
+    EXPECT_EQ(actionTexts(done).size(), 2) << "Contents and the package's folder, no mod folder to open";
+}
+
+TEST_F(ModPackingTest, ARunOffersToRemoveWhatAnEarlierNameWroteAndOpensTheFolder)
+{
+    child<QPushButton>("writeButton")->click();
+    QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, completionMessage());
+    ASSERT_EQ(actionTexts(shown[0]), QStringList{QStringLiteral("フォルダを開く")});
+    shown[0].actions[0].run();
+    EXPECT_EQ(FolderOpener::takeOpened(), QStringList{base});
+
+    const QString old = base + u'/' + DuckDefinitionFile;
+    child<QLineEdit>("internalNameEdit")->setText(QStringLiteral("goose"));
+    MessageBox::setNextAnswer(Answer::Yes);
+    child<QPushButton>("writeButton")->click();
+    shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].icon, MessageBox::Icon::Warning);
+    EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::YesNoCancel);
+    EXPECT_EQ(shown[0].detail, QDir::toNativeSeparators(old));
+    EXPECT_EQ(shown[1].text, completionMessage());
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/def/vehicle/truck/daf.xf/accessory/toyhang/goose.sii")));
+}
+
+TEST_F(ModPackingTest, AModelAtTheRootStopsThePackNamingTheFileAndWhy)
+{
+    AccessoryDefinition def = form->session().definition();
+    def.menuModel = QStringLiteral("/duck.pmd");
+    form->setDefinition(def);
+    writeBytes(base + QStringLiteral("/duck.pmd"), "model");
+    writeBytes(base + u'/' + DuckDefinitionFile, siiText(def, QStringLiteral("daf.xf")));
+    FileDialog::setNextResult({package()});
+    trigger("packModAction");
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].icon, MessageBox::Icon::Critical);
+    EXPECT_TRUE(shown[0].detail.contains(QStringLiteral("「/duck.pmd」"))) << shown[0].detail.toStdString();
+    EXPECT_TRUE(shown[0].detail.contains(skipReasonText(SkipReason::RootFile)));
     EXPECT_FALSE(QFileInfo::exists(package()));
-    EXPECT_TRUE(MessageBox::takeShown().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("/manifest.sii")));
 }

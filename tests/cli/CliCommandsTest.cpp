@@ -277,12 +277,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"--trucks is not for trucks",
                   {QStringLiteral("trucks"), QStringLiteral("--trucks"), QStringLiteral("x.txt")},
                   "unknown option '--trucks' for trucks"},
-        UsageCase{"pack installs for the project's own game",
-                  {QStringLiteral("pack"), QStringLiteral("--game"), QStringLiteral("ats"), QStringLiteral("PROJECT")},
-                  "unknown option '--game' for pack"},
-        UsageCase{"pack reads no game folder",
-                  {QStringLiteral("pack"), QStringLiteral("--game-folder=/g"), QStringLiteral("PROJECT")},
-                  "unknown option '--game-folder' for pack"}),
+        UsageCase{
+            "pack lists or generates, not both",
+            {QStringLiteral("pack"), QStringLiteral("--list"), QStringLiteral("--generate"), QStringLiteral("PROJECT")},
+            "option '--list' writes nothing; it cannot go with --generate"},
+        UsageCase{"pack lists no trucks",
+                  {QStringLiteral("pack"), QStringLiteral("--names"), QStringLiteral("PROJECT")},
+                  "unknown option '--names' for pack"}),
     ByLabel());
 
 struct InfoCase {

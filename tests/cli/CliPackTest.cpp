@@ -3,9 +3,13 @@
 // when it refuses.
 #include "CliRunner.h"
 
+#include "definition/SiiText.h"
 #include "mod/ModChecks.h"
 #include "mod/ModManifest.h"
+#include "mod/ModRootFiles.h"
 #include "mod/PackageContents.h"
+#include "storage/ProjectFile.h"
+#include "support/TestArchives.h"
 #include "support/TestFiles.h"
 #include "support/WriterTestSupport.h"
 
@@ -19,20 +23,28 @@ namespace {
 const QString Definition = QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/duck.sii");
 
 // A project outside its base folder "duck", which holds the definition file
-// of the accessory and a model.
+// of the accessory as a run wrote it and a model.
 struct PackWorkspace {
     TempFolder temp;
     QString base = temp.file(QStringLiteral("duck"));
     QString project = temp.file(QStringLiteral("duck.trnprj"));
     QString package = temp.file(QStringLiteral("duck.scs"));
 
-    explicit PackWorkspace(const QByteArray& modSection = "[Mod]\r\nAuthor=Mia\r\n")
+    explicit PackWorkspace(const QByteArray& modSection = "[Mod]\r\nAuthor=Mia\r\n",
+                           const QByteArray& data2 = "MenuModel=/model/duck.pmd\r\n")
     {
-        add(Definition, "SiiNunit\r\n{\r\n}\r\n");
         add(QStringLiteral("model/duck.pmd"), QByteArray("duck ").repeated(1000));
         writeBytes(project,
                    "\xEF\xBB\xBF[ProjectFormat]\r\nRevision=2\r\n[Data1]\r\nBasePath=" + base.toUtf8()
-                       + "\r\nCategory=toyhang\r\nAccName=duck\r\n[Data2]\r\nMenuName=Duck charm\r\n" + modSection);
+                       + "\r\nCategory=toyhang\r\nAccName=duck\r\n[Data2]\r\nMenuName=Duck charm\r\n" + data2
+                       + modSection);
+        add(Definition, siiText(values(), QStringLiteral("daf.xf")));
+    }
+    AccessoryDefinition values() const
+    {
+        AccessoryDefinition def;
+        loadProject(project, def, {});
+        return def;
     }
     void add(const QString& relative, const QByteArray& bytes = "x") const { writeBytes(path(relative), bytes); }
     QString path(const QString& relative) const { return base + u'/' + relative; }
@@ -67,7 +79,8 @@ TEST(CliPack, WritesTheManifestAndTheArchiveAndSaysSo)
     EXPECT_EQ(result.err, QByteArray());
     const QString manifest = ws.path(QStringLiteral("manifest.sii"));
     EXPECT_EQ(result.out,
-              outputLines({QStringLiteral("wrote ") + native(manifest), QStringLiteral("skipped notes.txt"),
+              outputLines({QStringLiteral("wrote ") + native(manifest),
+                           QStringLiteral("skipped notes.txt: ") + skipReasonText(SkipReason::RootFile),
                            QStringLiteral("wrote ") + native(ws.package),
                            QStringLiteral("packed 3 files into ") + native(ws.package)}));
     ModDetails mod;
@@ -111,18 +124,19 @@ TEST(CliPack, RefusesAndWritesNothing)
     const Case cases[] = {
         {"no definition file yet", {}, true, 1, "toyhang/duck.sii"},
         {"--install without a mod folder", {QStringLiteral("--install")}, false, 1, "--mod-folder DIR"},
-        {"--mod-folder without --install",
-         {QStringLiteral("--mod-folder"), QStringLiteral("mods")},
-         false,
-         2,
-         "for --install"},
         {"an empty --output", {QStringLiteral("--output=")}, false, 2, "needs a path"},
-        {"--trucks is not for pack",
+        {"--trucks is for --generate",
          {QStringLiteral("--trucks"), QStringLiteral("t.txt")},
          false,
          2,
-         "unknown option '--trucks' for pack"},
-        {"--strict is not for pack", {QStringLiteral("--strict")}, false, 2, "unknown option '--strict' for pack"},
+         "option '--trucks' of pack is for --generate"},
+        {"--remove-stale is for --generate", {QStringLiteral("--remove-stale")}, false, 2, "is for --generate"},
+        {"--list writes nothing", {QStringLiteral("--list"), QStringLiteral("--install")}, false, 2, "--install"},
+        {"--keep-existing is not for pack",
+         {QStringLiteral("--keep-existing")},
+         false,
+         2,
+         "unknown option '--keep-existing' for pack"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -170,11 +184,21 @@ TEST(CliPack, PrintsTheWarningsAndPacksAllTheSame)
     ModDetails mod;
     mod.categories = {QStringLiteral("toys")};
     QByteArray expected;
-    for (const Finding& finding : checkMod(def, mod, packageContents(ws.base)).warnings)
+    const PackageContents contents
+        = packageContents(ws.base, [](const QString& name) { return ownRootFiles().takes(name); });
+    for (const Finding& finding : checkMod(def, mod, contents).warnings)
         expected += messageLine(QStringLiteral("warning: ") + finding.text);
     EXPECT_EQ(result.err, expected);
     EXPECT_EQ(QStringList(QString::fromUtf8(expected).split(u'\n', Qt::SkipEmptyParts)).size(), 2);
     EXPECT_TRUE(QFileInfo(ws.package).isFile());
+
+    // With --strict, the same warnings and no package.
+    QFile::remove(ws.package);
+    const CliResult strict = runCli(packArguments(ws, {QStringLiteral("--strict")}));
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_TRUE(strict.err.startsWith(expected));
+    EXPECT_TRUE(strict.err.endsWith("nothing packed: --strict, and the checks found something\n"));
+    EXPECT_FALSE(QFileInfo::exists(ws.package));
 }
 
 TEST(CliPack, SpeaksEnglishWhenAsked)
@@ -188,4 +212,102 @@ TEST(CliPack, SpeaksEnglishWhenAsked)
                                          "(def/vehicle/truck/<truck>/accessory/toyhang/duck.sii) yet. "
                                          "Write them with \"Write files\" first.")
                               .arg(native(ws.base))));
+}
+
+TEST(CliPack, ListSaysWhatWouldGoInAndStayOutAndWritesNothing)
+{
+    PackWorkspace ws("[Mod]\r\nAuthor=Mia\r\n", "MenuModel=/model/game_duck.pmd\r\n");
+    ws.add(QStringLiteral("notes.txt"));
+    ws.add(QStringLiteral("def/vehicle/truck/accessory/toyhang/duck.sii"));
+    const QStringList before = treeBelow(ws.temp.path());
+    const CliResult listed = runCli(packArguments(ws, {QStringLiteral("--list")}));
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(
+        listed.out,
+        outputLines({QStringLiteral("would pack manifest.sii"), QStringLiteral("would pack ") + Definition,
+                     QStringLiteral("would pack model/duck.pmd"),
+                     QStringLiteral("skipped def/vehicle/truck/accessory/: ") + skipReasonText(SkipReason::BlankTruck),
+                     QStringLiteral("skipped notes.txt: ") + skipReasonText(SkipReason::RootFile)}));
+    // The model is nowhere the pack can see, and --strict makes that a failure.
+    EXPECT_TRUE(listed.err.contains("/model/game_duck.pmd")) << listed.err.toStdString();
+    EXPECT_EQ(runCli(packArguments(ws, {QStringLiteral("--list"), QStringLiteral("--strict")})).exitCode, 1);
+    EXPECT_EQ(treeBelow(ws.temp.path()), before);
+
+    // The installed game holds it: nothing to warn of.
+    TestArchiveFiles game;
+    game[QStringLiteral("model/game_duck.pmd")] = {"the game's model"};
+    writeBytes(ws.temp.file(QStringLiteral("game/base.scs")), hashFsV2Bytes(game));
+    const CliResult withGame = runCli(packArguments(
+        ws, {QStringLiteral("--list"), QStringLiteral("--game-folder"), ws.temp.file(QStringLiteral("game"))}));
+    EXPECT_EQ(withGame.exitCode, 0);
+    EXPECT_EQ(withGame.err, QByteArray());
+}
+
+TEST(CliPack, OldDefinitionFilesAreRefusedOrWrittenFirst)
+{
+    PackWorkspace ws;
+    // The project changed since its last run.
+    writeBytes(ws.project, readBytes(ws.project).replace("MenuName=Duck charm", "MenuName=Duck, renamed"));
+    const CliResult refused = runCli(packArguments(ws));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QFile::encodeName(native(ws.path(Definition))))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("pack --generate"));
+    EXPECT_FALSE(QFileInfo::exists(ws.package));
+
+    const QString trucks = ws.temp.file(QStringLiteral("trucks.txt"));
+    writeBytes(trucks, "daf.xf\r\nscania.r\r\n");
+    const CliResult generated
+        = runCli(packArguments(ws, {QStringLiteral("--generate"), QStringLiteral("--trucks"), trucks}));
+    EXPECT_EQ(generated.exitCode, 0) << generated.err.toStdString();
+    EXPECT_TRUE(generated.out.contains("2 written, 0 kept\n"));
+    EXPECT_TRUE(generated.out.endsWith(outputLines({QStringLiteral("packed 4 files into ") + native(ws.package)})));
+    EXPECT_EQ(readBytes(ws.path(Definition)), siiText(ws.values(), QStringLiteral("daf.xf")));
+}
+
+TEST(CliPack, AFailedInstallNamesThePackageThatWasWritten)
+{
+    PackWorkspace ws;
+    const QString modFolder = ws.temp.file(QStringLiteral("mods"));
+    QDir().mkpath(modFolder + QStringLiteral("/duck.scs")); // a folder where the package goes
+    const CliResult result
+        = runCli(packArguments(ws, {QStringLiteral("--install"), QStringLiteral("--mod-folder"), modFolder}));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(QFileInfo(ws.package).isFile());
+    EXPECT_TRUE(result.err.contains(
+        QFile::encodeName(QStringLiteral("the package %1 was written, but not installed: ").arg(native(ws.package)))))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QFile::encodeName(native(modFolder + QStringLiteral("/duck.scs")))));
+}
+
+TEST(CliPack, GenerateRemovesAnEarlierNamesFilesOnlyWhenAskedTo)
+{
+    PackWorkspace ws;
+    const QString trucks = ws.temp.file(QStringLiteral("trucks.txt"));
+    writeBytes(trucks, "daf.xf\r\n");
+    ASSERT_EQ(runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), trucks, ws.project}).exitCode, 0);
+    writeBytes(ws.project, readBytes(ws.project).replace("AccName=duck", "AccName=goose"));
+    const QString old = ws.path(Definition);
+
+    const CliResult kept = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), trucks, ws.project});
+    EXPECT_EQ(kept.exitCode, 0);
+    EXPECT_TRUE(kept.err.contains(QFile::encodeName(native(old)))) << kept.err.toStdString();
+    EXPECT_TRUE(kept.err.contains("--remove-stale"));
+    EXPECT_TRUE(QFileInfo::exists(old));
+
+    const QStringList dryRun{QStringLiteral("generate"),
+                             QStringLiteral("--dry-run"),
+                             QStringLiteral("--remove-stale"),
+                             QStringLiteral("--trucks"),
+                             trucks,
+                             ws.project};
+    EXPECT_TRUE(runCli(dryRun).out.contains(QFile::encodeName(QStringLiteral("would remove ") + native(old))));
+    EXPECT_TRUE(QFileInfo::exists(old));
+
+    const CliResult removed = runCli(
+        {QStringLiteral("generate"), QStringLiteral("--remove-stale"), QStringLiteral("--trucks"), trucks, ws.project});
+    EXPECT_EQ(removed.exitCode, 0);
+    EXPECT_TRUE(removed.out.contains(QFile::encodeName(QStringLiteral("removed ") + native(old))))
+        << removed.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(ws.path(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/goose.sii"))));
 }

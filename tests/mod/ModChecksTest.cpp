@@ -18,16 +18,8 @@ struct Situation {
     AccessoryDefinition def = ws.definition();
     ModDetails mod;
 
-    ModFindings check() const { return checkMod(def, mod, packageContents(ws.base)); }
+    ModFindings check() const { return checkMod(def, mod, ownContents(ws.base)); }
 };
-
-QStringList fields(const QList<Finding>& findings)
-{
-    QStringList names;
-    for (const Finding& finding : findings)
-        names.append(finding.field);
-    return names;
-}
 
 } // namespace
 

@@ -19,65 +19,6 @@
 
 namespace {
 
-// Records every callback of a pack and answers its questions.
-struct PackRecorder {
-    bool packDespite = true;
-    bool replaceManifest = false;
-    std::function<bool(const PackProgress&)> onProgress;
-
-    QList<Finding> refusals;
-    QList<Finding> warnings;
-    QStringList manifestQuestions;
-    QList<QPair<QString, FileAction>> files;
-    QStringList skipped;
-    QList<PackProgress> progress;
-
-    PackCallbacks callbacks()
-    {
-        PackCallbacks c;
-        c.refuse = [this](const QList<Finding>& found) { refusals = found; };
-        c.packDespite = [this](const QList<Finding>& found) {
-            warnings = found;
-            return packDespite;
-        };
-        c.replaceManifest = [this](const QString& path) {
-            manifestQuestions.append(path);
-            return replaceManifest;
-        };
-        c.fileDone = [this](const QString& path, FileAction action) { files.append({path, action}); };
-        c.skipped = [this](const SkippedItem& item) { skipped.append(item.name); };
-        c.progress = [this](const PackProgress& p) {
-            progress.append(p);
-            return onProgress ? onProgress(p) : true;
-        };
-        return c;
-    }
-};
-
-QByteArray noise(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(7);
-    for (char& byte : bytes)
-        byte = static_cast<char>(generator.generate());
-    return bytes;
-}
-
-QStringList names(const QList<ZipMember>& members)
-{
-    QStringList list;
-    for (const ZipMember& member : members)
-        list.append(member.name);
-    return list;
-}
-
-PackResult pack(const ModWorkspace& ws, const ModDetails& mod, PackRecorder& recorder, const QString& output = {})
-{
-    PackOptions options;
-    options.output = output;
-    return packMod(ws.definition(), mod, options, recorder.callbacks());
-}
-
 QString packagePath(const ModWorkspace& ws)
 {
     return ws.temp.file(QStringLiteral("duck.scs"));
@@ -116,7 +57,7 @@ TEST(ModPacker, WritesTheRootFilesThenAnArchiveOfTheWholeMod)
 
     ASSERT_EQ(result.outcome, PackOutcome::Completed);
     EXPECT_EQ(result.archive, packagePath(ws)); // beside the base folder, named after it
-    EXPECT_EQ(result.files, 8);
+    EXPECT_EQ(result.files.size(), 8);
     const QString manifest = ws.path(QStringLiteral("manifest.sii"));
     const QString icon = ws.path(QStringLiteral("mod_icon.jpg"));
     const QString description = ws.path(QStringLiteral("mod_description.txt"));
@@ -272,14 +213,14 @@ TEST(ModPacker, RefusedOrDeclinedWritesNothing)
 // was and nothing else is left beside it.
 TEST(ModPacker, ACancelledOrFailedPackLeavesNoArchive)
 {
-    enum class Stop { AtOnce, WhileLookingAtTheFiles, InsideAFile, AfterAFile, FileGone };
+    enum class Stop { AtOnce, AmongManySmallFiles, InsideAFile, AfterAFile, FileGone };
     for (const Stop stop :
-         {Stop::AtOnce, Stop::WhileLookingAtTheFiles, Stop::InsideAFile, Stop::AfterAFile, Stop::FileGone}) {
+         {Stop::AtOnce, Stop::AmongManySmallFiles, Stop::InsideAFile, Stop::AfterAFile, Stop::FileGone}) {
         SCOPED_TRACE(static_cast<int>(stop));
         ModWorkspace ws;
         ws.add(QStringLiteral("model/a.pmd"), QByteArray("a").repeated(3 * 1024 * 1024));
         ws.add(QStringLiteral("model/b.pmd"), "b");
-        for (int i = 0; stop == Stop::WhileLookingAtTheFiles && i < 100; ++i)
+        for (int i = 0; stop == Stop::AmongManySmallFiles && i < 100; ++i)
             ws.add(QStringLiteral("model/c%1.pmd").arg(i));
         int reports = 0;
         const QString old = packagePath(ws);
@@ -289,8 +230,8 @@ TEST(ModPacker, ACancelledOrFailedPackLeavesNoArchive)
             switch (stop) {
             case Stop::AtOnce:
                 return false;
-            case Stop::WhileLookingAtTheFiles:
-                return ++reports == 1;
+            case Stop::AmongManySmallFiles:
+                return ++reports < 10;
             case Stop::InsideAFile:
                 return p.bytesDone < 1024 * 1024;
             case Stop::AfterAFile:
@@ -322,8 +263,8 @@ TEST(ModPacker, ACancelledOrFailedPackLeavesNoArchive)
             after.append(QStringLiteral("duck/model/b.pmd"));
         after.sort();
         EXPECT_EQ(after, before);
-        if (stop == Stop::WhileLookingAtTheFiles) {
-            EXPECT_EQ(recorder.progress.last().bytesDone, 0); // before libzip read anything
+        if (stop == Stop::AmongManySmallFiles) {
+            EXPECT_LT(recorder.progress.last().filesDone, recorder.progress.last().filesTotal);
         }
         if (stop == Stop::InsideAFile) {
             EXPECT_LT(recorder.progress.last().bytesDone, recorder.progress.last().bytesTotal);
@@ -413,23 +354,31 @@ TEST(ModInstall, APackageLinkedIntoTheModFolderIsLeftAsItIs)
 TEST(ModPacker, DescriptionsPerLanguageAreWrittenBesideTheOneForEveryPlayerAndPacked)
 {
     ModWorkspace ws;
-    ws.add(QStringLiteral("mod_description.fr_fr.txt"), "written by an earlier packing");
     ws.add(QStringLiteral("mod_description.it_it.txt"), "made by hand");
     ModDetails mod;
     mod.description = {QStringLiteral("A duck.")};
-    // fr_fr was cleared: its file is the one packing wrote, and goes.
     mod.languageDescriptions = {{QStringLiteral("de_de"), {QStringLiteral("Eine Ente."), QStringLiteral("Quak.")}},
-                                {QStringLiteral("fr_fr"), {}}};
-    PackRecorder recorder;
-    const PackResult result = pack(ws, mod, recorder);
+                                {QStringLiteral("fr_fr"), {QStringLiteral("Un canard.")}},
+                                {QStringLiteral("xx_notagame"), {QStringLiteral("no file of its own")}}};
+    PackRecorder first;
+    ASSERT_EQ(pack(ws, mod, first).outcome, PackOutcome::Completed);
+    const QString french = ws.path(QStringLiteral("mod_description.fr_fr.txt"));
+    EXPECT_EQ(readBytes(french), QByteArray("Un canard.\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(ws.path(QStringLiteral("mod_description.xx_notagame.txt"))));
+
+    // fr_fr cleared: the file the first packing wrote goes, the hand-made one stays.
+    mod.languageDescriptions[QStringLiteral("fr_fr")].clear();
+    PackRecorder second;
+    const PackResult result = pack(ws, mod, second, {}, first.rootFilesRecorded);
 
     ASSERT_EQ(result.outcome, PackOutcome::Completed);
     const QString german = ws.path(QStringLiteral("mod_description.de_de.txt"));
     EXPECT_EQ(readBytes(german), QByteArray("Eine Ente.\r\nQuak.\r\n"));
-    EXPECT_FALSE(QFileInfo::exists(ws.path(QStringLiteral("mod_description.fr_fr.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(french));
+    EXPECT_TRUE(second.files.contains(qMakePair(french, FileAction::Removed)));
     EXPECT_EQ(readBytes(ws.path(QStringLiteral("mod_description.it_it.txt"))), "made by hand");
-    EXPECT_TRUE(recorder.files.contains(qMakePair(german, FileAction::Written)));
-    EXPECT_TRUE(recorder.skipped.isEmpty()) << recorder.skipped.join(u' ').toStdString();
+    EXPECT_TRUE(second.files.contains(qMakePair(german, FileAction::Written)));
+    EXPECT_TRUE(second.skipped.isEmpty()) << second.skipped.join(u' ').toStdString();
     EXPECT_EQ(names(readZip(result.archive)),
               (QStringList{QStringLiteral("manifest.sii"), QStringLiteral("mod_description.txt"),
                            QStringLiteral("mod_description.de_de.txt"), QStringLiteral("mod_description.it_it.txt"),

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModTestSupport.h"
 
+#include "mod/ModRootFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,12 @@ AccessoryDefinition ModWorkspace::definition() const
     def.accName = QStringLiteral("duck");
     def.menuName = QStringLiteral("Duck charm");
     return def;
+}
+
+PackageContents ownContents(const QString& base)
+{
+    const ModRootFiles root = ownRootFiles();
+    return packageContents(base, [&root](const QString& name) { return root.takes(name); });
 }
 
 void ModWorkspace::add(const QString& relative, const QByteArray& bytes) const
@@ -91,3 +100,59 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     return members;
 }
 #endif
+
+QStringList names(const QList<ZipMember>& members)
+{
+    QStringList list;
+    for (const ZipMember& member : members)
+        list.append(member.name);
+    return list;
+}
+
+QByteArray noise(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator.generate());
+    return bytes;
+}
+
+PackCallbacks PackRecorder::callbacks()
+{
+    PackCallbacks c;
+    c.refuse = [this](const QList<Finding>& found) { refusals = found; };
+    c.packDespite = [this](const QList<Finding>& found) {
+        warnings = found;
+        return packDespite;
+    };
+    c.replaceManifest = [this](const QString& path) {
+        manifestQuestions.append(path);
+        return replaceManifest;
+    };
+    c.fileDone = [this](const QString& path, FileAction action) { files.append({path, action}); };
+    c.skipped = [this](const SkippedItem& item) { skipped.append(item.name); };
+    c.progress = [this](const PackProgress& p) {
+        progress.append(p);
+        return onProgress ? onProgress(p) : true;
+    };
+    c.rootFilesRecorded = [this](const QList<WrittenFile>& files) { rootFilesRecorded = files; };
+    return c;
+}
+
+PackResult pack(const ModWorkspace& ws, const ModDetails& mod, PackRecorder& recorder, const QString& output,
+                const QList<WrittenFile>& earlierRootFiles)
+{
+    PackOptions options;
+    options.output = output;
+    options.earlierRootFiles = earlierRootFiles;
+    return packMod(ws.definition(), mod, options, recorder.callbacks());
+}
+
+QStringList fields(const QList<Finding>& findings)
+{
+    QStringList names;
+    for (const Finding& finding : findings)
+        names.append(finding.field);
+    return names;
+}

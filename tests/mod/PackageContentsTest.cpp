@@ -27,6 +27,8 @@ const char* reasonName(SkipReason reason)
         return "not a file";
     case SkipReason::LinkLoop:
         return "link loop";
+    case SkipReason::BlankTruck:
+        return "blank truck";
     }
     return "?";
 }
@@ -42,7 +44,7 @@ QMap<QString, QString> skippedByName(const PackageContents& contents)
 QStringList packedNames(const PackageContents& contents)
 {
     QStringList names;
-    for (const PackedFile& file : contents.files)
+    for (const PackedFile& file : contents.rootFiles + contents.files)
         names.append(file.name);
     return names;
 }
@@ -78,10 +80,14 @@ TEST(PackageContents, TakesEveryFolderButLeavesOutWhatTheGameMustNotGet)
         {"material/x.RAR", nullptr, "material/x.RAR", "archive"},
         {"readme.txt", nullptr, "readme.txt", "root file"},
         {"duck.pmd", nullptr, "duck.pmd", "root file"},
-        // The mod's own root files: packing adds them itself.
-        {"manifest.sii", nullptr, nullptr},
-        {"mod_icon.jpg", nullptr, nullptr},
-        {"mod_description.txt", nullptr, nullptr},
+        {"mod_description.ja.txt", nullptr, "mod_description.ja.txt", "root file"},
+        // The mod's own root files, and the description's translations.
+        {"manifest.sii", "manifest.sii", nullptr},
+        {"mod_icon.jpg", "mod_icon.jpg", nullptr},
+        {"mod_description.txt", "mod_description.txt", nullptr},
+        {"mod_description.ja_jp.txt", "mod_description.ja_jp.txt", nullptr},
+        // A blank line of the truck list puts "accessory" where a truck goes.
+        {"def/vehicle/truck/accessory/toyhang/duck.sii", nullptr, "def/vehicle/truck/accessory/", "blank truck"},
     };
 
     ModWorkspace ws;
@@ -89,7 +95,7 @@ TEST(PackageContents, TakesEveryFolderButLeavesOutWhatTheGameMustNotGet)
     for (const Case& c : cases)
         ws.add(QString::fromUtf8(c.file), QByteArray(c.file));
 
-    const PackageContents contents = packageContents(ws.base);
+    const PackageContents contents = ownContents(ws.base);
     const QStringList packed = packedNames(contents);
     const QMap<QString, QString> skipped = skippedByName(contents);
     qsizetype expectedPacked = 0;
@@ -108,10 +114,20 @@ TEST(PackageContents, TakesEveryFolderButLeavesOutWhatTheGameMustNotGet)
     EXPECT_EQ(packed.size(), expectedPacked) << packed.join(u' ').toStdString();
     EXPECT_EQ(skipped.size(), expectedSkipped);
 
-    QStringList sorted = packed;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(packed, sorted);
-    for (const PackedFile& file : contents.files) {
+    for (const QList<PackedFile>* part : {&contents.rootFiles, &contents.files}) {
+        QStringList names;
+        for (const PackedFile& file : *part)
+            names.append(file.name);
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(names, sorted);
+    }
+    // What leaves a file out: the file itself or a folder above it.
+    ASSERT_NE(contents.leavingOut(QStringLiteral(".git/objects/ab")), nullptr);
+    EXPECT_EQ(contents.leavingOut(QStringLiteral(".git/objects/ab"))->name, QStringLiteral(".git/"));
+    EXPECT_EQ(contents.leavingOut(QStringLiteral("model/duck/duck.pmd")), nullptr);
+    EXPECT_EQ(contents.leavingOut(QStringLiteral(".gitx")), nullptr);
+    for (const PackedFile& file : contents.rootFiles + contents.files) {
         EXPECT_EQ(file.path, ws.path(file.name));
         EXPECT_EQ(file.size, file.name.toUtf8().size()) << file.name.toStdString();
     }
@@ -130,7 +146,7 @@ TEST(PackageContents, FollowsLinksButNotInCircles)
     ASSERT_TRUE(QFile::link(ws.path(QStringLiteral("nowhere")), ws.path(QStringLiteral("model/broken"))));
     ASSERT_TRUE(QFile::link(shared + QStringLiteral("/texture.dds"), ws.path(QStringLiteral("model/linked.dds"))));
 
-    const PackageContents contents = packageContents(ws.base);
+    const PackageContents contents = ownContents(ws.base);
     EXPECT_EQ(
         packedNames(contents),
         QStringList({DuckDefinition, QStringLiteral("model/linked.dds"), QStringLiteral("model/shared/texture.dds")}));

@@ -19,7 +19,7 @@ struct RunResult {
     int completions = 0;
 };
 
-RunResult runOnce(const Session& session)
+RunResult runOnce(Session& session)
 {
     RunResult run{};
     WriterCallbacks callbacks;

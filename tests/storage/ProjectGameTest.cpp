@@ -64,7 +64,7 @@ TEST_P(SaveGame, WritesTheKeyOnlyForAts)
     if (!c.before.isEmpty())
         writeBytes(path, c.before);
 
-    saveProject(path, Project{smallDefinition(), c.game, {}});
+    saveProject(path, Project{smallDefinition(), c.game, {}, {}});
     EXPECT_EQ(readBytes(path), c.after);
 
     Project loaded;
@@ -97,7 +97,7 @@ TEST(ProjectGame, ETS2ProjectIsWrittenExactlyAsTheDefinitionAloneWouldBe)
     const QString alone = folder.file(QStringLiteral("alone.trnprj"));
     const QString asProject = folder.file(QStringLiteral("project.trnprj"));
     saveProject(alone, editedDefinition());
-    saveProject(asProject, Project{editedDefinition(), Game::Ets2, {}});
+    saveProject(asProject, Project{editedDefinition(), Game::Ets2, {}, {}});
     EXPECT_EQ(readBytes(asProject), readBytes(alone));
 }
 

@@ -195,3 +195,25 @@ TEST(SettingsFile, TheRecentProjectsHaveASectionOfTheirOwnOnceThereIsOne)
     writeBytes(path, "[recentprojects]\nProject1=/a\nProject2=\nProject3=/a\nProject4=/b\nProject6=/c\n");
     EXPECT_EQ(readSettings(folder.path()).recentProjects, (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
 }
+
+TEST(SettingsFile, EachGamesInstallFolderIsKeptOnceChosen)
+{
+    TempFolder folder;
+    const QString path = settingsFilePath(folder.path());
+    writeSettings(folder.path(), someSettings());
+    EXPECT_FALSE(readBytes(path).contains("[Install]")) << "no choice, no section";
+
+    Settings chosen = someSettings();
+    chosen.installFolder(Game::Ats) = QStringLiteral("/home/m/ats mods");
+    writeSettings(folder.path(), chosen);
+    EXPECT_TRUE(readBytes(path).endsWith("[Install]\r\nATSModFolder=/home/m/ats mods\r\n\r\n"));
+    const Settings read = readSettings(folder.path());
+    EXPECT_EQ(read.installFolder(Game::Ats), QStringLiteral("/home/m/ats mods"));
+    EXPECT_EQ(read.installFolder(Game::Ets2), QString());
+
+    // Emptied again: found by default, and the file says so.
+    chosen.installFolder(Game::Ats).clear();
+    writeSettings(folder.path(), chosen);
+    EXPECT_TRUE(readBytes(path).endsWith("[Install]\r\nATSModFolder=\r\n\r\n"));
+    EXPECT_EQ(readSettings(folder.path()), chosen);
+}

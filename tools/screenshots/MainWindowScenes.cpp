@@ -12,8 +12,6 @@
 
 #include <memory>
 
-namespace {
-
 std::unique_ptr<MainWindow> windowWithProject()
 {
     StartupEnvironment environment;
@@ -24,8 +22,6 @@ std::unique_ptr<MainWindow> windowWithProject()
     settle(300);
     return window;
 }
-
-} // namespace
 
 SCENE(main_window)
 {

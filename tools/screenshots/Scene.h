@@ -12,7 +12,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class MainWindow;
 class QMenu;
 
 // Where the stand-in user keeps things; every path is below $HOME, which
@@ -48,6 +50,10 @@ struct SceneRegistration {
     static QImage SCENE_JOIN(scene_, name)(const SceneContext& context);                                               \
     static const SceneRegistration SCENE_JOIN(registration_, name)(#name, SCENE_JOIN(scene_, name));                   \
     static QImage SCENE_JOIN(scene_, name)([[maybe_unused]] const SceneContext& context)
+
+// The main window on the stand-in user's program folder, shown, with the
+// stand-in project open.
+std::unique_ptr<MainWindow> windowWithProject();
 
 // Lets queued events run (layouts, paints, a worker's finished signal) for
 // at least ms milliseconds.

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's packing: the questions before anything is written, the
+// progress, the completion box that says what the package holds, and the
+// install into the mod folder.
+#include "app/MainWindow.h"
+
+#include "app/FolderOpener.h"
+#include "app/MessageBox.h"
+#include "base/TrinketeerError.h"
+#include "definition/Finding.h"
+#include "gamedata/GameLocation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace {
+
+// The progress bar counts bytes; QProgressDialog takes an int.
+constexpr int ProgressSteps = 1000;
+
+int progressStep(const PackProgress& progress)
+{
+    if (progress.bytesTotal > 0)
+        return int(progress.bytesDone * ProgressSteps / progress.bytesTotal);
+    if (progress.filesTotal > 0)
+        return int(progress.filesDone * ProgressSteps / progress.filesTotal);
+    return 0;
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString MainWindow::chooseModFolder()
+{
+    const Game game = session_.game();
+    // The one set in the mod details, even when it is gone: the install then
+    // says so, rather than going elsewhere.
+    if (const QString set = session_.settings().installFolder(game); !set.isEmpty())
+        return set;
+    if (const QString found = defaultModFolder(game); !found.isEmpty())
+        return found;
+    modFolderDialog_.setTitle(tr("ゲームのMODフォルダーを選択してください"));
+    const QStringList chosen = modFolderDialog_.exec();
+    if (chosen.isEmpty())
+        return {};
+    // Kept for the next install; the mod details show and change it.
+    session_.settings().installFolder(game) = chosen.first();
+    return chosen.first();
+}
+
+std::optional<QString> MainWindow::choosePackagePath()
+{
+    const AccessoryDefinition& def = session_.definition();
+    const QString suggested = defaultPackagePath(def.rootFolder);
+    // Packing refuses these with its own words; no place to ask about.
+    if (!refusalText(def).isEmpty() || !QFileInfo(def.rootFolder).isDir() || suggested.isEmpty())
+        return QString();
+    const QFileInfo file(suggested);
+    packageDialog_.setDirectory(file.absolutePath());
+    packageDialog_.setFileName(file.fileName());
+    packageDialog_.setTitle(tr("パッケージの保存先を選択してください"));
+    const QStringList chosen = packageDialog_.exec();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+void MainWindow::pack(bool install)
+{
+    takeFields();
+    // Every question first: a cancelled one leaves nothing written.
+    QString modFolder;
+    if (install) {
+        modFolder = chooseModFolder();
+        if (modFolder.isEmpty())
+            return;
+    }
+    bool writeFirst = false;
+    if (const QStringList outdated = session_.outdatedDefinitions(); !outdated.isEmpty()) {
+        const QString question = tr("定義ファイル %n 個が、プロジェクトの今の値で書き出すものと違います (例: %1)。\n"
+                                    "このままでは古い定義がパッケージに入ります。先に書き出しますか？",
+                                    nullptr, int(outdated.size()))
+                                     .arg(native(outdated.first()));
+        switch (MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNoCancel)) {
+        case MessageBox::Answer::Yes:
+            writeFirst = true;
+            break;
+        case MessageBox::Answer::No:
+            break;
+        default:
+            return;
+        }
+    }
+    const std::optional<QString> output = choosePackagePath();
+    if (!output)
+        return;
+    if (writeFirst && runDefinitions() != RunOutcome::Completed)
+        return;
+
+    QProgressDialog progress(tr("パッケージを作成しています..."), tr("キャンセル"), 0, ProgressSteps, this);
+    progress.setObjectName(QStringLiteral("packProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.reset(); // shown only once the archive is being written
+
+    PackCallbacks callbacks;
+    callbacks.refuse = [this](const QList<Finding>& refusals) {
+        MessageBox::show(this, tr("パッケージを作成できません。"), MessageBox::Icon::Critical, MessageBox::Buttons::Ok,
+                         findingsText(refusals));
+    };
+    callbacks.packDespite = [this](const QList<Finding>& warnings) {
+        const QString question
+            = tr("パッケージ作成前の確認で見つかった問題: %1 件\nこのまま作成しますか？").arg(warnings.size());
+        return MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo,
+                                findingsText(warnings))
+            == MessageBox::Answer::Yes;
+    };
+    callbacks.replaceManifest = [this](const QString& path) {
+        const QString question
+            = tr("「%1」は手書きの manifest.sii のようです。\nMOD情報から作り直して置き換えますか？").arg(native(path));
+        return MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo)
+            == MessageBox::Answer::Yes;
+    };
+    callbacks.progress = [&progress](const PackProgress& now) {
+        if (!progress.isVisible())
+            progress.show();
+        progress.setValue(progressStep(now));
+        // Keeps the window painted and hears the cancel button.
+        QApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    PackOptions options;
+    options.output = *output;
+    const PackResult result = session_.pack(options, callbacks);
+    progress.close();
+    if (result.outcome == PackOutcome::Completed)
+        showPackCompletion(result, install, modFolder);
+}
+
+void MainWindow::showPackCompletion(const PackResult& result, bool install, const QString& modFolder)
+{
+    QString text = tr("パッケージを作成しました。\n%1").arg(native(result.archive));
+    MessageBox::Icon icon = MessageBox::Icon::None;
+    const QStringList files = result.files;
+    const QString archive = result.archive;
+    QList<MessageBox::Action> actions{
+        {tr("内容..."), QStringLiteral("contentsButton"),
+         [this, files, archive] {
+             MessageBox::show(this, tr("%1 に入っているファイル: %2 個").arg(native(archive)).arg(files.size()),
+                              MessageBox::Icon::None, MessageBox::Buttons::Ok, files.join(u'\n'));
+         }},
+        FolderOpener::openFolderAction(QFileInfo(result.archive).absolutePath())};
+    if (install) {
+        try {
+            const QString installed = session_.install(result.archive, modFolder, [this](const QString& path) {
+                const QString question = tr("「%1」は既にあります。置き換えますか？").arg(native(path));
+                return MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo)
+                    == MessageBox::Answer::Yes;
+            });
+            if (!installed.isEmpty()) {
+                text += u'\n' + tr("MODフォルダーにインストールしました。\n%1").arg(native(installed));
+                actions.append(FolderOpener::openFolderAction(modFolder, tr("MODフォルダーを開く")));
+                actions.last().objectName = QStringLiteral("openModFolderButton");
+            } else {
+                text += u'\n' + tr("MODフォルダーのファイルは置き換えませんでした。");
+            }
+        } catch (const TrinketeerError& error) {
+            icon = MessageBox::Icon::Warning;
+            text += QStringLiteral("\n\n")
+                + tr("MODフォルダーにはインストールできませんでした。パッケージは上の場所にあります。\n%1")
+                      .arg(error.message());
+        }
+    }
+    QString detail;
+    if (!result.skipped.isEmpty()) {
+        detail = tr("パッケージに入れなかったもの: %n 件", nullptr, int(result.skipped.size()));
+        for (const SkippedItem& item : result.skipped)
+            detail += QStringLiteral("\n%1 — %2").arg(item.name, skipReasonText(item.reason));
+    }
+    MessageBox::show(this, text, icon, MessageBox::Buttons::Ok, detail, actions);
+}
+
+StaleChoice MainWindow::askRemoveStale(const QStringList& files)
+{
+    QStringList shown;
+    for (const QString& file : files)
+        shown.append(native(file));
+    const QString question
+        = tr("内部アクセサリ名かアクセ種類が前回の実行と違います。前の名前や種類で書き出した %n 個のファイルは、"
+             "残すとパッケージに入り、ゲームに両方のアクセサリが出ます。\n書き出しのあとで削除しますか？",
+             nullptr, int(files.size()));
+    switch (MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNoCancel,
+                             shown.join(u'\n'))) {
+    case MessageBox::Answer::Yes:
+        return StaleChoice::Remove;
+    case MessageBox::Answer::No:
+        return StaleChoice::Keep;
+    default:
+        return StaleChoice::Cancel;
+    }
+}

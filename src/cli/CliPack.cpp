@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// trinketeer-cli pack: the definition files current (or written first with
+// --generate), the checks, the mod's root files, the archive and the
+// install; or, with --list, only what would go in and stay out.
+#include "base/TrinketeerError.h"
+#include "cli/CliCommands.h"
+#include "cli/Console.h"
+#include "gamedata/GameLocation.h"
+#include "mod/ModInstall.h"
+
+#include <QDir>
+
+namespace {
+
+// A pack of files older than the project would put the old accessory into
+// the game.
+QString outdatedText(const QStringList& outdated)
+{
+    QString text = QStringLiteral("%1 differs from what the project's values write now")
+                       .arg(QDir::toNativeSeparators(outdated.first()));
+    if (outdated.size() > 1)
+        text += QStringLiteral(" (and %1 more definition files)").arg(outdated.size() - 1);
+    return text;
+}
+
+} // namespace
+
+int runPack(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+{
+    Session session = openSession(request, request.generate ? defaultTruckLists : DefaultTruckLists{});
+    const Game game = request.game.value_or(session.game());
+    // The game whose own files the definitions may name: the one given, or
+    // the one --generate takes its trucks from.
+    if (!request.gameFolder.isEmpty())
+        session.setGameFolder(request.gameFolder);
+    else if (request.usesGame())
+        session.setGameFolder(findGameFolderForThisUser(game).value_or(QString()));
+    // Before anything is written: a package that cannot be installed as
+    // asked is a failed command.
+    QString modFolder;
+    if (request.install) {
+        modFolder = request.modFolder.isEmpty() ? defaultModFolder(game) : request.modFolder;
+        if (modFolder.isEmpty())
+            throw TrinketeerError(QStringLiteral("the game's mod folder was not found; name it with --mod-folder DIR"));
+    }
+
+    if (request.generate) {
+        if (const int status = generateFiles(session, request); status != ExitCompleted)
+            return status;
+    } else if (const QStringList outdated = session.outdatedDefinitions(); !outdated.isEmpty()) {
+        if (!request.list) {
+            printMessage(outdatedText(outdated)
+                         + QStringLiteral("; nothing packed: write them with generate first, or pack --generate"));
+            return ExitFailed;
+        }
+        printMessage(QStringLiteral("warning: ") + outdatedText(outdated));
+    }
+
+    PackOptions options;
+    options.output = request.output;
+    options.listOnly = request.list;
+    QList<Finding> refusals;
+    PackCallbacks callbacks;
+    callbacks.refuse = [&](const QList<Finding>& found) { refusals = found; };
+    callbacks.packDespite = [&](const QList<Finding>& warnings) {
+        for (const Finding& finding : warnings)
+            printMessage(warningLine(finding));
+        return !request.strict;
+    };
+    callbacks.replaceManifest = [&](const QString&) { return request.replaceManifest; };
+    callbacks.fileDone = [](const QString& path, FileAction action) {
+        const QString verb = action == FileAction::Kept ? QStringLiteral("kept ")
+            : action == FileAction::Removed             ? QStringLiteral("removed ")
+                                                        : QStringLiteral("wrote ");
+        printLine(verb + QDir::toNativeSeparators(path));
+    };
+    callbacks.skipped = [](const SkippedItem& item) {
+        printLine(QStringLiteral("skipped %1: %2").arg(item.name, skipReasonText(item.reason)));
+    };
+
+    const PackResult result = session.pack(options, callbacks);
+    if (const QString& error = session.recordError(); !error.isEmpty())
+        printMessage(QStringLiteral("warning: the project file does not record the files written: ") + error);
+    for (const Finding& finding : refusals)
+        printMessage(finding.text);
+    if (request.list) {
+        for (const QString& name : result.files)
+            printLine(QStringLiteral("would pack ") + name);
+        for (const SkippedItem& item : result.skipped)
+            printLine(QStringLiteral("skipped %1: %2").arg(item.name, skipReasonText(item.reason)));
+        for (const Finding& finding : result.warnings)
+            printMessage(warningLine(finding));
+        const bool failed = result.outcome != PackOutcome::Listed || (request.strict && !result.warnings.isEmpty());
+        return failed ? ExitFailed : ExitCompleted;
+    }
+    if (result.outcome != PackOutcome::Completed) {
+        if (result.outcome == PackOutcome::Declined)
+            printMessage(QStringLiteral("nothing packed: --strict, and the checks found something"));
+        else if (refusals.isEmpty())
+            printMessage(QStringLiteral("nothing packed"));
+        return ExitFailed;
+    }
+    printLine(QStringLiteral("packed %1 files into %2")
+                  .arg(result.files.size())
+                  .arg(QDir::toNativeSeparators(result.archive)));
+
+    if (request.install) {
+        try {
+            const QString installed = session.install(result.archive, modFolder, [](const QString&) { return true; });
+            printLine(QStringLiteral("wrote ") + QDir::toNativeSeparators(installed));
+        } catch (const TrinketeerError& error) {
+            printMessage(QStringLiteral("the package %1 was written, but not installed: %2")
+                             .arg(QDir::toNativeSeparators(result.archive), error.message()));
+            return ExitFailed;
+        }
+    }
+    return ExitCompleted;
+}

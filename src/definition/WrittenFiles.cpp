@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "definition/WrittenFiles.h"
+
+#include "base/FileNameCase.h"
+#include "base/SafeFile.h"
+#include "definition/SiiText.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+QString absoluteFolder(const QString& folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+bool isPlainRelativeName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(u':'))
+        return false;
+    for (const QStringView piece : QStringView(name).split(u'/')) {
+        if (piece.isEmpty() || piece == u"." || piece == u"..")
+            return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool sameIdentity(const RunFiles& run, const AccessoryDefinition& def)
+{
+    return run.accType == def.accType && run.accName == def.accName;
+}
+
+// def/vehicle/truck/<truck>/accessory/<type>/<name>.sii: the truck, or empty
+// when the name is no definition file of that run.
+QString definitionTruck(const RunFiles& run, const QString& name)
+{
+    const QString prefix = QStringLiteral("def/vehicle/truck/");
+    const QString suffix = QStringLiteral("/accessory/%1/%2.sii").arg(run.accType, run.accName);
+    if (!name.startsWith(prefix) || !name.endsWith(suffix) || name.size() <= prefix.size() + suffix.size())
+        return {};
+    const QString truck = name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return truck.contains(u'/') ? QString() : truck;
+}
+
+// The file at path is still what that run made of it.
+bool isStillFrom(const RunFiles& run, const WrittenFile& file, const QString& path)
+{
+    const std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return false;
+    if (contentHash(*bytes) == file.sha256)
+        return true;
+    const QString truck = definitionTruck(run, file.name);
+    if (truck.isEmpty())
+        return false;
+    AccessoryDefinition written;
+    written.accType = run.accType;
+    written.accName = run.accName;
+    return isDefinitionWrittenFor(*bytes, written, truck);
+}
+
+QString removeErrorText(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("WrittenFiles", "ファイル \"%1\" を削除できません。%2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+QString contentHash(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QString recordedFilePath(const QString& baseFolder, const QString& name)
+{
+    if (baseFolder.isEmpty() || !isPlainRelativeName(name))
+        return {};
+    const QString base = absoluteFolder(baseFolder);
+    const QString path = base + u'/' + name;
+    const QString canonicalBase = QFileInfo(base).canonicalFilePath();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonicalBase.isEmpty() || canonical.isEmpty() || !canonical.startsWith(canonicalBase + u'/', FileNameCase))
+        return {};
+    return path;
+}
+
+std::optional<WrittenFile> writtenFile(const QString& baseFolder, const QString& path)
+{
+    const QString base = absoluteFolder(baseFolder);
+    const QString name = QDir(base).relativeFilePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (!isPlainRelativeName(name))
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return WrittenFile{name, contentHash(*bytes)};
+}
+
+bool isStillAsWritten(const QString& baseFolder, const WrittenFile& file)
+{
+    const QString path = recordedFilePath(baseFolder, file.name);
+    if (path.isEmpty())
+        return false;
+    const std::optional<QByteArray> bytes = readBytes(path);
+    return bytes && contentHash(*bytes) == file.sha256;
+}
+
+QStringList staleRunFiles(const WrittenRecord& record, const AccessoryDefinition& def)
+{
+    // A file that this name and type also wrote (an icon two names share)
+    // is theirs now.
+    QSet<QString> current;
+    for (const RunFiles& run : record.runs) {
+        if (sameIdentity(run, def)) {
+            for (const WrittenFile& file : run.files)
+                current.insert(file.name);
+        }
+    }
+    QStringList stale;
+    for (const RunFiles& run : record.runs) {
+        if (sameIdentity(run, def))
+            continue;
+        for (const WrittenFile& file : run.files) {
+            const QString path = recordedFilePath(def.rootFolder, file.name);
+            if (!path.isEmpty() && !current.contains(file.name) && !stale.contains(path)
+                && isStillFrom(run, file, path))
+                stale.append(path);
+        }
+    }
+    return stale;
+}
+
+void recordRun(WrittenRecord& record, const AccessoryDefinition& def, const QStringList& written,
+               const QStringList& removed)
+{
+    QList<WrittenFile> added;
+    for (const QString& path : written) {
+        if (const std::optional<WrittenFile> file = writtenFile(def.rootFolder, path))
+            added.append(*file);
+    }
+    QSet<QString> gone;
+    for (const QString& path : removed) {
+        if (const QString name = QDir(absoluteFolder(def.rootFolder)).relativeFilePath(path); isPlainRelativeName(name))
+            gone.insert(name);
+    }
+    for (const WrittenFile& file : added)
+        gone.insert(file.name); // taken over by this run
+
+    QList<RunFiles> runs;
+    bool hasCurrent = false;
+    for (const RunFiles& run : record.runs) {
+        const bool isCurrent = sameIdentity(run, def);
+        RunFiles kept{run.accType, run.accName, {}};
+        for (const WrittenFile& file : run.files) {
+            const QString path = recordedFilePath(def.rootFolder, file.name);
+            if (gone.contains(file.name) || path.isEmpty() || (!isCurrent && !isStillFrom(run, file, path)))
+                continue;
+            kept.files.append(file);
+        }
+        if (isCurrent) {
+            kept.files.append(added);
+            hasCurrent = true;
+        }
+        if (!kept.files.isEmpty())
+            runs.append(kept);
+    }
+    if (!hasCurrent && !added.isEmpty())
+        runs.append(RunFiles{def.accType, def.accName, added});
+    record.runs = runs;
+}
+
+Removal removeWrittenFiles(const QString& baseFolder, const QStringList& paths)
+{
+    const QString base = absoluteFolder(baseFolder);
+    Removal removal;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (!file.remove()) {
+            removal.errors.append(removeErrorText(path, file.errorString()));
+            continue;
+        }
+        removal.removed.append(path);
+        // The folders the file leaves empty go too, never the base folder.
+        QString folder = QFileInfo(path).absolutePath();
+        while (folder.startsWith(base + u'/', FileNameCase) && QDir().rmdir(folder))
+            folder = QFileInfo(folder).absolutePath();
+    }
+    return removal;
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What runs and packing wrote below the base folder, as the project keeps it,
+// so that the files the project no longer makes (those of an accessory
+// renamed or moved to another type, a description cleared) can be found and
+// removed: only while their bytes show that this program wrote them, and
+// never outside the base folder.
+
+#include "definition/AccessoryDefinition.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct WrittenFile {
+    QString name;   // relative to the base folder, '/' between the pieces
+    QString sha256; // of the bytes written, in hexadecimal
+
+    bool operator==(const WrittenFile&) const = default;
+};
+
+// The files that runs wrote for one internal name and type: definition files
+// and whatever else a run makes for the accessory.
+struct RunFiles {
+    QString accType;
+    QString accName;
+    QList<WrittenFile> files;
+
+    bool operator==(const RunFiles&) const = default;
+};
+
+struct WrittenRecord {
+    QList<RunFiles> runs;      // one per internal name and type
+    QList<WrittenFile> packed; // the mod's root files that packing wrote
+
+    bool isEmpty() const { return runs.isEmpty() && packed.isEmpty(); }
+    bool operator==(const WrittenRecord&) const = default;
+};
+
+// The SHA-256 of bytes in hexadecimal.
+QString contentHash(const QByteArray& bytes);
+
+// The file a record's name stands for below baseFolder: empty when the name
+// is not a plain relative path (absolute, a drive, "." or "..", a
+// backslash), or when, links followed, it leads out of the base folder.
+QString recordedFilePath(const QString& baseFolder, const QString& name);
+// The entry for the file at path as it is now: its name below baseFolder
+// and the hash of its bytes. Nothing when it is not below the base folder or
+// cannot be read.
+std::optional<WrittenFile> writtenFile(const QString& baseFolder, const QString& path);
+// Whether the file is still there with exactly the bytes that were written.
+bool isStillAsWritten(const QString& baseFolder, const WrittenFile& file);
+
+// The files that runs for another internal name or type than def's wrote and
+// that are still theirs: as written, or, for a definition file, still one
+// this program wrote for that name and type (SiiText's first line and unit
+// name), as a mod maker's own edit of it leaves it. Absolute paths, in the
+// record's order.
+QStringList staleRunFiles(const WrittenRecord& record, const AccessoryDefinition& def);
+
+// The record after a run of def that wrote the files at written and removed
+// those at removed (absolute paths): the run's entries take the new hashes,
+// and entries whose files are gone, or are no longer another run's, are
+// forgotten.
+void recordRun(WrittenRecord& record, const AccessoryDefinition& def, const QStringList& written,
+               const QStringList& removed);
+
+struct Removal {
+    QStringList removed; // absolute paths
+    QStringList errors;  // one text per file that could not be removed
+};
+// Removes the files at paths (below baseFolder) and the folders that this
+// leaves empty, up to the base folder, which always stays.
+Removal removeWrittenFiles(const QString& baseFolder, const QStringList& paths);

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mod/GameReferences.h"
+
+#include "definition/DefinitionChecks.h"
+#include "gamedata/SiiUnits.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <optional>
+
+namespace {
+
+// At most this many trucks are named in one finding; the rest are counted.
+constexpr qsizetype TrucksNamed = 5;
+// A .tobj: 40 bytes of header, the path's length as a 64-bit number, the path.
+constexpr qsizetype TextureObjectHeader = 40;
+
+struct Reference {
+    QString path;  // game path without the leading slash
+    QString field; // MenuModel, MenuUKModel, IncludeFile, MenuIcon
+    QString via;   // the package's file that names it, when it is not the definition file
+    QStringList trucks;
+};
+
+QString folderOf(const QString& name)
+{
+    const qsizetype slash = name.lastIndexOf(u'/');
+    return slash < 0 ? QString() : name.first(slash);
+}
+
+// A value as the game reads it from a file in folder: from the root when it
+// starts with '/', else from the file's folder. Nothing for an empty value or
+// one that leads out of the mod, which the checks before a run name.
+std::optional<QString> gamePath(const QString& value, const QString& folder)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    const QString joined = value.startsWith(u'/') ? value.sliced(1) : folder.isEmpty() ? value : folder + u'/' + value;
+    const QString clean = QDir::cleanPath(joined);
+    if (clean.isEmpty() || clean == QLatin1String(".") || clean.startsWith(QLatin1String("../"))
+        || clean == QLatin1String("..") || clean.startsWith(u'/'))
+        return std::nullopt;
+    return clean;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "@include "x"" lines, which readSiiUnits passes over.
+QStringList includes(const QByteArray& bytes)
+{
+    static const QRegularExpression include(QStringLiteral("^[ \\t]*@include[ \\t]*:?[ \\t]*\"([^\"]*)\""),
+                                            QRegularExpression::MultilineOption);
+    QStringList values;
+    for (auto it = include.globalMatch(QString::fromUtf8(bytes)); it.hasNext();)
+        values.append(it.next().captured(1));
+    return values;
+}
+
+// The texture object a material names: "source" in the current form, a
+// "texture" value that is a .tobj in the older one.
+QString materialTexture(const QByteArray& bytes)
+{
+    static const QRegularExpression source(QStringLiteral("\\bsource\\s*:\\s*\"([^\"]*)\""));
+    static const QRegularExpression texture(QStringLiteral("\\btexture\\s*:\\s*\"([^\"]*\\.tobj)\""),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString::fromUtf8(bytes);
+    if (const QRegularExpressionMatch match = source.match(text); match.hasMatch())
+        return match.captured(1);
+    return texture.match(text).captured(1);
+}
+
+// The texture a texture object names.
+QString textureObjectPath(const QByteArray& bytes)
+{
+    if (bytes.size() < TextureObjectHeader + 8)
+        return {};
+    const auto length = qFromLittleEndian<quint64>(bytes.constData() + TextureObjectHeader);
+    const qsizetype start = TextureObjectHeader + 8;
+    if (length > static_cast<quint64>(bytes.size() - start))
+        return {};
+    return QString::fromUtf8(bytes.sliced(start, static_cast<qsizetype>(length)));
+}
+
+class References {
+public:
+    void add(const std::optional<QString>& path, const QString& field, const QString& via, const QStringList& trucks)
+    {
+        if (!path)
+            return;
+        auto it = std::find_if(all_.begin(), all_.end(),
+                               [&](const Reference& r) { return r.path == *path && r.field == field && r.via == via; });
+        if (it == all_.end())
+            it = all_.insert(all_.end(), Reference{*path, field, via, {}});
+        for (const QString& truck : trucks) {
+            if (!it->trucks.contains(truck))
+                it->trucks.append(truck);
+        }
+    }
+    QList<Reference>& all() { return all_; }
+
+private:
+    QList<Reference> all_;
+};
+
+QString fieldText(const Reference& reference)
+{
+    QString label;
+    if (reference.field == QLatin1String("MenuModel"))
+        label = QCoreApplication::translate("GameReferences", "モデルファイル");
+    else if (reference.field == QLatin1String("MenuUKModel"))
+        label = QCoreApplication::translate("GameReferences", "モデルファイル(UK)");
+    else if (reference.field == QLatin1String("IncludeFile"))
+        label = QCoreApplication::translate("GameReferences", "include設定");
+    else
+        label = QStringLiteral("icon");
+    QString text = QStringLiteral("%1 (%2)").arg(label, reference.field);
+    if (!reference.via.isEmpty())
+        text = QCoreApplication::translate("GameReferences", "%1 の /%2 が名指すファイル").arg(text, reference.via);
+    QStringList trucks = reference.trucks.first(std::min(TrucksNamed, reference.trucks.size()));
+    if (reference.trucks.size() > TrucksNamed)
+        trucks.append(
+            QCoreApplication::translate("GameReferences", "ほか %1 台").arg(reference.trucks.size() - TrucksNamed));
+    return QCoreApplication::translate("GameReferences", "%1, トラック %2")
+        .arg(text, trucks.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+GameFileLookup gameFileLookup(GameMount& mount)
+{
+    return [&mount](const QString& path) {
+        return std::any_of(mount.archives.begin(), mount.archives.end(), [&](MountedArchive& mounted) {
+            return mounted.origin != ArchiveOrigin::Mod && mounted.archive->isFile(path);
+        });
+    };
+}
+
+ReferenceFindings checkReferences(const QList<PackedDefinition>& definitions, const PackageContents& contents,
+                                  const GameFileLookup& inGame)
+{
+    References references;
+    for (const PackedDefinition& definition : definitions) {
+        const QByteArray bytes = readFile(definition.file.path);
+        const QString folder = folderOf(definition.file.name);
+        const QStringList truck{definition.truck};
+        for (const SiiUnit& unit : readSiiUnits(bytes)) {
+            for (const auto& [name, value] : unit.attributes) {
+                if (name == QLatin1String("interior_model"))
+                    references.add(gamePath(value, folder), QStringLiteral("MenuModel"), {}, truck);
+                else if (name == QLatin1String("interior_model_uk"))
+                    references.add(gamePath(value, folder), QStringLiteral("MenuUKModel"), {}, truck);
+                else if (name == QLatin1String("icon") && !value.isEmpty())
+                    references.add(gamePath(QStringLiteral("/material/ui/accessory/%1.mat").arg(value), {}),
+                                   QStringLiteral("MenuIcon"), {}, truck);
+            }
+        }
+        for (const QString& include : includes(bytes))
+            references.add(gamePath(include, folder), QStringLiteral("IncludeFile"), {}, truck);
+    }
+
+    QHash<QString, const PackedFile*> packed;
+    for (const QList<PackedFile>* files : {&contents.rootFiles, &contents.files}) {
+        for (const PackedFile& file : *files)
+            packed.insert(file.name, &file);
+    }
+    ReferenceFindings findings;
+    // The icon's material names a texture object, which names a texture:
+    // those the package holds are followed as they are met.
+    for (qsizetype i = 0; i < references.all().size(); ++i) {
+        const Reference reference = references.all()[i];
+        const QString shown = u'/' + reference.path;
+        if (const PackedFile* file = packed.value(reference.path)) {
+            const QString folder = folderOf(reference.path);
+            if (reference.path.endsWith(QLatin1String(".mat")))
+                references.add(gamePath(materialTexture(readFile(file->path)), folder), reference.field, reference.path,
+                               reference.trucks);
+            else if (reference.path.endsWith(QLatin1String(".tobj")))
+                references.add(gamePath(textureObjectPath(readFile(file->path)), folder), reference.field,
+                               reference.path, reference.trucks);
+            continue;
+        }
+        if (const SkippedItem* out = contents.leavingOut(reference.path)) {
+            findings.refusals.append(Finding{
+                reference.field,
+                QCoreApplication::translate("GameReferences",
+                                            "「%1」(%2) はベースパスにありますが、パッケージに入りません: %3。ゲーム"
+                                            "はこのファイルを見つけられません。ルート以外のフォルダ (/model/… など) "
+                                            "に置いて、パスを直してください。")
+                    .arg(shownInFinding(shown), fieldText(reference), skipReasonText(out->reason))});
+            continue;
+        }
+        if (inGame && inGame(reference.path))
+            continue;
+        const QString text = inGame
+            ? QCoreApplication::translate(
+                "GameReferences",
+                "「%1」(%2) はパッケージにもゲームにもありません。ゲームはこのファイルを見つけ"
+                "られません。ファイルを mod のフォルダに置くか、パスを直してください。")
+            : QCoreApplication::translate(
+                "GameReferences",
+                "「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストール"
+                "されたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そう"
+                "でなければファイルを mod のフォルダに置くか、パスを直してください。");
+        findings.warnings.append(Finding{reference.field, text.arg(shownInFinding(shown), fieldText(reference))});
+    }
+    return findings;
+}

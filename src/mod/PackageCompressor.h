@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The files of a package read and compressed on every core, ahead of the one
+// thread that writes the archive. A file is cut into pieces of a mebibyte, so
+// that one large texture keeps every core busy too; each piece is deflated
+// with the end of the piece before it as its dictionary and ends on a byte
+// boundary, so the pieces joined are one deflate stream of about the size a
+// single pass would give. The writer takes the pieces in archive order;
+// workers run at most a bounded amount ahead of it.
+
+#include "mod/PackageContents.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// How a file is packed, told by its first bytes: stored when deflate saves
+// too little to be worth the game's time (an already compressed picture or
+// sound); deflated fast when that is no larger than deflating thoroughly (zlib's
+// level 1 against 6: noisy textures), which takes a fraction of the time;
+// else deflated thoroughly.
+enum class DeflateChoice { Store, Fast, Thorough };
+DeflateChoice chooseDeflate(const QByteArray& sample);
+
+class PackageCompressor {
+public:
+    // One piece of a file as the writer takes it.
+    struct Piece {
+        QByteArray data;      // deflated, or the bytes themselves when the file is stored
+        quint32 crc = 0;      // CRC-32 of the piece's own bytes
+        qint64 inputSize = 0; // the piece's bytes before compression
+        bool first = false;
+        bool last = false;
+        // Set on a file's first piece.
+        bool deflated = false;
+        QDateTime modified;
+    };
+
+    // Starts the workers (threads: 0 for one per core).
+    explicit PackageCompressor(const QList<PackedFile>& files, int threads = 0);
+    // Stops the workers; pieces not taken are dropped.
+    ~PackageCompressor();
+    PackageCompressor(const PackageCompressor&) = delete;
+    PackageCompressor& operator=(const PackageCompressor&) = delete;
+
+    // The pieces of all files in archive order: a file's pieces follow one
+    // another, first to last. Blocks until the next one is ready. Throws
+    // TrinketeerError naming a file that could not be read.
+    Piece next();
+    // Whether every piece was taken.
+    bool done() const;
+
+private:
+    struct Task {
+        qsizetype file = 0;
+        qint64 offset = 0;
+        qint64 length = 0;
+        bool first = false;
+        bool last = false;
+    };
+    struct Result {
+        bool ready = false;
+        QString error;
+        Piece piece;
+    };
+    // Unknown until the file's first piece has been looked at.
+    enum class Method { Unknown, Fast, Thorough, Store, Failed };
+
+    void work();
+    Result compress(const Task& task);
+    Method methodOf(qsizetype file);
+    void decide(qsizetype file, Method method);
+
+    QList<PackedFile> files_;
+    std::vector<Task> tasks_;
+    std::vector<Result> results_;
+    std::vector<Method> methods_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    size_t nextTask_ = 0;    // the next one a worker takes
+    size_t nextTaken_ = 0;   // the next one the writer takes
+    qint64 bytesAhead_ = 0;  // taken by workers, not yet by the writer
+    size_t piecesAhead_ = 0; // the most pieces workers may hold for the writer
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/WrittenRecordFile.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString Written = QStringLiteral("Written");
+const QString Packed = QStringLiteral("Packed");
+const QString Count = QStringLiteral("Count");
+
+// "File00" … "File99", then "File100".
+QString numbered(const char* prefix, qsizetype index)
+{
+    return QLatin1String(prefix) + QStringLiteral("%1").arg(index, 2, 10, QChar(u'0'));
+}
+
+// A count no project of ours can reach stands for a damaged file.
+constexpr qint32 MaxEntries = 1'000'000;
+
+qint32 entryCount(const KeyValueFile& store, const QString& section)
+{
+    return std::clamp(store.readNumber(section, Count, 0), 0, MaxEntries);
+}
+
+WrittenFile readFile(const KeyValueFile& store, const QString& section, qsizetype i)
+{
+    return WrittenFile{store.readText(section, numbered("File", i), QString()),
+                       store.readText(section, numbered("Sha", i), QString())};
+}
+
+void clearSection(KeyValueFile& store, const QString& section)
+{
+    for (const KeyValueFile::Section& stored : store.sections()) {
+        if (stored.name.compare(section, Qt::CaseInsensitive) != 0)
+            continue;
+        QStringList keys;
+        for (const KeyValueFile::Entry& entry : stored.entries)
+            keys.append(entry.key.toString());
+        for (const QString& key : keys)
+            store.removeKey(section, key);
+    }
+}
+
+bool hasSection(const KeyValueFile& store, const QString& section)
+{
+    const std::vector<KeyValueFile::Section> sections = store.sections();
+    return std::any_of(sections.cbegin(), sections.cend(), [&](const KeyValueFile::Section& stored) {
+        return stored.name.compare(section, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+WrittenRecord readWrittenRecord(const KeyValueFile& store)
+{
+    WrittenRecord record;
+    const qint32 written = entryCount(store, Written);
+    for (qint32 i = 0; i < written; ++i) {
+        const WrittenFile file = readFile(store, Written, i);
+        const QString type = store.readText(Written, numbered("Category", i), QString());
+        const QString name = store.readText(Written, numbered("AccName", i), QString());
+        if (file.name.isEmpty())
+            continue;
+        auto run = std::find_if(record.runs.begin(), record.runs.end(),
+                                [&](const RunFiles& r) { return r.accType == type && r.accName == name; });
+        if (run == record.runs.end())
+            run = record.runs.insert(record.runs.end(), RunFiles{type, name, {}});
+        run->files.append(file);
+    }
+    const qint32 packed = entryCount(store, Packed);
+    for (qint32 i = 0; i < packed; ++i) {
+        if (const WrittenFile file = readFile(store, Packed, i); !file.name.isEmpty())
+            record.packed.append(file);
+    }
+    return record;
+}
+
+void writeWrittenRecord(KeyValueFile& store, const WrittenRecord& record)
+{
+    qint32 written = 0;
+    for (const RunFiles& run : record.runs)
+        written += static_cast<qint32>(run.files.size());
+    if (written > 0 || hasSection(store, Written)) {
+        clearSection(store, Written);
+        store.writeNumber(Written, Count, written);
+        qint32 i = 0;
+        for (const RunFiles& run : record.runs) {
+            for (const WrittenFile& file : run.files) {
+                store.writeText(Written, numbered("Category", i), run.accType);
+                store.writeText(Written, numbered("AccName", i), run.accName);
+                store.writeText(Written, numbered("File", i), file.name);
+                store.writeText(Written, numbered("Sha", i), file.sha256);
+                ++i;
+            }
+        }
+    }
+    if (!record.packed.isEmpty() || hasSection(store, Packed)) {
+        clearSection(store, Packed);
+        store.writeNumber(Packed, Count, static_cast<qint32>(record.packed.size()));
+        for (qsizetype i = 0; i < record.packed.size(); ++i) {
+            store.writeText(Packed, numbered("File", i), record.packed[i].name);
+            store.writeText(Packed, numbered("Sha", i), record.packed[i].sha256);
+        }
+    }
+}
+
+void saveWrittenRecord(const QString& path, const WrittenRecord& record)
+{
+    KeyValueFile store(path);
+    writeWrittenRecord(store, record);
+    store.writeBack();
+}
