@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
-#include "app/InstalledTrucksReader.h"
+#include "app/GameTruckReader.h"
 #include "app/MaxLengthValidator.h"
 #include "app/MessageBox.h"
 #include "app/PreviewWindow.h"
@@ -26,8 +26,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace {
+
+// The findings question before a run: write all the same, write only the
+// trucks that have the type (when some do not), or write nothing.
+FindingsAnswer askWriteDespite(QWidget* parent, const QList<Finding>& findings, const QStringList& withoutType)
+{
+    const QString question
+        = MainWindow::tr("書き出す前の確認で見つかった問題: %1 件\nこのまま書き出しますか？").arg(findings.size());
+    const QString onlySome = withoutType.isEmpty() ? QString() : MainWindow::tr("種類のあるトラックだけ");
+    switch (MessageBox::show(parent, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo,
+                             findingsText(findings), onlySome)) {
+    case MessageBox::Answer::Yes:
+        return FindingsAnswer::WriteAll;
+    case MessageBox::Answer::Other:
+        return FindingsAnswer::OnlyWithType;
+    default:
+        return FindingsAnswer::WriteNothing;
+    }
+}
 
 constexpr int AccNameMaxLength = 11;
 constexpr int ClientWidth = 648;
@@ -77,14 +96,22 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
 
     currentProjectLabel_ = new QLabel(this);
     currentProjectLabel_->setObjectName(QStringLiteral("projectPathLabel"));
-    currentProjectLabel_->setFixedWidth(430);
+    currentProjectLabel_->setFixedWidth(ProjectPathWidth);
     truckStatusLabel_ = new QLabel(this);
     truckStatusLabel_->setObjectName(QStringLiteral("truckStatusLabel"));
     truckStatusLabel_->setFixedWidth(170);
+    cancelTruckReadingButton_ = new QToolButton(this);
+    cancelTruckReadingButton_->setObjectName(QStringLiteral("cancelTruckReadingButton"));
+    cancelTruckReadingButton_->setAutoRaise(true);
+    cancelTruckReadingButton_->hide();
     statusBar()->addWidget(currentProjectLabel_);
     statusBar()->addWidget(truckStatusLabel_);
-    gameTrucksReader_ = new InstalledTrucksReader(this);
-    connect(gameTrucksReader_, &InstalledTrucksReader::finished, this, [this] { takeGameTrucks(); });
+    statusBar()->addWidget(cancelTruckReadingButton_);
+    session_.setUserFolders(environment.userFolders);
+    gameTrucksReader_ = new GameTruckReader(this);
+    connect(gameTrucksReader_, &GameTruckReader::finished, this, [this] { takeGameTrucks(); });
+    connect(gameTrucksReader_, &GameTruckReader::progress, this, [this] { showTruckStatus(); });
+    connect(cancelTruckReadingButton_, &QToolButton::clicked, this, &MainWindow::cancelTruckReading);
     statusBar()->setFixedHeight(StatusBarHeight);
 
     ui->clientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
@@ -134,7 +161,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     checkTruckDataUpdate();
     // The lists are read again before every run; reading them now makes the
     // user's empty list where it belongs and stops on a list that cannot be read.
-    session_.trucks();
+    session_.listedTrucks();
     refreshTruckSource();
 }
 
@@ -237,17 +264,14 @@ void MainWindow::writeDefinitions()
     callbacks.complete = [this](const QString& message) {
         MessageBox::show(this, message, MessageBox::Icon::None, MessageBox::Buttons::Ok);
     };
-    callbacks.writeDespite = [this](const QList<Finding>& findings) {
-        const QString question
-            = tr("書き出す前の確認で見つかった問題: %1 件\nこのまま書き出しますか？").arg(findings.size());
-        return MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo,
-                                findingsText(findings))
-            == MessageBox::Answer::Yes;
+    callbacks.writeDespite = [this](const QList<Finding>& findings, const QStringList& withoutType) {
+        return askWriteDespite(this, findings, withoutType);
     };
     WriterOptions options;
     options.askBeforeOverwrite = ui->confirmOverwriteCheck->isChecked();
     takeFields();
-    requireGameTrucks();
+    if (!waitForGameTrucks())
+        return;
     session_.run(options, callbacks);
     showTruckStatus(); // the run read the lists afresh
 }
@@ -269,8 +293,9 @@ void MainWindow::showAbout()
 void MainWindow::showPreview()
 {
     takeFields();
-    requireGameTrucks();
-    PreviewWindow preview(this, session_.definition(), session_.trucks());
+    if (!waitForGameTrucks())
+        return;
+    PreviewWindow preview(this, session_.definition(), session_.trucks(), session_.check());
     preview.exec();
 }
 

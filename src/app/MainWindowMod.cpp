@@ -48,7 +48,7 @@ void MainWindow::packAndInstallMod()
 
 QString MainWindow::chooseModFolder()
 {
-    const QString found = defaultModFolder(session_.game());
+    const QString found = defaultModFolder(session_.game(), environment_.userFolders);
     if (!found.isEmpty())
         return found;
     modFolderDialog_.setTitle(tr("ゲームのMODフォルダーを選択してください"));

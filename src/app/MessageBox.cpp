@@ -87,7 +87,7 @@ void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
 // A Yes/No question with a list below its text, too long for a message box:
 // wide enough for paragraphs, scrolling when there are many. No is the
 // default, and closing the box answers No.
-Answer askWithDetail(QWidget* parent, const QString& text, Icon icon, const QString& detail)
+Answer askWithDetail(QWidget* parent, const QString& text, Icon icon, const QString& detail, const QString& otherText)
 {
     QDialog box(parent);
     Ui::DetailedQuestion ui;
@@ -106,22 +106,32 @@ Answer askWithDetail(QWidget* parent, const QString& text, Icon icon, const QStr
     ui.detailView->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
     QPushButton* yes = ui.buttonBox->button(QDialogButtonBox::Yes);
     QPushButton* no = ui.buttonBox->button(QDialogButtonBox::No);
+    QPushButton* other = otherText.isEmpty() ? nullptr : ui.buttonBox->addButton(otherText, QDialogButtonBox::ActionRole);
     no->setDefault(true);
     no->setFocus();
-    if (testState().enabled)
-        return answerFromQueue(Shown{box.windowTitle(), text, icon, Buttons::YesNo, {yes->text(), no->text()}, detail});
+    if (testState().enabled) {
+        QStringList buttonTexts{yes->text(), no->text()};
+        if (other)
+            buttonTexts.append(other->text());
+        return answerFromQueue(Shown{box.windowTitle(), text, icon, Buttons::YesNo, buttonTexts, detail});
+    }
 
-    QObject::connect(ui.buttonBox, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    QObject::connect(ui.buttonBox, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-    return box.exec() == QDialog::Accepted ? Answer::Yes : Answer::No;
+    Answer answer = Answer::No;
+    QObject::connect(ui.buttonBox, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* clicked) {
+        answer = clicked == yes ? Answer::Yes : clicked == other ? Answer::Other : Answer::No;
+        box.accept();
+    });
+    box.exec();
+    return answer;
 }
 
 } // namespace
 
-Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail)
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail,
+            const QString& otherButton)
 {
     if (!detail.isEmpty() && buttons == Buttons::YesNo)
-        return askWithDetail(parent, text, icon, detail);
+        return askWithDetail(parent, text, icon, detail, otherButton);
 
     // Built in test mode too, so a test reads the buttons' texts from the
     // real box (Qt's own translation gives them).

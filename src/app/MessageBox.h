@@ -15,14 +15,16 @@ namespace MessageBox {
 
 enum class Icon { None, Warning, Critical };
 enum class Buttons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
-enum class Answer { Ok, Yes, No, Cancel, Save, Discard };
+enum class Answer { Ok, Yes, No, Cancel, Save, Discard, Other };
 
 // Shows a modal box captioned with the application's name. Closing a
 // Yes/No/Cancel or Save/Discard/Cancel box without choosing answers Cancel; closing a Yes/No box,
 // whose default is No, answers No. A Yes/No question shows its detail open
 // below the text, in a field that scrolls when it is long; other boxes keep
-// it behind Qt's details button.
-Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail = QString());
+// it behind Qt's details button. A Yes/No question with detail may offer a
+// third answer between the two (otherButton: its text; Answer::Other).
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail = QString(),
+            const QString& otherButton = QString());
 
 // The general error report: critical icon, OK.
 void showError(QWidget* parent, const QString& text);
@@ -36,7 +38,7 @@ struct Shown {
     QString text;
     Icon icon;
     Buttons buttons;
-    QStringList buttonTexts; // the real box's, in the order Yes, No, Save, Discard, Cancel, OK
+    QStringList buttonTexts; // the real box's, in the order Yes, No, Save, Discard, Cancel, OK; a third answer last
     QString detail;
 };
 

@@ -47,7 +47,8 @@ QString destination(const AccessoryDefinition& def, const QString& truck)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks)
+PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks,
+                             const QList<Finding>& findings)
     : QDialog(owner)
     , ui(std::make_unique<Ui::PreviewWindow>())
     , definition_(definition)
@@ -64,7 +65,6 @@ PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definiti
     ui->pathLabel->setFont(monospace);
     ui->textView->setTabStopDistance(TabWidth * QFontMetricsF(monospace).horizontalAdvance(u' '));
 
-    const QList<Finding> findings = checkDefinition(definition_, trucks_);
     ui->findingsView->setPlainText(findings.isEmpty() ? tr("問題は見つかりませんでした。") : findingsText(findings));
     const QFontMetrics findingsMetrics(ui->findingsView->font());
     ui->findingsView->setFixedHeight(FindingsLines * findingsMetrics.lineSpacing()

@@ -3,6 +3,7 @@
 
 #include "base/TrinketeerError.h"
 #include "cli/CliGame.h"
+#include "storage/SettingsFile.h"
 #include "cli/Console.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
@@ -20,12 +21,13 @@
 
 namespace {
 
-// The project and the truck lists as the window's session holds them. The
-// lists named with --trucks must exist; without them the window's lists of
-// the game are read, a missing one as empty, and nothing is created. With the
-// game as the source, its trucks come first and only the user's own list
-// joins them.
-Session openSession(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+// The project, the truck source and the truck lists as the window's session
+// holds them. The lists named with --trucks must exist; without them the
+// window's lists of the game are read, a missing one as empty, and nothing
+// is created. The source is the settings file's choice for the game, or the
+// game as the options say; with the game as the source, its trucks come
+// first and only the user's own list (or the --trucks files) joins them.
+Session openSession(const CliRequest& request, const CliEnvironment* environment)
 {
     Session session{QString()};
     SessionCallbacks callbacks;
@@ -34,22 +36,25 @@ Session openSession(const CliRequest& request, const DefaultTruckLists& defaultT
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
     session.openExisting(request.project);
-
-    const Game game = request.game.value_or(session.game());
-    if (!defaultTruckLists) {
+    if (!environment) {
         // A command that reads no truck list (pack).
         return session;
     }
+
+    const Game game = request.game.value_or(session.game());
+    session.setGame(game);
+    const Settings saved = readSettings(environment->programFolder());
+    session.settings().trucks(game) = runTruckSource(request, saved.trucks(game));
+    session.setUserFolders(environment->user);
     if (request.truckFiles.isEmpty()) {
-        QStringList defaults = defaultTruckLists(game);
-        if (request.usesGame())
+        QStringList defaults = environment->defaultTruckLists(game);
+        if (session.readsTheGame())
             defaults = defaults.mid(defaults.size() - 1);
         session.setTruckListFiles(defaults, MissingList::ReadAsEmpty);
     } else {
         session.setTruckListFiles(request.truckFiles, MissingList::Refuse);
     }
-    if (request.usesGame())
-        session.setGameTrucks(gameTruckSet(request, game));
+    readSessionGameTrucks(session);
     return session;
 }
 
@@ -60,9 +65,9 @@ QString warningLine(const Finding& finding)
 
 } // namespace
 
-int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+int runGenerate(const CliRequest& request, const CliEnvironment& environment)
 {
-    const Session session = openSession(request, defaultTruckLists);
+    const Session session = openSession(request, &environment);
 
     WriterOptions options;
     options.keepExisting = request.keepExisting;
@@ -90,10 +95,17 @@ int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruck
         }
     };
 
-    callbacks.writeDespite = [&](const QList<Finding>& findings) {
+    callbacks.writeDespite = [&](const QList<Finding>& findings, const QStringList& withoutType) {
         for (const Finding& finding : findings)
             printMessage(warningLine(finding));
-        return !request.strict;
+        if (request.strict)
+            return FindingsAnswer::WriteNothing;
+        return request.onlyWithType && !withoutType.isEmpty() ? FindingsAnswer::OnlyWithType
+                                                               : FindingsAnswer::WriteAll;
+    };
+    callbacks.leftOut = [](const QStringList& trucks) {
+        for (const QString& truck : trucks)
+            printLine(QStringLiteral("left out ") + truck);
     };
 
     const RunOutcome outcome = session.run(options, callbacks);
@@ -116,9 +128,9 @@ int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruck
     return ExitFailed;
 }
 
-int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+int runCheck(const CliRequest& request, const CliEnvironment& environment)
 {
-    const Session session = openSession(request, defaultTruckLists);
+    const Session session = openSession(request, &environment);
     const QList<Finding> findings = session.check();
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
@@ -129,9 +141,9 @@ int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLis
     return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
 }
 
-int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+int runPreview(const CliRequest& request, const CliEnvironment& environment)
 {
-    const Session session = openSession(request, defaultTruckLists);
+    const Session session = openSession(request, &environment);
     const AccessoryDefinition& def = session.definition();
 
     // The preview shows the file that generate would write, so it refuses
@@ -149,15 +161,15 @@ int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckL
     return ExitCompleted;
 }
 
-int runPack(const CliRequest& request)
+int runPack(const CliRequest& request, const CliEnvironment& environment)
 {
-    const Session session = openSession(request, {});
+    const Session session = openSession(request, nullptr);
     const Project& project = session.project();
     // Before anything is written: a package that cannot be installed as
     // asked is a failed command.
     QString modFolder;
     if (request.install) {
-        modFolder = request.modFolder.isEmpty() ? defaultModFolder(project.game) : request.modFolder;
+        modFolder = request.modFolder.isEmpty() ? defaultModFolder(project.game, environment.user) : request.modFolder;
         if (modFolder.isEmpty())
             throw TrinketeerError(QStringLiteral("the game's mod folder was not found; name it with --mod-folder DIR"));
     }

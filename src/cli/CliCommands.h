@@ -5,6 +5,7 @@
 
 #include "base/Game.h"
 #include "cli/CommandLine.h"
+#include "gamedata/GameLocation.h"
 
 #include <QStringList>
 
@@ -12,15 +13,23 @@
 
 enum ExitStatus { ExitCompleted = 0, ExitFailed = 1, ExitUsage = 2 };
 
-// The files read, in order, when the request names none, for the game of the
-// run: the program's list, then the user's own, always last. A missing one
-// reads as empty.
-using DefaultTruckLists = std::function<QStringList(Game)>;
+// Where the commands find what the window also uses.
+struct CliEnvironment {
+    // The files read, in order, when the request names none, for the game of
+    // the run: the program's list, then the user's own, always last. A
+    // missing one reads as empty.
+    std::function<QStringList(Game)> defaultTruckLists;
+    // The folder of the settings file in use (Trinketeer.ini), whose [Trucks]
+    // choice the commands follow as the window does.
+    std::function<QString()> programFolder;
+    // Where the game, its mod folder and its Workshop items are looked for.
+    UserFolders user;
+};
 
-int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
-int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
-int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
-int runPack(const CliRequest& request);
+int runGenerate(const CliRequest& request, const CliEnvironment& environment);
+int runCheck(const CliRequest& request, const CliEnvironment& environment);
+int runPreview(const CliRequest& request, const CliEnvironment& environment);
+int runPack(const CliRequest& request, const CliEnvironment& environment);
 // archive ls: one name a line, sub-folders with a trailing '/', in byte order.
 int runArchiveList(const CliRequest& request);
 // archive cat: the file's bytes, exactly, to standard output.

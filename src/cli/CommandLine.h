@@ -21,6 +21,7 @@ struct CliRequest {
     bool keepExisting = false;        // --keep-existing (generate)
     bool dryRun = false;              // --dry-run (generate)
     bool strict = false;              // --strict (generate)
+    bool onlyWithType = false;        // --only-with-type (generate)
     QString output;                   // --output (pack)
     bool install = false;             // --install (pack)
     bool replaceManifest = false;     // --replace-manifest (pack)
@@ -31,12 +32,12 @@ struct CliRequest {
 
     // The installed game as the source of trucks.
     std::optional<Game> game; // --game; none: the project's (trucks: ETS2)
-    QString gameFolder;       // --game-folder; empty: looked up
-    QString modFolder;        // --mod-folder; empty: none (pack: where --install copies to)
+    QString gameFolder;       // --game-folder; empty: the settings' choice
+    QString modFolder;        // --mod-folder; empty: the settings' choice (pack: where --install copies to)
     bool names = false;       // --names (trucks)
     bool types = false;       // --types (trucks)
 
-    // generate, check and preview read the game's trucks only when asked to.
+    // The options that make the installed game the source of a run's trucks.
     bool usesGame() const { return !gameFolder.isEmpty() || !modFolder.isEmpty(); }
 };
 

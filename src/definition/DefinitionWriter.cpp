@@ -62,6 +62,14 @@ QString completionMessage()
     return QCoreApplication::translate("DefinitionWriter", "defファイルの書き出し完了しました。");
 }
 
+QString leftOutMessage(const QStringList& trucks)
+{
+    return QCoreApplication::translate("DefinitionWriter",
+                                       "アクセ種類のフォルダがないため、次のトラックは書き出しませんでした (%1 台): %2")
+        .arg(trucks.size())
+        .arg(trucks.join(QStringLiteral(", ")));
+}
+
 QString refusalText(const AccessoryDefinition& def)
 {
     if (def.rootFolder.isEmpty())
@@ -78,16 +86,25 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
         notify(callbacks.refuse, refusal);
         return RunOutcome::Refused;
     }
+    QStringList written = trucks;
+    QStringList leftOut;
     if (callbacks.writeDespite) {
         const QList<Finding> findings = checkDefinition(def, trucks) + options.moreFindings;
-        if (!findings.isEmpty() && !callbacks.writeDespite(findings))
+        const FindingsAnswer answer
+            = findings.isEmpty() ? FindingsAnswer::WriteAll : callbacks.writeDespite(findings, options.withoutType);
+        if (answer == FindingsAnswer::WriteNothing)
             return RunOutcome::Declined;
+        if (answer == FindingsAnswer::OnlyWithType && !options.withoutType.isEmpty()) {
+            leftOut = options.withoutType;
+            written.removeIf([&](const QString& truck) { return leftOut.contains(truck); });
+            notify(callbacks.leftOut, leftOut);
+        }
     }
 
     // Once per run: on Windows the rules ask the system for its drives and
     // the current folder.
     const PathRules rules = PathRules::forThisSystem();
-    for (const QString& truck : trucks) {
+    for (const QString& truck : written) {
         checkDefinitionPath(def, truck, rules);
         const QString path = definitionFilePath(def, truck, rules);
         if (!options.dryRun)
@@ -112,6 +129,7 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
     }
 
     notify(callbacks.beep);
-    notify(callbacks.complete, completionMessage());
+    notify(callbacks.complete,
+           leftOut.isEmpty() ? completionMessage() : completionMessage() + QStringLiteral("\n\n") + leftOutMessage(leftOut));
     return RunOutcome::Completed;
 }

@@ -141,6 +141,7 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
     }
     WriterOptions withGame = options;
     withGame.moreFindings += gameFindings(list);
+    withGame.withoutType = trucksWithoutType(project_.definition, list, gameTypes());
     return writeDefinitions(project_.definition, list, withGame, callbacks);
 }
 
@@ -152,9 +153,7 @@ QList<Finding> Session::check() const
 
 QList<Finding> Session::gameFindings(const QStringList& trucks) const
 {
-    if (!gameTrucks_)
-        return {};
-    if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTrucks_->types))
+    if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTypes()))
         return {*finding};
     return {};
 }

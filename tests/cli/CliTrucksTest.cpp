@@ -51,10 +51,10 @@ struct StandIn {
             const QJsonObject truck = value.toObject();
             if (!wanted.contains(truck[QStringLiteral("id")].toString()))
                 continue;
+            // With the mods too, a game truck's types are the game's: a
+            // mod's folder for it is not the truck's.
             QStringList types;
-            for (const QJsonValue& type :
-                 truck[withMods ? QStringLiteral("accessory_types_with_mods") : QStringLiteral("accessory_types")]
-                     .toArray())
+            for (const QJsonValue& type : truck[QStringLiteral("accessory_types")].toArray())
                 types.append(type.toString());
             const QString line = truck[QStringLiteral("id")].toString() + u'\t'
                 + truck[QStringLiteral("name")].toObject()[QString::fromLatin1(language)].toString() + u'\t'
