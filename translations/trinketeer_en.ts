@@ -110,6 +110,22 @@
         <source>名前 &quot;%1&quot; はアーカイブの外を指しています。</source>
         <translation>The name &quot;%1&quot; points outside the archive.</translation>
     </message>
+    <message>
+        <source>読み込むためのメモリが足りません。</source>
+        <translation>There is not enough memory to read it.</translation>
+    </message>
+    <message>
+        <source>%1が大きすぎます (%2 個、上限は %3 個)。</source>
+        <translation>%1 is too large (%2 entries, at most %3).</translation>
+    </message>
+    <message>
+        <source>エントリ表</source>
+        <translation>The entry table</translation>
+    </message>
+    <message>
+        <source>メタデータ表</source>
+        <translation>The metadata table</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionChecks</name>
@@ -275,6 +291,10 @@ Do you want to replace it?</translation>
         <source>defファイルの書き出し完了しました。</source>
         <translation>The definition files have been written.</translation>
     </message>
+    <message>
+        <source>アクセ種類のフォルダがないため、次のトラックは書き出しませんでした (%1 台): %2</source>
+        <translation>These trucks have no folder for the accessory type and were not written (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -329,6 +349,21 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 (このアーカイブは読み飛ばしました)</source>
         <translation>%1 (this archive was left out)</translation>
+    </message>
+</context>
+<context>
+    <name>GameTruckSource</name>
+    <message>
+        <source>ゲームを読み込むためのメモリが足りません。</source>
+        <translation>There is not enough memory to read the game.</translation>
+    </message>
+    <message>
+        <source>%1 の mod フォルダが見つからないため、ゲームだけを読みました (ゲームを一度起動すると作られます)。
+探した場所:
+%2</source>
+        <translation>No %1 mod folder was found, so the game alone was read (the game makes the folder when it first starts).
+Looked in:
+%2</translation>
     </message>
 </context>
 <context>
@@ -705,6 +740,30 @@ Replace it with one made from the mod details?</translation>
             <numerusform>%1 · %n trucks</numerusform>
         </translation>
     </message>
+    <message>
+        <source>種類のあるトラックだけ</source>
+        <translation>Only the trucks that have it</translation>
+    </message>
+    <message>
+        <source>ゲームのトラックを読み込んでいます…</source>
+        <translation>Reading the game&apos;s trucks…</translation>
+    </message>
+    <message>
+        <source>%1 · 読み込み中… %2%</source>
+        <translation>%1 · reading… %2%</translation>
+    </message>
+    <message>
+        <source>%1 · 読み込みを中止しました</source>
+        <translation>%1 · reading cancelled</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>ゲームの読み込みを中止します</source>
+        <translation>Stops reading the game</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
@@ -962,6 +1021,10 @@ Put truck ids, one per line, into:
         <translation>The last project “%1” cannot be found.
 Trinketeer starts with a new project; the file itself is left as it is.</translation>
     </message>
+    <message>
+        <source>ゲームのトラックをまだ読み込んでいません。</source>
+        <translation>The game&apos;s trucks have not been read yet.</translation>
+    </message>
 </context>
 <context>
     <name>TruckDataUpdate</name>
@@ -1096,10 +1159,6 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
         <translation>no</translation>
     </message>
     <message>
-        <source>(読めなかったファイル: %1)</source>
-        <translation>(files that could not be read: %1)</translation>
-    </message>
-    <message>
         <source>ゲームのフォルダを選んでください</source>
         <translation>Choose the game folder</translation>
     </message>
@@ -1111,12 +1170,96 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
         <source>アクセ種類「%1」のフォルダ</source>
         <translation>Folder for &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>読み込みを中止</source>
+        <translation>Stop reading</translation>
+    </message>
+    <message>
+        <source>Workshop (%1)</source>
+        <translation>Workshop (%1)</translation>
+    </message>
+    <message>
+        <source>mod フォルダ</source>
+        <translation>Mod folder</translation>
+    </message>
+    <message>
+        <source>Workshop</source>
+        <translation>Workshop</translation>
+    </message>
+    <message>
+        <source>空欄ならゲームの mod フォルダ (見つかりません) と Workshop</source>
+        <translation>Empty: the game&apos;s mod folder (not found) and the Workshop</translation>
+    </message>
+    <message>
+        <source>空欄なら %1 と Workshop</source>
+        <translation>Empty: %1 and the Workshop</translation>
+    </message>
+    <message>
+        <source>読み込みを中止します。選び直すと、読み込み中のものは中止されます。</source>
+        <translation>Stops the reading. A new choice also stops the reading under way.</translation>
+    </message>
+    <message>
+        <source>読み込み中… %1%</source>
+        <translation>Reading… %1%</translation>
+    </message>
+    <message>
+        <source>読み込みを中止しました。「再読み込み」でもう一度読み込みます。</source>
+        <translation>The reading was stopped. Reload reads the game again.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか %n 件</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>読み込んだフォルダ:
+%1</source>
+        <translation>Folders read:
+%1</translation>
+    </message>
+    <message>
+        <source>ユーザーの一覧 (%1)</source>
+        <translation>User&apos;s list (%1)</translation>
+    </message>
+    <message>
+        <source>一覧 (%1)</source>
+        <translation>List (%1)</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>トラックデータのアップデート</source>
         <translation>Truck data update</translation>
+    </message>
+</context>
+<context>
+    <name>Workshop</name>
+    <message>
+        <source>Workshop のアイテム %1 の versions.sii を読めません: %2</source>
+        <translation>Cannot read versions.sii of the Workshop item %1: %2</translation>
+    </message>
+    <message>
+        <source>テキストの SII ではありません。</source>
+        <translation>It is not a text SII file.</translation>
+    </message>
+    <message>
+        <source>Workshop のアイテム %1 には、このゲームのバージョン (%2) で使うパッケージがありません。</source>
+        <translation>The Workshop item %1 has no package for this game version (%2).</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Workshop のアイテム %1 にパッケージ &quot;%2&quot; がありません。</source>
+        <translation>The Workshop item %1 has no package &quot;%2&quot;.</translation>
     </message>
 </context>
 </TS>

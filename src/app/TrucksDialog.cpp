@@ -148,10 +148,9 @@ void TrucksDialog::showSourceState()
                             static_cast<QWidget*>(ui->chooseModFolderButton)})
         widget->setEnabled(withMods);
     ui->gameFolderEdit->setPlaceholderText(tr("空欄なら Steam のライブラリから探します"));
-    const QString found = defaultModFolder(game_, user_);
-    ui->modFolderEdit->setPlaceholderText(
-        found.isEmpty() ? tr("空欄ならゲームの mod フォルダ (見つかりません) と Workshop")
-                        : tr("空欄なら %1 と Workshop").arg(QDir::toNativeSeparators(found)));
+    // Not looked up here: a Steam library on a drive that hangs would hang
+    // the dialog. The reading names the folder it found.
+    ui->modFolderEdit->setPlaceholderText(tr("空欄ならゲームの mod フォルダと Workshop"));
     const TruckListNames names = truckListNames(game_);
     ui->listsRadio->setText(tr("トラック一覧ファイル (%1 と %2)").arg(names.list, names.userList));
     ui->gameRadio->setText(tr("インストールされたゲーム (と %1)").arg(names.userList));

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/ModDetailsDialog.h"
+#include "gamedata/GameLocation.h"
 #include "mod/ModIcon.h"
 #include "support/WriterTestSupport.h"
 
@@ -167,6 +168,21 @@ TEST_F(ModPackingTest, ACancelInTheProgressLeavesNoPackage)
     // Nor a temporary file beside it.
     EXPECT_EQ(QDir(mod.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("duck.trnprj")});
     EXPECT_TRUE(MessageBox::takeShown().isEmpty()) << "a cancel is no failure";
+}
+
+TEST_F(ModPackingTest, InstallGoesToTheGamesModFolderWithoutAQuestion)
+{
+    // The window's home (MainWindowFixture) has no mod folder until the
+    // test makes one: then it is the place, and nothing asks for a folder.
+    const QString modFolder = modFolderCandidates(Game::Ets2, environment().userFolders).first();
+    QDir().mkpath(modFolder);
+    trigger("packAndInstallModAction");
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(modFolder + QStringLiteral("/duck.scs"))))
+        << shown[0].text.toStdString();
+    EXPECT_EQ(readBytes(modFolder + QStringLiteral("/duck.scs")), readBytes(package()));
+    EXPECT_TRUE(FileDialog::takeShown().isEmpty());
 }
 
 TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)

@@ -232,11 +232,13 @@ TEST_F(TrucksTest, DialogWarnsWhenWithModsFindsNoModFolderAndNamesTheModFolderRe
     EXPECT_TRUE(warning->toolTip().contains(QDir::toNativeSeparators(modFolderCandidates(Game::Ets2, environment().userFolders).first())))
         << warning->toolTip().toStdString();
     useLanguage(Language::English);
+    QCoreApplication::processEvents(); // the language change reaches the dialog
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
     EXPECT_TRUE(warning->text().startsWith(QStringLiteral("No ETS2 mod folder was found"))) << warning->text().toStdString();
 
     // A mod folder given: read, named, and no warning left behind.
     useLanguage(Language::Japanese);
+    QCoreApplication::processEvents();
     const QString mods = sharedGameData() + QStringLiteral("/ets2/") + standInExpected(QStringLiteral("ets2")).value(u"mod_dir").toString();
     auto* modEdit = dialog.findChild<QLineEdit*>(QStringLiteral("modFolderEdit"));
     modEdit->setText(QDir::toNativeSeparators(mods));
