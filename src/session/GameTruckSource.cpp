@@ -151,6 +151,9 @@ GameTruckSource readGameTruckSource(const GameTruckRequest& request, const Cance
         // Each archive names itself when it runs out; what is left is the
         // reading as a whole.
         failed.error = QCoreApplication::translate("GameTruckSource", "ゲームを読み込むためのメモリが足りません。");
+    } catch (const std::exception& error) {
+        // Whatever else a library throws ends this reading, never the program.
+        failed.error = QString::fromLocal8Bit(error.what());
     }
     return failed;
 }

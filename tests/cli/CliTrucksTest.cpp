@@ -433,8 +433,9 @@ TEST(OnlyWithType, WritesTheTrucksThatHaveTheTypeAndNamesTheOthers)
     QByteArray out;
     for (const QString& truck : without)
         out += "left out " + truck.toUtf8() + '\n';
-    const QStringList written = with << QStringLiteral("my.ats");
-    for (const QString& truck : ats.ids(false) << QStringLiteral("my.ats")) {
+    const QStringList written = QStringList(with) << QStringLiteral("my.ats");
+    const QStringList run = ats.ids(false) << QStringLiteral("my.ats");
+    for (const QString& truck : run) {
         if (written.contains(truck))
             out += QFile::encodeName(QStringLiteral("wrote ") + definitionFilePath(def, truck)) + '\n';
         EXPECT_EQ(QFileInfo::exists(definitionFilePath(def, truck)), written.contains(truck)) << truck.toStdString();
