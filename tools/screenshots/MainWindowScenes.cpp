@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: with the stand-in project, with the Tools menu open, and
+// its question about unsaved changes.
+#include "Scene.h"
+#include "app/MainWindow.h"
+#include "app/StartupEnvironment.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<MainWindow> windowWithProject()
+{
+    StartupEnvironment environment;
+    environment.programFolder = standIn().programFolder;
+    auto window = std::make_unique<MainWindow>(environment);
+    window->show();
+    window->session().open(standIn().project);
+    settle(300);
+    return window;
+}
+
+template <typename T>
+T* child(QWidget* parent, const char* name)
+{
+    T* widget = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        sceneFailed(QStringLiteral("no widget named %1").arg(QString::fromLatin1(name)));
+    return widget;
+}
+
+} // namespace
+
+SCENE(main_window)
+{
+    const auto window = windowWithProject();
+    return window->grab().toImage();
+}
+
+SCENE(tools_menu)
+{
+    const auto window = windowWithProject();
+    auto* tools = child<QMenu>(window.get(), "toolsMenu");
+    window->menuBar()->setActiveAction(tools->menuAction());
+    settle(300);
+    const QImage picture = grabWithMenus(window.get(), {tools});
+    tools->close();
+    return picture;
+}
+
+SCENE(unsaved_question)
+{
+    const auto window = windowWithProject();
+    child<QLineEdit>(window.get(), "nameEdit")->setText(QStringLiteral("アヒルのお守り (改)"));
+    return grabModal([&] { child<QAction>(window.get(), "newProjectAction")->trigger(); });
+}
+
+SCENE(mod_details)
+{
+    const auto window = windowWithProject();
+    return grabModal([&] { child<QAction>(window.get(), "modDetailsAction")->trigger(); });
+}
