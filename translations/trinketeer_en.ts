@@ -1084,10 +1084,6 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
         <translation>Find through Steam</translation>
     </message>
     <message>
-        <source>mod フォルダのトラックも含める</source>
-        <translation>Include the trucks of the mod folder</translation>
-    </message>
-    <message>
         <source>mod フォルダ:</source>
         <translation>Mod folder:</translation>
     </message>
@@ -1187,14 +1183,6 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
         <translation>Workshop</translation>
     </message>
     <message>
-        <source>空欄ならゲームの mod フォルダ (見つかりません) と Workshop</source>
-        <translation>Empty: the game&apos;s mod folder (not found) and the Workshop</translation>
-    </message>
-    <message>
-        <source>空欄なら %1 と Workshop</source>
-        <translation>Empty: %1 and the Workshop</translation>
-    </message>
-    <message>
         <source>読み込みを中止します。選び直すと、読み込み中のものは中止されます。</source>
         <translation>Stops the reading. A new choice also stops the reading under way.</translation>
     </message>
@@ -1230,6 +1218,14 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
     <message>
         <source>一覧 (%1)</source>
         <translation>List (%1)</translation>
+    </message>
+    <message>
+        <source>mod のトラックも含める (mod フォルダと Workshop)</source>
+        <translation>Include the mods (the mod folder and the Workshop)</translation>
+    </message>
+    <message>
+        <source>空欄ならゲームの mod フォルダと Workshop</source>
+        <translation>Empty: the game&apos;s mod folder and the Workshop</translation>
     </message>
 </context>
 <context>
