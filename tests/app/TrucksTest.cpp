@@ -13,6 +13,9 @@
 #include "gamedata/GameLocation.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -272,6 +275,15 @@ TEST_F(TrucksTest, TheFindingsQuestionOffersOnlyTheTrucksThatHaveTheType)
     const QList<Finding> findings = form->session().check();
     ASSERT_EQ(findings.size(), 1);
     EXPECT_TRUE(findings[0].text.contains(without.join(QStringLiteral(", ")))) << findings[0].text.toStdString();
+    QString previewed;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            previewed = preview->findChild<QPlainTextEdit*>(QStringLiteral("findingsView"))->toPlainText();
+            preview->close();
+        }
+    });
+    child<QAction>("previewAction")->trigger();
+    EXPECT_EQ(previewed, findingsText(findings));
 
     MessageBox::setNextAnswer(MessageBox::Answer::Other);
     child<QPushButton>("writeButton")->click();
