@@ -106,7 +106,8 @@ Answer askWithDetail(QWidget* parent, const QString& text, Icon icon, const QStr
     ui.detailView->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
     QPushButton* yes = ui.buttonBox->button(QDialogButtonBox::Yes);
     QPushButton* no = ui.buttonBox->button(QDialogButtonBox::No);
-    QPushButton* other = otherText.isEmpty() ? nullptr : ui.buttonBox->addButton(otherText, QDialogButtonBox::ActionRole);
+    QPushButton* other
+        = otherText.isEmpty() ? nullptr : ui.buttonBox->addButton(otherText, QDialogButtonBox::ActionRole);
     no->setDefault(true);
     no->setFocus();
     if (testState().enabled) {

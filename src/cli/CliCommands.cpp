@@ -3,7 +3,6 @@
 
 #include "base/TrinketeerError.h"
 #include "cli/CliGame.h"
-#include "storage/SettingsFile.h"
 #include "cli/Console.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
@@ -14,6 +13,7 @@
 #include "gamedata/GameLocation.h"
 #include "session/Session.h"
 #include "storage/ProjectFile.h"
+#include "storage/SettingsFile.h"
 
 #include <QDir>
 
@@ -100,8 +100,7 @@ int runGenerate(const CliRequest& request, const CliEnvironment& environment)
             printMessage(warningLine(finding));
         if (request.strict)
             return FindingsAnswer::WriteNothing;
-        return request.onlyWithType && !withoutType.isEmpty() ? FindingsAnswer::OnlyWithType
-                                                               : FindingsAnswer::WriteAll;
+        return request.onlyWithType && !withoutType.isEmpty() ? FindingsAnswer::OnlyWithType : FindingsAnswer::WriteAll;
     };
     callbacks.leftOut = [](const QStringList& trucks) {
         for (const QString& truck : trucks)

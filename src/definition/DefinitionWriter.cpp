@@ -130,6 +130,7 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
 
     notify(callbacks.beep);
     notify(callbacks.complete,
-           leftOut.isEmpty() ? completionMessage() : completionMessage() + QStringLiteral("\n\n") + leftOutMessage(leftOut));
+           leftOut.isEmpty() ? completionMessage()
+                             : completionMessage() + QStringLiteral("\n\n") + leftOutMessage(leftOut));
     return RunOutcome::Completed;
 }

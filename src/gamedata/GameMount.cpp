@@ -94,7 +94,8 @@ std::vector<ArchiveSource> gameArchiveSources(const QString& gameFolder)
                 .arg(QDir::toNativeSeparators(gameFolder)));
     std::vector<ArchiveSource> sources;
     for (const QString& name : files)
-        sources.push_back({QDir(gameFolder).filePath(name), name, isDlc(name) ? ArchiveOrigin::Dlc : ArchiveOrigin::Game});
+        sources.push_back(
+            {QDir(gameFolder).filePath(name), name, isDlc(name) ? ArchiveOrigin::Dlc : ArchiveOrigin::Game});
     return sources;
 }
 
@@ -115,7 +116,8 @@ void mountSources(GameMount& mount, const std::vector<ArchiveSource>& sources, c
     for (const ArchiveSource& source : sources) {
         checkCancelled(cancellation);
         try {
-            mount.archives.push_back(MountedArchive{openArchive(source.path, cancellation), source.name, source.origin});
+            mount.archives.push_back(
+                MountedArchive{openArchive(source.path, cancellation), source.name, source.origin});
         } catch (const TrinketeerError& error) {
             mount.warnings.append(skippedArchiveText(error.message()));
         }
@@ -137,7 +139,8 @@ void requireGameArchives(const GameMount& mount, const QString& gameFolder)
 GameMount mountGame(const QString& gameFolder, const QString& modFolder)
 {
     const std::vector<ArchiveSource> game = gameArchiveSources(gameFolder);
-    const std::vector<ArchiveSource> mods = modFolder.isEmpty() ? std::vector<ArchiveSource>() : modFolderSources(modFolder);
+    const std::vector<ArchiveSource> mods
+        = modFolder.isEmpty() ? std::vector<ArchiveSource>() : modFolderSources(modFolder);
     GameMount result;
     mountSources(result, game);
     requireGameArchives(result, gameFolder);

@@ -15,9 +15,9 @@
 #include <vector>
 
 struct GameTruck {
-    QString id;                 // the folder name under def/vehicle/truck/
-    QString brand;              // resolved; empty when unknown (binary or encrypted data.sii)
-    QString series;             // resolved; empty when unknown
+    QString id;     // the folder name under def/vehicle/truck/
+    QString brand;  // resolved; empty when unknown (binary or encrypted data.sii)
+    QString series; // resolved; empty when unknown
     // The sub-folders of accessory/, in byte order, over the archives whose
     // folders the truck's model really has: for a game or DLC truck the
     // game's and the DLCs' archives only (a mod, the modder's own package

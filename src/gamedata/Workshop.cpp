@@ -123,14 +123,16 @@ std::vector<PackageVersion> readPackageVersions(const QByteArray& versionsSii)
         PackageVersion package;
         // package_name today; the first versions of the uploader's guide
         // wrote "package" and "folder".
-        for (const QString& key : {QStringLiteral("package_name"), QStringLiteral("package"), QStringLiteral("folder")}) {
+        for (const QString& key :
+             {QStringLiteral("package_name"), QStringLiteral("package"), QStringLiteral("folder")}) {
             package.packageName = attribute(unit, key);
             if (!package.packageName.isEmpty())
                 break;
         }
         package.compatibleVersions = unit.array(QStringLiteral("compatible_versions"));
         package.compatibleVersions.removeAll(QString());
-        package.informational = attribute(unit, QStringLiteral("informational")).compare(u"true", Qt::CaseInsensitive) == 0;
+        package.informational
+            = attribute(unit, QStringLiteral("informational")).compare(u"true", Qt::CaseInsensitive) == 0;
         packages.push_back(package);
     }
     return packages;
@@ -209,16 +211,18 @@ WorkshopItem workshopItem(const QString& itemFolder, const QString& gameVersion,
     if (!chosen || chosen->informational) {
         // The item does not work with this version (or says so in an
         // informational package): the game reads none of its data.
-        item.warning = QCoreApplication::translate(
-                           "Workshop", "Workshop のアイテム %1 には、このゲームのバージョン (%2) で使うパッケージがありません。")
-                           .arg(QDir::toNativeSeparators(itemFolder),
-                                gameVersion.isEmpty() ? QCoreApplication::translate("Workshop", "不明") : gameVersion);
+        item.warning
+            = QCoreApplication::translate(
+                  "Workshop", "Workshop のアイテム %1 には、このゲームのバージョン (%2) で使うパッケージがありません。")
+                  .arg(QDir::toNativeSeparators(itemFolder),
+                       gameVersion.isEmpty() ? QCoreApplication::translate("Workshop", "不明") : gameVersion);
         return item;
     }
     const QString path = packagePath(folder, chosen->packageName);
     if (path.isEmpty()) {
-        item.warning = QCoreApplication::translate("Workshop", "Workshop のアイテム %1 にパッケージ \"%2\" がありません。")
-                           .arg(QDir::toNativeSeparators(itemFolder), chosen->packageName);
+        item.warning
+            = QCoreApplication::translate("Workshop", "Workshop のアイテム %1 にパッケージ \"%2\" がありません。")
+                  .arg(QDir::toNativeSeparators(itemFolder), chosen->packageName);
         return item;
     }
     addPackage(item, path, itemName(itemFolder) + u'/' + QFileInfo(path).fileName(), gameArchives);

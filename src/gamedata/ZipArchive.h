@@ -40,6 +40,6 @@ private:
     std::unique_ptr<ArchiveFile> file_;
     std::unique_ptr<ZipSourceState> source_;
     zip_t* zip_ = nullptr;
-    QHash<QString, quint64> files_;            // game path -> member index (the first of a name)
-    QHash<QString, FolderListing> folders_;   // every folder, implied or listed, "" included
+    QHash<QString, quint64> files_;         // game path -> member index (the first of a name)
+    QHash<QString, FolderListing> folders_; // every folder, implied or listed, "" included
 };

@@ -55,9 +55,11 @@ public:
         std::vector<ArchiveSource> mods;
         QString modFolder;
         if (setting.withMods) {
-            modFolder = setting.modFolder.isEmpty() ? defaultModFolder(request_.game, request_.user) : setting.modFolder;
+            modFolder
+                = setting.modFolder.isEmpty() ? defaultModFolder(request_.game, request_.user) : setting.modFolder;
             if (modFolder.isEmpty())
-                result_.warnings.append(noModFolderText(request_.game, modFolderCandidates(request_.game, request_.user)));
+                result_.warnings.append(
+                    noModFolderText(request_.game, modFolderCandidates(request_.game, request_.user)));
             else
                 mods = modFolderSources(modFolder); // a chosen folder that is gone is an error
         }
@@ -74,7 +76,8 @@ public:
 
         if (setting.withMods) {
             QStringList workshopLibraries = libraries;
-            if (const QString library = libraryOf(gameFolder); !library.isEmpty() && !workshopLibraries.contains(library))
+            if (const QString library = libraryOf(gameFolder);
+                !library.isEmpty() && !workshopLibraries.contains(library))
                 workshopLibraries.append(library);
             for (const QString& itemFolder : workshopItemFolders(request_.game, workshopLibraries)) {
                 checkCancelled(cancellation_);

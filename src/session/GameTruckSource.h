@@ -53,11 +53,11 @@ struct FolderRead {
 struct GameTruckSource {
     GameTruckRequest request;
     QString gameFolder;
-    QString gameVersion;              // from version.sii; empty when unknown
-    std::vector<FolderRead> folders;  // the game's first, then the mod folder, then each Workshop item
+    QString gameVersion;                 // from version.sii; empty when unknown
+    std::vector<FolderRead> folders;     // the game's first, then the mod folder, then each Workshop item
     std::vector<ArchiveSource> archives; // what was mounted, in mount order
-    std::vector<GameTruck> trucks;    // by id in byte order
-    QStringList warnings;             // folders not found, archives and files left out
+    std::vector<GameTruck> trucks;       // by id in byte order
+    QStringList warnings;                // folders not found, archives and files left out
     // Set when nothing could be read (no game found, no archive readable);
     // the fields above are then empty.
     QString error;

@@ -69,7 +69,8 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        blocking = std::make_unique<BlockingFile>(home.file(QStringLiteral(".steam/steam/steamapps/libraryfolders.vdf")));
+        blocking
+            = std::make_unique<BlockingFile>(home.file(QStringLiteral(".steam/steam/steamapps/libraryfolders.vdf")));
         writeBytes(program.file(QStringLiteral("Trinketeer.ini")), "[Trucks]\r\nETS2Source=game\r\n");
         writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "daf.xf\n");
     }

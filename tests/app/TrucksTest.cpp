@@ -5,17 +5,15 @@
 
 #include "app/TrucksDialog.h"
 #include "base/Language.h"
-#include "support/SharedGameData.h"
-#include "support/WriterTestSupport.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/Finding.h"
 #include "gamedata/GameLocation.h"
+#include "support/SharedGameData.h"
+#include "support/WriterTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,10 +22,12 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -60,8 +60,9 @@ QStringList tableRows(const QDialog& dialog)
     const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("truckTable"));
     QStringList rows;
     for (int row = 0; row < table->rowCount(); ++row)
-        rows.append(QStringList{table->item(row, 0)->text(), table->item(row, 2)->text(), table->item(row, 3)->text()}.join(
-            QStringLiteral(" | ")));
+        rows.append(
+            QStringList{table->item(row, 0)->text(), table->item(row, 2)->text(), table->item(row, 3)->text()}.join(
+                QStringLiteral(" | ")));
     return rows;
 }
 
@@ -184,7 +185,8 @@ TEST_F(TrucksTest, DialogShowsWhatARunWritesWithTheUsersListAndTheFoldersRead)
     // The game's trucks, then the user's own that the game lacks, as a run writes them.
     QStringList expected;
     for (const QString& id : ids)
-        expected.append(id + QStringLiteral(" | ") + (standInHasType(id, "toyhang") ? QStringLiteral("あり") : QStringLiteral("なし")));
+        expected.append(id + QStringLiteral(" | ")
+                        + (standInHasType(id, "toyhang") ? QStringLiteral("あり") : QStringLiteral("なし")));
     expected.append(QStringLiteral("my.own | -"));
     QStringList shown;
     for (const QString& row : tableRows(dialog)) {
@@ -209,10 +211,11 @@ TEST_F(TrucksTest, DialogShowsWhatARunWritesWithTheUsersListAndTheFoldersRead)
 
     // The lists as the source: their trucks, named by their file.
     dialog.findChild<QRadioButton*>(QStringLiteral("listsRadio"))->setChecked(true);
-    EXPECT_EQ(tableRows(dialog), (QStringList{QStringLiteral("daf.xf | 一覧 (Trucks.txt) | -"),
-                                              QStringLiteral("scania.r | 一覧 (Trucks.txt) | -"),
-                                              QStringLiteral("volvo.fh16 | ユーザーの一覧 (UserTrucks.txt) | -"),
-                                              QStringLiteral("my.own | ユーザーの一覧 (UserTrucks.txt) | -")}));
+    EXPECT_EQ(tableRows(dialog),
+              (QStringList{QStringLiteral("daf.xf | 一覧 (Trucks.txt) | -"),
+                           QStringLiteral("scania.r | 一覧 (Trucks.txt) | -"),
+                           QStringLiteral("volvo.fh16 | ユーザーの一覧 (UserTrucks.txt) | -"),
+                           QStringLiteral("my.own | ユーザーの一覧 (UserTrucks.txt) | -")}));
     EXPECT_EQ(dialog.setting().source, TruckSource::Lists);
     EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("foldersLabel"))->isVisibleTo(&dialog));
 }
@@ -230,19 +233,23 @@ TEST_F(TrucksTest, DialogWarnsWhenWithModsFindsNoModFolderAndNamesTheModFolderRe
     TrucksDialog dialog(form.get(), Game::Ets2, setting, program.path(), QString(), environment().userFolders);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
     auto* warning = dialog.findChild<QLabel*>(QStringLiteral("warningLabel"));
-    EXPECT_EQ(warning->text(), QStringLiteral("ETS2 の mod フォルダが見つからないため、ゲームだけを読みました "
-                                              "(ゲームを一度起動すると作られます)。"));
-    EXPECT_TRUE(warning->toolTip().contains(QDir::toNativeSeparators(modFolderCandidates(Game::Ets2, environment().userFolders).first())))
+    EXPECT_EQ(warning->text(),
+              QStringLiteral("ETS2 の mod フォルダが見つからないため、ゲームだけを読みました "
+                             "(ゲームを一度起動すると作られます)。"));
+    EXPECT_TRUE(warning->toolTip().contains(
+        QDir::toNativeSeparators(modFolderCandidates(Game::Ets2, environment().userFolders).first())))
         << warning->toolTip().toStdString();
     useLanguage(Language::English);
     QCoreApplication::processEvents(); // the language change reaches the dialog
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
-    EXPECT_TRUE(warning->text().startsWith(QStringLiteral("No ETS2 mod folder was found"))) << warning->text().toStdString();
+    EXPECT_TRUE(warning->text().startsWith(QStringLiteral("No ETS2 mod folder was found")))
+        << warning->text().toStdString();
 
     // A mod folder given: read, named, and no warning left behind.
     useLanguage(Language::Japanese);
     QCoreApplication::processEvents();
-    const QString mods = sharedGameData() + QStringLiteral("/ets2/") + standInExpected(QStringLiteral("ets2")).value(u"mod_dir").toString();
+    const QString mods = sharedGameData() + QStringLiteral("/ets2/")
+        + standInExpected(QStringLiteral("ets2")).value(u"mod_dir").toString();
     auto* modEdit = dialog.findChild<QLineEdit*>(QStringLiteral("modFolderEdit"));
     modEdit->setText(QDir::toNativeSeparators(mods));
     emit modEdit->editingFinished();

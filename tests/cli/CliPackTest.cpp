@@ -148,12 +148,14 @@ TEST(CliPack, InstallsIntoTheGamesModFolderFoundBelowHome)
     CliLaunch launch;
     launch.home = ws.temp.file(QStringLiteral("home"));
     const QString library = launch.home + QStringLiteral("/.local/share/Steam");
-    const QString modFolder = library + QStringLiteral("/steamapps/compatdata/227300/pfx/drive_c/users/steamuser/"
-                                                       "Documents/Euro Truck Simulator 2/mod");
+    const QString modFolder = library
+        + QStringLiteral("/steamapps/compatdata/227300/pfx/drive_c/users/steamuser/"
+                         "Documents/Euro Truck Simulator 2/mod");
     QDir().mkpath(modFolder);
     const CliResult result = runCli(packArguments(ws, {QStringLiteral("--install")}), launch);
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_TRUE(result.out.endsWith(outputLines({QStringLiteral("wrote ") + native(modFolder + QStringLiteral("/duck.scs"))})))
+    EXPECT_TRUE(
+        result.out.endsWith(outputLines({QStringLiteral("wrote ") + native(modFolder + QStringLiteral("/duck.scs"))})))
         << result.out.toStdString();
     EXPECT_EQ(readBytes(modFolder + QStringLiteral("/duck.scs")), readBytes(ws.package));
 }

@@ -37,8 +37,10 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
     environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral(".local/state")));
 #ifdef Q_OS_WIN
     environment.insert(QStringLiteral("USERPROFILE"), QDir::toNativeSeparators(home.path()));
-    environment.insert(QStringLiteral("APPDATA"), QDir::toNativeSeparators(home.filePath(QStringLiteral("AppData/Roaming"))));
-    environment.insert(QStringLiteral("LOCALAPPDATA"), QDir::toNativeSeparators(home.filePath(QStringLiteral("AppData/Local"))));
+    environment.insert(QStringLiteral("APPDATA"),
+                       QDir::toNativeSeparators(home.filePath(QStringLiteral("AppData/Roaming"))));
+    environment.insert(QStringLiteral("LOCALAPPDATA"),
+                       QDir::toNativeSeparators(home.filePath(QStringLiteral("AppData/Local"))));
 #endif
     process.setProcessEnvironment(environment);
     process.start();

@@ -237,6 +237,17 @@ Project atsProject(const Workspace& ws)
     return project;
 }
 
+// The workspace's project made an ATS one for the type toyhang; its values.
+AccessoryDefinition toyhangAtsProject(const Workspace& ws)
+{
+    Project project = atsProject(ws);
+    project.definition.accType = QStringLiteral("toyhang");
+    saveProject(ws.project, project);
+    AccessoryDefinition def = ws.values();
+    def.accType = QStringLiteral("toyhang");
+    return def;
+}
+
 } // namespace
 
 struct ListsCase {
@@ -289,9 +300,7 @@ TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
         GTEST_SKIP() << "no stand-in game folders at " << sharedGameData().toStdString();
     const StandIn ats("ats");
     Workspace ws;
-    Project project = atsProject(ws);
-    project.definition.accType = QStringLiteral("toyhang");
-    saveProject(ws.project, project);
+    const AccessoryDefinition def = toyhangAtsProject(ws);
     ProgramCopy copy(ws.temp);
 
     const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--game-folder"), ats.gameFolder(),
@@ -301,8 +310,6 @@ TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
 
     // The game's trucks, then the user's ATS list less what the game has.
     const QStringList trucks = ats.ids(true) << QStringLiteral("my.ats");
-    AccessoryDefinition def = ws.values();
-    def.accType = QStringLiteral("toyhang");
     QByteArray out;
     for (const QString& truck : trucks)
         out += QFile::encodeName(QStringLiteral("wrote ") + definitionFilePath(def, truck)) + '\n';
@@ -353,8 +360,9 @@ TEST(TruckSourceSetting, GenerateAndTrucksFollowTheSettingsFileInUseAndTheOption
     Workspace ws;
     atsProject(ws);
     ProgramCopy copy(ws.temp);
-    saveTruckSource(copy, "ATSSource=game\r\nATSGameFolder=" + ats.gameFolder().toUtf8() + "\r\nATSMods=1\r\nATSModFolder="
-                              + ats.modFolder().toUtf8() + "\r\n");
+    saveTruckSource(copy,
+                    "ATSSource=game\r\nATSGameFolder=" + ats.gameFolder().toUtf8()
+                        + "\r\nATSMods=1\r\nATSModFolder=" + ats.modFolder().toUtf8() + "\r\n");
     const auto wouldWrite = [&](const QStringList& trucks) {
         QByteArray out;
         for (const QString& truck : trucks)
@@ -381,8 +389,9 @@ TEST(TruckSourceSetting, GenerateAndTrucksFollowTheSettingsFileInUseAndTheOption
     // The lists chosen in the settings: the lists, whatever the game holds.
     saveTruckSource(copy, "ATSSource=lists\r\nATSGameFolder=" + ats.gameFolder().toUtf8() + "\r\n");
     result = runCli({QStringLiteral("generate"), QStringLiteral("--dry-run"), ws.project}, copy.launch);
-    EXPECT_EQ(result.out, wouldWrite({QStringLiteral("kenworth.w900"), QStringLiteral("peterbilt.389"),
-                                      QStringLiteral("my.ats"), QStringLiteral("peterbilt.579")}));
+    EXPECT_EQ(result.out,
+              wouldWrite({QStringLiteral("kenworth.w900"), QStringLiteral("peterbilt.389"), QStringLiteral("my.ats"),
+                          QStringLiteral("peterbilt.579")}));
     // ... and --game-folder chooses the game over them (without mods).
     result = runCli({QStringLiteral("generate"), QStringLiteral("--dry-run"), QStringLiteral("--game-folder"),
                      ats.gameFolder(), ws.project},
@@ -407,12 +416,8 @@ TEST(OnlyWithType, WritesTheTrucksThatHaveTheTypeAndNamesTheOthers)
         GTEST_SKIP() << "no stand-in game folders at " << sharedGameData().toStdString();
     const StandIn ats("ats");
     Workspace ws;
-    Project project = atsProject(ws);
-    project.definition.accType = QStringLiteral("toyhang");
-    saveProject(ws.project, project);
+    const AccessoryDefinition def = toyhangAtsProject(ws);
     ProgramCopy copy(ws.temp);
-    AccessoryDefinition def = ws.values();
-    def.accType = QStringLiteral("toyhang");
 
     QStringList with;
     QStringList without;

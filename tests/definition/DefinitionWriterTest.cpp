@@ -86,10 +86,16 @@ TEST(DefinitionWriter, FindingsAreAskedAboutOnceBeforeAnythingIsMade)
     const QStringList withoutType{QStringLiteral("scania.r")};
     const Case cases[] = {
         {"declined", FindingsAnswer::WriteNothing, RunOutcome::Declined, {}, {}},
-        {"written all the same", FindingsAnswer::WriteAll, RunOutcome::Completed,
-         {QStringLiteral("daf.xf"), QStringLiteral("scania.r")}, {}},
-        {"only the trucks with the type", FindingsAnswer::OnlyWithType, RunOutcome::Completed,
-         {QStringLiteral("daf.xf")}, withoutType},
+        {"written all the same",
+         FindingsAnswer::WriteAll,
+         RunOutcome::Completed,
+         {QStringLiteral("daf.xf"), QStringLiteral("scania.r")},
+         {}},
+        {"only the trucks with the type",
+         FindingsAnswer::OnlyWithType,
+         RunOutcome::Completed,
+         {QStringLiteral("daf.xf")},
+         withoutType},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -117,7 +123,8 @@ TEST(DefinitionWriter, FindingsAreAskedAboutOnceBeforeAnythingIsMade)
         EXPECT_EQ(asked.value(0).size(), 2);
         EXPECT_EQ(offered, withoutType);
         for (const QString& truck : QStringList{QStringLiteral("daf.xf"), QStringLiteral("scania.r")})
-            EXPECT_EQ(QFileInfo::exists(definitionFilePath(def, truck)), c.written.contains(truck)) << truck.toStdString();
+            EXPECT_EQ(QFileInfo::exists(definitionFilePath(def, truck)), c.written.contains(truck))
+                << truck.toStdString();
         EXPECT_EQ(leftOut, c.leftOut.isEmpty() ? QList<QStringList>() : QList<QStringList>{c.leftOut});
         const bool completed = c.outcome == RunOutcome::Completed;
         EXPECT_EQ(recorder.beeps, completed ? 1 : 0);

@@ -219,8 +219,8 @@ TEST(ZipArchive, ReadsNamesWrittenWithBackslashes)
 {
     TempFolder temp;
     const QString path = temp.file(u"old.zip"_s);
-    writeBytes(path, zipBytes({{u"def\\vehicle\\truck\\daf.xf\\data.sii"_s, {"data"}},
-                               {u"manifest.sii"_s, {"manifest"}}}));
+    writeBytes(path,
+               zipBytes({{u"def\\vehicle\\truck\\daf.xf\\data.sii"_s, {"data"}}, {u"manifest.sii"_s, {"manifest"}}}));
     const auto archive = openArchive(path);
     EXPECT_EQ(archive->read(u"def/vehicle/truck/daf.xf/data.sii"_s), "data");
     EXPECT_EQ(archive->list(u"def/vehicle/truck"_s), (FolderListing{{u"daf.xf"_s}, {}}));

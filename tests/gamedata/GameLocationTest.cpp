@@ -75,9 +75,10 @@ TEST(GameLocation, FindsTheGameInTheFirstLibraryThatHoldsIt)
 {
     TempFolder home;
     const QStringList steam = linuxSteamFolders(home.path());
-    ASSERT_EQ(steam, (QStringList{home.file(QStringLiteral(".steam/steam")), home.file(QStringLiteral(".local/share/Steam")),
-                                  home.file(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")),
-                                  home.file(QStringLiteral("snap/steam/common/.local/share/Steam"))}));
+    ASSERT_EQ(steam,
+              (QStringList{home.file(QStringLiteral(".steam/steam")), home.file(QStringLiteral(".local/share/Steam")),
+                           home.file(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")),
+                           home.file(QStringLiteral("snap/steam/common/.local/share/Steam"))}));
     const QString second = home.file(QStringLiteral("second library"));
     const QString third = home.file(QStringLiteral("third"));
     makeLibrary(steam[1], Game::Ets2, false); // an uninstalled game leaves its folder behind
@@ -103,13 +104,14 @@ TEST(GameLocation, FindsTheGameInTheFirstLibraryThatHoldsIt)
 
 TEST(GameLocation, FlatpaksAndSnapsSteamAreLookedInToo)
 {
-    for (const char* steamFolder : {".var/app/com.valvesoftware.Steam/.local/share/Steam",
-                                    "snap/steam/common/.local/share/Steam"}) {
+    for (const char* steamFolder :
+         {".var/app/com.valvesoftware.Steam/.local/share/Steam", "snap/steam/common/.local/share/Steam"}) {
         SCOPED_TRACE(steamFolder);
         TempFolder home;
         makeLibrary(home.file(QString::fromLatin1(steamFolder)), Game::Ets2, true);
-        EXPECT_EQ(findGameFolder(Game::Ets2, linuxSteamFolders(home.path())),
-                  home.file(QString::fromLatin1(steamFolder) + QStringLiteral("/steamapps/common/Euro Truck Simulator 2")));
+        EXPECT_EQ(
+            findGameFolder(Game::Ets2, linuxSteamFolders(home.path())),
+            home.file(QString::fromLatin1(steamFolder) + QStringLiteral("/steamapps/common/Euro Truck Simulator 2")));
     }
 }
 
@@ -120,13 +122,14 @@ TEST(GameLocation, ModFoldersAreTriedInTheGamesOrder)
     EXPECT_EQ(windowsModFolder(Game::Ats, QStringLiteral("C:/Users/m/Documents")),
               QStringLiteral("C:/Users/m/Documents/American Truck Simulator/mod"));
     EXPECT_EQ(linuxModFolders(Game::Ats, QStringLiteral("/home/m"), {QStringLiteral("/games/lib")}),
-              (QStringList{QStringLiteral("/home/m/.local/share/American Truck Simulator/mod"),
-                           QStringLiteral("/home/m/.var/app/com.valvesoftware.Steam/.local/share/American Truck Simulator/mod"),
-                           QStringLiteral("/home/m/snap/steam/common/.local/share/American Truck Simulator/mod"),
-                           QStringLiteral("/games/lib/steamapps/compatdata/270880/pfx/drive_c/users/steamuser/Documents/"
-                                          "American Truck Simulator/mod"),
-                           QStringLiteral("/games/lib/steamapps/compatdata/270880/pfx/drive_c/users/steamuser/My Documents/"
-                                          "American Truck Simulator/mod")}));
+              (QStringList{
+                  QStringLiteral("/home/m/.local/share/American Truck Simulator/mod"),
+                  QStringLiteral("/home/m/.var/app/com.valvesoftware.Steam/.local/share/American Truck Simulator/mod"),
+                  QStringLiteral("/home/m/snap/steam/common/.local/share/American Truck Simulator/mod"),
+                  QStringLiteral("/games/lib/steamapps/compatdata/270880/pfx/drive_c/users/steamuser/Documents/"
+                                 "American Truck Simulator/mod"),
+                  QStringLiteral("/games/lib/steamapps/compatdata/270880/pfx/drive_c/users/steamuser/My Documents/"
+                                 "American Truck Simulator/mod")}));
 }
 
 #ifndef Q_OS_WIN
@@ -142,8 +145,10 @@ TEST(GameLocation, TheDefaultModFolderIsTheFirstThatIsThere)
     const QString library = home.file(QStringLiteral("games"));
     writeBytes(home.file(QStringLiteral(".local/share/Steam/steamapps/libraryfolders.vdf")),
                "\"libraryfolders\" { \"0\" { \"path\" \"" + library.toUtf8() + "\" } }");
-    const QString proton = library
-        + QStringLiteral("/steamapps/compatdata/227300/pfx/drive_c/users/steamuser/Documents/Euro Truck Simulator 2/mod");
+    const QString proton
+        = library
+        + QStringLiteral(
+              "/steamapps/compatdata/227300/pfx/drive_c/users/steamuser/Documents/Euro Truck Simulator 2/mod");
     QDir().mkpath(proton);
     EXPECT_EQ(defaultModFolder(Game::Ets2, user), proton);
     EXPECT_EQ(defaultModFolder(Game::Ats, user), QString()) << "another game's prefix";

@@ -39,9 +39,9 @@ TEST(Workshop, VersionsSiiNamesEachPackageAndItsVersions)
                   {QStringLiteral("content_150"), {QStringLiteral("1.50.*"), QStringLiteral("1.51.*")}, false},
                   {QStringLiteral("latest"), {}, false}}));
     // The first guides named the package with "package" (or "folder").
-    const std::vector<PackageVersion> older = readPackageVersions(
-        "SiiNunit\n{\npackage_version_info : .a\n{\n package: \"a\"\n}\n"
-        "package_version_info : .b\n{\n folder: \"b\"\n}\n}\n");
+    const std::vector<PackageVersion> older
+        = readPackageVersions("SiiNunit\n{\npackage_version_info : .a\n{\n package: \"a\"\n}\n"
+                              "package_version_info : .b\n{\n folder: \"b\"\n}\n}\n");
     ASSERT_EQ(older.size(), 2u);
     EXPECT_EQ(older[0].packageName, QStringLiteral("a"));
     EXPECT_EQ(older[1].packageName, QStringLiteral("b"));
@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionPatterns,
                                            VersionCase{"a star after a dot", "1.53.*", "1.530.1", false},
                                            VersionCase{"a question mark is one character", "1.5?.*", "1.53.0.1", true},
                                            VersionCase{"and not none", "1.5?.*", "1.6.0", false},
-                                           VersionCase{"a plain prefix covers its versions", "1.53", "1.53.3.14s", true},
+                                           VersionCase{"a plain prefix covers its versions", "1.53", "1.53.3.14s",
+                                                       true},
                                            VersionCase{"and not a shorter one", "1.53", "1.5", false},
                                            VersionCase{"a star alone", "*", "1.53.3.14s", true},
                                            VersionCase{"blanks around", " 1.53.* ", "1.53.1", true},
@@ -109,8 +110,9 @@ TEST(Workshop, AnItemMountsThePackageOfTheVersionWithItsBaseAndOwnedDlcParts)
 
     WorkshopItem read = workshopItem(item, QStringLiteral("1.53.3.14s"), game);
     EXPECT_EQ(read.warning, QString());
-    EXPECT_EQ(names(read), (QStringList{QStringLiteral("3001/latest"), QStringLiteral("3001/latest/base"),
-                                        QStringLiteral("3001/latest/dlc_toys.zip")}))
+    EXPECT_EQ(names(read),
+              (QStringList{QStringLiteral("3001/latest"), QStringLiteral("3001/latest/base"),
+                           QStringLiteral("3001/latest/dlc_toys.zip")}))
         << "dlc_north is not owned";
     EXPECT_EQ(read.sources.at(0).path, item + QStringLiteral("/latest"));
     EXPECT_EQ(read.sources.at(0).origin, ArchiveOrigin::Workshop);

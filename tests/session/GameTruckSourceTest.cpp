@@ -5,12 +5,12 @@
 // it.
 #include "session/GameTruckSource.h"
 
+#include "definition/DefinitionPaths.h"
 #include "session/Session.h"
 #include "support/ErrorOf.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
 #include "support/WriterTestSupport.h"
-#include "definition/DefinitionPaths.h"
 
 #include <QDir>
 
@@ -41,22 +41,24 @@ struct Machine {
         writeBytes(gameFolder + QStringLiteral("/version.scs"),
                    hashFsV2Bytes({{QStringLiteral("version.sii"),
                                    {"SiiNunit\n{\nversion_info : .version\n{\n version: \"1.53.3.14s\"\n}\n}\n"}}}));
-        writeBytes(gameFolder + QStringLiteral("/def.scs"),
-                   hashFsV2Bytes({{truckFile(QStringLiteral("daf.xf")), {truckData("daf.xf")}},
-                                  {truckFile(QStringLiteral("daf.xf"), QStringLiteral("accessory/toyhang/a.sii")), {"x"}},
-                                  {truckFile(QStringLiteral("volvo.fh16")), {truckData("volvo.fh16")}}}));
+        writeBytes(
+            gameFolder + QStringLiteral("/def.scs"),
+            hashFsV2Bytes({{truckFile(QStringLiteral("daf.xf")), {truckData("daf.xf")}},
+                           {truckFile(QStringLiteral("daf.xf"), QStringLiteral("accessory/toyhang/a.sii")), {"x"}},
+                           {truckFile(QStringLiteral("volvo.fh16")), {truckData("volvo.fh16")}}}));
         writeBytes(gameFolder + QStringLiteral("/dlc_toys.scs"),
-                   hashFsV2Bytes({{truckFile(QStringLiteral("volvo.fh16"), QStringLiteral("accessory/toyseat/b.sii")),
-                                   {"x"}}}));
+                   hashFsV2Bytes(
+                       {{truckFile(QStringLiteral("volvo.fh16"), QStringLiteral("accessory/toyseat/b.sii")), {"x"}}}));
     }
 
     // A mod archive that adds a truck of its own with a type, and folders for
     // every type of every truck (as the modder's own package does).
     QByteArray modArchive(const char* truck) const
     {
-        return zipBytes({{truckFile(QString::fromLatin1(truck)), {truckData(truck)}},
-                         {truckFile(QString::fromLatin1(truck), QStringLiteral("accessory/beacon/c.sii")), {"x"}},
-                         {truckFile(QStringLiteral("volvo.fh16"), QStringLiteral("accessory/toyhang/duck.sii")), {"x"}}});
+        return zipBytes(
+            {{truckFile(QString::fromLatin1(truck)), {truckData(truck)}},
+             {truckFile(QString::fromLatin1(truck), QStringLiteral("accessory/beacon/c.sii")), {"x"}},
+             {truckFile(QStringLiteral("volvo.fh16"), QStringLiteral("accessory/toyhang/duck.sii")), {"x"}}});
     }
 
     GameTruckRequest request(bool withMods) const
@@ -119,12 +121,14 @@ TEST(GameTruckSource, ReadsTheGameAndEveryPlaceOfItsModsNamingEachFolder)
     ASSERT_TRUE(source.isRead()) << source.error.toStdString();
     EXPECT_EQ(source.gameFolder, machine.gameFolder);
     EXPECT_EQ(source.gameVersion, QStringLiteral("1.53.3.14s"));
-    EXPECT_EQ(source.folders, (std::vector<FolderRead>{{FolderRead::Kind::Game, machine.gameFolder},
-                                                       {FolderRead::Kind::ModFolder, modFolder},
-                                                       {FolderRead::Kind::Workshop, item},
-                                                       {FolderRead::Kind::Workshop, plain}}));
-    EXPECT_EQ(ids(source), (QStringList{QStringLiteral("daf.xf"), QStringLiteral("my.truck"), QStringLiteral("new.truck"),
-                                        QStringLiteral("plain.truck"), QStringLiteral("volvo.fh16")}));
+    EXPECT_EQ(source.folders,
+              (std::vector<FolderRead>{{FolderRead::Kind::Game, machine.gameFolder},
+                                       {FolderRead::Kind::ModFolder, modFolder},
+                                       {FolderRead::Kind::Workshop, item},
+                                       {FolderRead::Kind::Workshop, plain}}));
+    EXPECT_EQ(ids(source),
+              (QStringList{QStringLiteral("daf.xf"), QStringLiteral("my.truck"), QStringLiteral("new.truck"),
+                           QStringLiteral("plain.truck"), QStringLiteral("volvo.fh16")}));
     EXPECT_EQ(truckOf(source, QStringLiteral("new.truck"))->archive, QStringLiteral("1001/now"));
     EXPECT_EQ(truckOf(source, QStringLiteral("new.truck"))->origin, ArchiveOrigin::Workshop);
     EXPECT_TRUE(source.warnings.isEmpty()) << source.warnings.join(u'\n').toStdString();
@@ -176,6 +180,7 @@ TEST(GameTruckSource, FailuresAndCancellationAreResultsNotExceptions)
     Machine machine;
     GameTruckRequest nowhere = machine.request(false);
     nowhere.user.home = machine.home.file(QStringLiteral("empty"));
+    nowhere.user.registeredSteam.clear();
     GameTruckSource source = readGameTruckSource(nowhere);
     EXPECT_EQ(source.error, gameNotFoundText(Game::Ets2));
     EXPECT_TRUE(source.trucks.empty());
@@ -183,7 +188,8 @@ TEST(GameTruckSource, FailuresAndCancellationAreResultsNotExceptions)
     GameTruckRequest goneMods = machine.request(true);
     goneMods.setting.modFolder = machine.home.file(QStringLiteral("gone"));
     source = readGameTruckSource(goneMods);
-    EXPECT_TRUE(source.error.contains(QDir::toNativeSeparators(goneMods.setting.modFolder))) << source.error.toStdString();
+    EXPECT_TRUE(source.error.contains(QDir::toNativeSeparators(goneMods.setting.modFolder)))
+        << source.error.toStdString();
 
     Cancellation cancellation;
     cancellation.cancel();

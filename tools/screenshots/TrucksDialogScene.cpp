@@ -33,8 +33,9 @@ void addWorkshopItems()
           "SiiNunit\n{\npackage_version_info : .v153\n{\n\tpackage_name: \"v153\"\n"
           "\tcompatible_versions[]: \"1.53.*\"\n}\n}\n");
     const QString truck = content + QStringLiteral("2890001234/v153/def/vehicle/truck/kamaz.54901/");
-    write(truck + QStringLiteral("data.sii"), "SiiNunit\n{\naccessory_truck_data : kamaz.54901.data\n{\n"
-                                              "\tinfo[]: \"KAMAZ\"\n\tinfo[]: \"54901\"\n}\n}\n");
+    write(truck + QStringLiteral("data.sii"),
+          "SiiNunit\n{\naccessory_truck_data : kamaz.54901.data\n{\n"
+          "\tinfo[]: \"KAMAZ\"\n\tinfo[]: \"54901\"\n}\n}\n");
     write(truck + QStringLiteral("accessory/toyhang/default.sii"), "SiiNunit\n{\n}\n");
     write(content + QStringLiteral("2890005678/versions.sii"),
           "SiiNunit\n{\npackage_version_info : .old\n{\n\tpackage_name: \"old\"\n"
