@@ -42,8 +42,8 @@ public:
 
     GameTruckSource read()
     {
+        checkCancelled(cancellation_); // a reading cancelled before it began
         const TruckSourceSetting& setting = request_.setting;
-        const QStringList libraries = steamLibraries(steamFolders(request_.user));
         QString gameFolder = setting.gameFolder;
         if (gameFolder.isEmpty()) {
             const std::optional<QString> found = findGameFolder(request_.game, request_.user);
@@ -75,7 +75,7 @@ public:
         mountSources(mount_, mods);
 
         if (setting.withMods) {
-            QStringList workshopLibraries = libraries;
+            QStringList workshopLibraries = steamLibraries(steamFolders(request_.user));
             if (const QString library = libraryOf(gameFolder);
                 !library.isEmpty() && !workshopLibraries.contains(library))
                 workshopLibraries.append(library);
