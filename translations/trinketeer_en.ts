@@ -237,18 +237,6 @@
 <context>
     <name>DefinitionPaths</name>
     <message>
-        <source>%1 &quot;%2&quot; はベースパスの外を指すため使えません</source>
-        <translation>%1 &quot;%2&quot; points outside the base folder and cannot be used</translation>
-    </message>
-    <message>
-        <source>パスに無効な文字が含まれています</source>
-        <translation>The path contains invalid characters</translation>
-    </message>
-    <message>
-        <source>パスの形式がサポートされていません</source>
-        <translation>The path format is not supported</translation>
-    </message>
-    <message>
         <source>トラック</source>
         <translation>Truck</translation>
     </message>
@@ -261,12 +249,44 @@
         <translation>Internal name</translation>
     </message>
     <message>
-        <source>ドライブが見つかりません</source>
-        <translation>The drive does not exist</translation>
+        <source>%1 はベースパスの外を指すため使えません</source>
+        <translation>%1 points outside the base folder and cannot be used</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; は Windows でファイルやフォルダの名前にできないため使えません (CON・PRN・AUX・NUL・COM1～COM9・LPT1～LPT9 は拡張子が付いても使えず、末尾のピリオドや空白は Windows が取り除きます)</source>
-        <translation>%1 &quot;%2&quot; cannot be used: Windows cannot give a file or folder that name (CON, PRN, AUX, NUL, COM1–COM9 and LPT1–LPT9 cannot be used, not even with an extension, and Windows removes a full stop or a blank at the end)</translation>
+        <source>%1 は Windows でファイルやフォルダの名前にできないため使えません (CON・PRN・AUX・NUL・COM1～COM9・LPT1～LPT9 は拡張子が付いても使えず、末尾のピリオドや空白は Windows が取り除きます)</source>
+        <translation>%1 cannot be used: Windows cannot give a file or folder that name (CON, PRN, AUX, NUL, COM1–COM9 and LPT1–LPT9 cannot be used, not even with an extension, and Windows removes a full stop or a blank at the end)</translation>
+    </message>
+    <message>
+        <source>ベースパスの「%1」</source>
+        <translation>“%1” in the base folder</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」</source>
+        <translation>“%2” in %1</translation>
+    </message>
+    <message>
+        <source>パスに無効な文字が含まれています: %1</source>
+        <translation>The path contains an invalid character: %1</translation>
+    </message>
+    <message>
+        <source>パスの形式がサポートされていません: %1</source>
+        <translation>The path format is not supported: %1</translation>
+    </message>
+    <message>
+        <source>%1 (Windows のファイル名に使えない文字は、MOD に入るパスには使えません)</source>
+        <translation>%1 (a character that Windows does not allow in file names cannot be used in a path that goes into the mod)</translation>
+    </message>
+    <message>
+        <source>ドライブが見つかりません: %1</source>
+        <translation>The drive does not exist: %1</translation>
+    </message>
+    <message>
+        <source>%1
+トラック: %2
+パス: %3</source>
+        <translation>%1
+Truck: %2
+Path: %3</translation>
     </message>
 </context>
 <context>
@@ -764,6 +784,10 @@ Replace it with one made from the mod details?</translation>
         <source>ゲームの読み込みを中止します</source>
         <translation>Stops reading the game</translation>
     </message>
+    <message>
+        <source>最近使ったプロジェクト(&amp;T)</source>
+        <translation>Recent &amp;Projects</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
@@ -993,6 +1017,18 @@ Please save it again.</translation>
         <source>&apos;%1&apos; は整数ではありません</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
+    <message>
+        <source>ファイル &quot;%1&quot; はプロジェクトファイルではありません。プロジェクトの項目 ([ProjectFormat]、[Data1] など) がひとつもありません。</source>
+        <translation>The file &quot;%1&quot; is not a project file: it holds none of the sections of a project ([ProjectFormat], [Data1] and the others).</translation>
+    </message>
+    <message>
+        <source>このプロジェクトは新しい版の Trinketeer で保存されています (リビジョン %1)。この版が知っている設定だけを読み込みました。保存するとリビジョン %2 として書き込まれ、この版が知らない設定は失われることがあります。</source>
+        <translation>This project was saved by a newer version of Trinketeer (revision %1). Only the settings this version knows were read. Saving writes it as revision %2, and what this version does not know may be lost.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) の値「%3」は 0～%4 の範囲外のため、%5 にしました。</source>
+        <translation>%1 (%2): the value “%3” is outside 0 to %4 and was read as %5.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -1024,6 +1060,15 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
     <message>
         <source>ゲームのトラックをまだ読み込んでいません。</source>
         <translation>The game&apos;s trucks have not been read yet.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>設定ファイル &quot;%1&quot; は UTF-8 ではないため読み込めません。
+UTF-8 で保存し直すか、このファイルを削除して初期設定で始めてください。</source>
+        <translation>The settings file &quot;%1&quot; is not UTF-8 and cannot be read.
+Save it as UTF-8, or delete it to start afresh with the default settings.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -129,6 +130,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->ukModelCheck, &QCheckBox::toggled, &MainWindow::updateUkModelEnabled);
     bind(ui->newProjectAction, &QAction::triggered, &MainWindow::newProject);
     bind(ui->openProjectAction, &QAction::triggered, &MainWindow::openProject);
+    bind(ui->fileMenu, &QMenu::aboutToShow, &MainWindow::showRecentProjects);
     bind(ui->saveProjectAction, &QAction::triggered, &MainWindow::saveProject);
     bind(ui->saveProjectAsAction, &QAction::triggered, &MainWindow::saveProjectAs);
     bind(ui->quitAction, &QAction::triggered, &MainWindow::quit);

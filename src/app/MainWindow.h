@@ -67,6 +67,10 @@ public:
     void writeDefinitions();
     void newProject();
     void openProject();
+    // ファイル → 最近使ったプロジェクト: opens it as Load does.
+    void openRecentProject(const QString& path);
+    // The project named on the command line, at start, in place of the last one.
+    void openGivenProject(const QString& path);
     void saveProject();
     void saveProjectAs();
     void quit();
@@ -116,6 +120,9 @@ private:
     AccessoryDefinition readFields() const;
     void showFields(const AccessoryDefinition& definition);
     SaveChoice askSaveChanges();
+    // The recent projects' items, made afresh whenever the File menu opens:
+    // a file that is gone is greyed, with its path as the tool tip.
+    void showRecentProjects();
     QString chooseSavePath();
     void pack(bool install);
     QString chooseModFolder();

@@ -127,6 +127,10 @@ void MainWindow::bindFields()
         MessageBox::show(this, oldProjectWarningText(), MessageBox::Icon::Warning, MessageBox::Buttons::Ok);
         oldProjectWarningShown_ = true;
     };
+    callbacks.loadNotices = [this](const QStringList& notices) {
+        MessageBox::show(this, notices.join(QStringLiteral("\n\n")), MessageBox::Icon::Warning,
+                         MessageBox::Buttons::Ok);
+    };
     callbacks.changed = [this] { showSession(); };
     session_.setCallbacks(std::move(callbacks));
     showSession();
@@ -146,6 +150,7 @@ void MainWindow::showSession()
         showFields(session_.definition());
     }
     currentProjectLabel_->setText(session_.path());
+    ui->recentProjectsMenu->setEnabled(!session_.recentProjects().isEmpty());
     setWindowModified(session_.isModified());
     ui->ets2Action->setChecked(session_.game() == Game::Ets2);
     ui->atsAction->setChecked(session_.game() == Game::Ats);

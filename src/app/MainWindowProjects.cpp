@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The project commands of the File menu: new, open, save and save as, and
-// the question about unsaved changes that guards them.
+// The project commands of the File menu: new, open, the recent projects,
+// save and save as, and the question about unsaved changes that guards them.
 #include "app/MainWindow.h"
 
 #include "app/MessageBox.h"
 #include "storage/ProjectFile.h"
 #include "ui_MainWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 
 void MainWindow::newProject()
 {
@@ -28,6 +30,45 @@ void MainWindow::openProject()
     if (chosen.isEmpty())
         return;
     openPointingTheLoadDialog([&] { session_.open(chosen.first()); });
+}
+
+void MainWindow::openRecentProject(const QString& path)
+{
+    takeFields();
+    if (!session_.maySetAside())
+        return;
+    openPointingTheLoadDialog([&] { session_.openExisting(path); });
+}
+
+void MainWindow::openGivenProject(const QString& path)
+{
+    takeFields();
+    if (!session_.maySetAside())
+        return;
+    openPointingTheLoadDialog([&] { session_.openInsteadOfLast(path); });
+}
+
+void MainWindow::showRecentProjects()
+{
+    QMenu* menu = ui->recentProjectsMenu;
+    menu->clear();
+    const QStringList& recent = session_.recentProjects();
+    QStringList names;
+    for (const QString& path : recent)
+        names.append(QFileInfo(path).fileName());
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        // Two projects of one name are told apart by their folders.
+        const QString shown = names.count(names[i]) > 1 ? QDir::toNativeSeparators(path) : names[i];
+        QAction* action = menu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(u'&', QStringLiteral("&&"))));
+        action->setObjectName(QStringLiteral("recentProjectAction%1").arg(i + 1));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setEnabled(QFileInfo(path).isFile());
+        connect(action, &QAction::triggered, this,
+                [this, path] { guarded([this, path] { openRecentProject(path); }); });
+    }
+    menu->setEnabled(!recent.isEmpty());
 }
 
 void MainWindow::saveProject()

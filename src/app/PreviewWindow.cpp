@@ -2,7 +2,6 @@
 #include "app/PreviewWindow.h"
 
 #include "app/WindowFont.h"
-#include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
@@ -37,11 +36,9 @@ QString destination(const AccessoryDefinition& def, const QString& truck)
 {
     if (const QString refusal = refusalText(def); !refusal.isEmpty())
         return PreviewWindow::tr("書き出されません: %1").arg(QString(refusal).replace(u'\n', u' '));
-    try {
-        checkDefinitionPath(def, truck);
-    } catch (const TrinketeerError& error) {
-        return PreviewWindow::tr("書き出されません: %1").arg(error.message());
-    }
+    // The truck is the one chosen above: the reason alone says it.
+    if (const QString refusal = definitionPathRefusal(def, truck); !refusal.isEmpty())
+        return PreviewWindow::tr("書き出されません: %1").arg(refusal);
     return PreviewWindow::tr("書き出し先: %1").arg(QDir::toNativeSeparators(definitionFilePath(def, truck)));
 }
 
@@ -102,23 +99,27 @@ void PreviewWindow::fitToText()
     // Measured as the edit lays the text out: tabs, and lines whose glyphs
     // come from a taller fallback font, are as wide and high as shown.
     QPlainTextEdit* edit = ui->textView;
-    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(edit->document()->documentLayout());
-    qreal width = 0;
-    qreal height = 0;
+    auto* textLayout = qobject_cast<QPlainTextDocumentLayout*>(edit->document()->documentLayout());
+    qreal textWidth = 0;
+    qreal textHeight = 0;
     for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
-        layout->ensureBlockLayout(block);
-        width = std::max(width, block.layout()->maximumWidth());
-        height += layout->blockBoundingRect(block).height();
+        textLayout->ensureBlockLayout(block);
+        textWidth = std::max(textWidth, block.layout()->maximumWidth());
+        textHeight += textLayout->blockBoundingRect(block).height();
     }
     const QFontMetrics metrics(edit->font());
     const int margins = 2 * (edit->frameWidth() + qCeil(edit->document()->documentMargin()));
     // Room for a scroll bar, and for a longer truck identifier than the first.
     const int slack = edit->verticalScrollBar()->sizeHint().width() + TabWidth * metrics.averageCharWidth();
-    QSize wanted(qCeil(width) + margins + slack, qCeil(height) + margins + metrics.lineSpacing());
+    QSize wanted(qCeil(textWidth) + margins + slack, qCeil(textHeight) + margins + metrics.lineSpacing());
     // A long file scrolls rather than run off the screen.
     const QSize room = screen()->availableGeometry().size();
     wanted = wanted.boundedTo(QSize(room.width() * 8 / 10, room.height() * 6 / 10));
     edit->setMinimumSize(wanted);
+    // The path wraps (a refusal can be long): its lines count at the width
+    // the text gives the window.
+    layout()->activate();
     adjustSize();
+    resize(width(), layout()->totalHeightForWidth(width()));
     edit->setMinimumSize(metrics.averageCharWidth() * 20, metrics.lineSpacing() * 4);
 }

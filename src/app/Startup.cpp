@@ -7,7 +7,9 @@
 #include "storage/SettingsFile.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
+#include <QUrl>
 
 QIcon programIcon()
 {
@@ -25,13 +27,36 @@ void setProgramIdentity()
     QGuiApplication::setDesktopFileName(QStringLiteral(TRINKETEER_APP_ID));
 }
 
-std::unique_ptr<MainWindow> startMainWindow(const StartupEnvironment& environment)
+QString projectArgument(const QStringList& arguments)
+{
+    bool options = true;
+    for (const QString& argument : arguments.mid(1)) {
+        if (options && argument == QStringLiteral("--")) {
+            options = false;
+            continue;
+        }
+        if (argument.isEmpty() || (options && argument.startsWith(u'-')))
+            continue;
+        // A desktop that hands over URLs gives file:///home/me/duck.trnprj.
+        const QUrl url(argument);
+        const QString path = url.isLocalFile() && argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)
+            ? url.toLocalFile()
+            : argument;
+        return QFileInfo(path).absoluteFilePath();
+    }
+    return {};
+}
+
+std::unique_ptr<MainWindow> startMainWindow(const StartupEnvironment& environment, const QString& project)
 {
     std::unique_ptr<MainWindow> form;
     if (!MessageBox::reportErrors(nullptr, [&] { form = std::make_unique<MainWindow>(environment); }))
         return nullptr;
-    // An error while loading the last project is reported; the window opens.
-    form->guarded([&] { form->loadLastProject(); });
+    // An error while loading the project is reported; the window opens.
+    if (project.isEmpty())
+        form->guarded([&] { form->loadLastProject(); });
+    else
+        form->guarded([&] { form->openGivenProject(project); });
     return form;
 }
 
@@ -45,9 +70,9 @@ Language startupLanguage(const QString& programFolder)
     return chooseLanguage(chosen, QLocale::system().uiLanguages());
 }
 
-int runTrinketeer(const StartupEnvironment& environment)
+int runTrinketeer(const StartupEnvironment& environment, const QString& project)
 {
-    const std::unique_ptr<MainWindow> form = startMainWindow(environment);
+    const std::unique_ptr<MainWindow> form = startMainWindow(environment, project);
     // A failed start is no success: scripts and launchers must see it.
     if (!form)
         return 1;

@@ -18,5 +18,7 @@ int main(int argc, char** argv)
     // Before the first window, so that every text, the update notice and the
     // error reports of the start included, comes up in it.
     useLanguage(startupLanguage(environment.programFolder));
-    return runTrinketeer(environment);
+    // QApplication::arguments(), not argv: on Windows it holds the command
+    // line as Unicode, so a project under any name opens.
+    return runTrinketeer(environment, projectArgument(QApplication::arguments()));
 }

@@ -32,6 +32,10 @@ Session openSession(const CliRequest& request, const CliEnvironment* environment
     Session session{QString()};
     SessionCallbacks callbacks;
     callbacks.oldProjectWarning = [] { printMessage(oldProjectWarningText()); };
+    callbacks.loadNotices = [](const QStringList& notices) {
+        for (const QString& notice : notices)
+            printMessage(QStringLiteral("warning: ") + notice);
+    };
     session.setCallbacks(std::move(callbacks));
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.

@@ -2,7 +2,6 @@
 #include "definition/DefinitionChecks.h"
 
 #include "base/Characters.h"
-#include "base/TrinketeerError.h"
 #include "base/WindowsNames.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
@@ -38,21 +37,7 @@ bool isTruckIdentifier(const QString& truck)
 // as escapes, so that a finding never breaks a line.
 QString shown(const QString& value)
 {
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        if (c == u'\t')
-            out += QStringLiteral("\\t");
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else if (c == u'\r')
-            out += QStringLiteral("\\r");
-        else if (isControlCharacter(c))
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        else
-            out += c;
-    }
-    return out;
+    return shownInFinding(value);
 }
 
 // A field as the window shows it: its label, then the name of its control.
@@ -349,17 +334,10 @@ private:
     // run at its first truck, before anything is written.
     QString pathRefusal(const QString& truck) const
     {
-        try {
-            checkDefinitionPath(def_, truck, rules_);
+        const QString refusal = definitionPathRefusal(def_, truck, rules_);
+        if (refusal.isEmpty() || !definitionPathRefusal(def_, QStringLiteral("brand.model"), rules_).isEmpty())
             return {};
-        } catch (const TrinketeerError& error) {
-            try {
-                checkDefinitionPath(def_, QStringLiteral("brand.model"), rules_);
-            } catch (const TrinketeerError&) {
-                return {};
-            }
-            return error.message();
-        }
+        return refusal;
     }
 
     const AccessoryDefinition& def_;
@@ -369,11 +347,6 @@ private:
 };
 
 } // namespace
-
-QString shownInFinding(const QString& value)
-{
-    return shown(value);
-}
 
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks)
 {

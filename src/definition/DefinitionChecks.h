@@ -23,10 +23,6 @@
 // system.
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks);
 
-// A value as it stands in a one-line finding: control characters written as
-// escapes (\t, \n, \r, \uXXXX), so that a finding never breaks a line.
-QString shownInFinding(const QString& value);
-
 // The accessory types that the installed game offers for each truck it
 // knows: truck id -> the sub-folders of its accessory/ folder.
 using GameAccessoryTypes = QHash<QString, QStringList>;

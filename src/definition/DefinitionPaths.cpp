@@ -4,6 +4,7 @@
 #include "base/Characters.h"
 #include "base/TrinketeerError.h"
 #include "base/WindowsNames.h"
+#include "definition/Finding.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -41,25 +42,6 @@ bool startsWithDrive(const QString& path)
     return path.size() >= 2 && path[1] == u':' && isDriveLetter(path[0]);
 }
 
-bool isInvalidPathCharacter(QChar c)
-{
-    return c.unicode() < 0x20 || c == u'"' || c == u'<' || c == u'>' || c == u'|' || c == u'*' || c == u'?';
-}
-
-// The value as it stands in the path; `what` is the field's name as the
-// window labels it.
-void checkStaysInside(const PathRules& rules, const QString& what, const QString& value, const QString& placed)
-{
-    const QStringList pieces = placed.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    // Rooted ("/x", and on Windows "\\server\share"), or on Windows on a drive.
-    const bool leaves = pieces.contains(QStringLiteral("..")) || (!placed.isEmpty() && isPathSeparator(placed[0]))
-        || (isWindows(rules) && startsWithDrive(placed));
-    if (leaves)
-        throw TrinketeerError(
-            QCoreApplication::translate("DefinitionPaths", "%1 \"%2\" はベースパスの外を指すため使えません")
-                .arg(what, value));
-}
-
 // The values that become pieces of the path: what the user calls each, the
 // value, and the piece it makes.
 struct NamedPiece {
@@ -76,29 +58,120 @@ QList<NamedPiece> namedPieces(const AccessoryDefinition& def, const QString& tru
              def.accName + QStringLiteral(".sii")}};
 }
 
-void checkPiecesStayInside(const PathRules& rules, const AccessoryDefinition& def, const QString& truck)
+// "アクセ種類 "toy|hang"": the piece as a message names it.
+QString namedValue(const NamedPiece& piece)
 {
-    for (const NamedPiece& piece : namedPieces(def, truck))
-        checkStaysInside(rules, piece.what, piece.value, piece.placed);
+    return QStringLiteral("%1 \"%2\"").arg(piece.what, shownInFinding(piece.value));
+}
+
+// Rooted ("/x", and on Windows "\\server\share"), or on Windows on a drive, or
+// with a ".." piece.
+QString leavingTheBaseFolder(const PathRules& rules, const AccessoryDefinition& def, const QString& truck)
+{
+    for (const NamedPiece& piece : namedPieces(def, truck)) {
+        const QStringList parts = piece.placed.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+        const bool leaves = parts.contains(QStringLiteral(".."))
+            || (!piece.placed.isEmpty() && isPathSeparator(piece.placed[0]))
+            || (isWindows(rules) && startsWithDrive(piece.placed));
+        if (leaves)
+            return QCoreApplication::translate("DefinitionPaths", "%1 はベースパスの外を指すため使えません")
+                .arg(namedValue(piece));
+    }
+    return {};
 }
 
 // Windows would write a device, or a file of another name, for such a piece.
-void checkWindowsCanName(const QString& what, const QString& value, const QString& placed)
+QString windowsCannotName(const AccessoryDefinition& def, const QString& truck)
 {
-    if (pieceWindowsCannotName(placed).isEmpty())
-        return;
-    throw TrinketeerError(QCoreApplication::translate(
-                              "DefinitionPaths",
-                              "%1 \"%2\" は Windows でファイルやフォルダの名前にできないため使えません (CON・PRN・"
-                              "AUX・NUL・COM1～COM9・LPT1～LPT9 は拡張子が付いても使えず、末尾のピリオドや空白は "
-                              "Windows が取り除きます)")
-                              .arg(what, value));
+    for (const NamedPiece& piece : namedPieces(def, truck)) {
+        if (!pieceWindowsCannotName(piece.placed).isEmpty())
+            return QCoreApplication::translate(
+                       "DefinitionPaths",
+                       "%1 は Windows でファイルやフォルダの名前にできないため使えません (CON・PRN・"
+                       "AUX・NUL・COM1～COM9・LPT1～LPT9 は拡張子が付いても使えず、末尾のピリオドや空白は "
+                       "Windows が取り除きます)")
+                .arg(namedValue(piece));
+    }
+    return {};
 }
 
-void checkWindowsCanNamePieces(const AccessoryDefinition& def, const QString& truck)
+QString inTheBaseFolder(QChar c)
 {
-    for (const NamedPiece& piece : namedPieces(def, truck))
-        checkWindowsCanName(piece.what, piece.value, piece.placed);
+    return QCoreApplication::translate("DefinitionPaths", "ベースパスの「%1」").arg(shownInFinding(QString(c)));
+}
+
+// Where the first character that `refused` picks stands: in a piece, named
+// with the character, or (when no piece holds one) in the base folder.
+// Empty when the path holds none.
+QString refusedCharacter(const AccessoryDefinition& def, const QString& truck, const QString& path,
+                         bool (*refused)(QChar), bool inBaseFolderToo)
+{
+    for (const NamedPiece& piece : namedPieces(def, truck)) {
+        const auto at = std::find_if(piece.placed.cbegin(), piece.placed.cend(), refused);
+        if (at != piece.placed.cend())
+            return QCoreApplication::translate("DefinitionPaths", "%1 の「%2」")
+                .arg(namedValue(piece), shownInFinding(QString(*at)));
+    }
+    if (!inBaseFolderToo)
+        return {};
+    const auto at = std::find_if(path.cbegin(), path.cend(), refused);
+    if (at == path.cend())
+        return {};
+    return inTheBaseFolder(*at);
+}
+
+bool isControlInPath(QChar c)
+{
+    return c.unicode() < 0x20;
+}
+
+// What Windows refuses in a file name and Linux takes; the mod must open on
+// both.
+bool isWindowsOnlyInvalid(QChar c)
+{
+    return c == u'"' || c == u'<' || c == u'>' || c == u'|' || c == u'*' || c == u'?';
+}
+
+bool isInvalidPathCharacter(QChar c)
+{
+    return isControlInPath(c) || isWindowsOnlyInvalid(c);
+}
+
+bool isColon(QChar c)
+{
+    return c == u':';
+}
+
+QString invalidCharacterText(const QString& where)
+{
+    return QCoreApplication::translate("DefinitionPaths", "パスに無効な文字が含まれています: %1").arg(where);
+}
+
+QString unsupportedFormText(const QString& where)
+{
+    return QCoreApplication::translate("DefinitionPaths", "パスの形式がサポートされていません: %1").arg(where);
+}
+
+// Linux takes the character; Windows, where the mod is played, does not.
+QString forWindowsToo(const QString& text)
+{
+    return QCoreApplication::translate("DefinitionPaths",
+                                       "%1 (Windows のファイル名に使えない文字は、MOD に入るパスには使えません)")
+        .arg(text);
+}
+
+// On Linux only the pieces that go into the mod must do for Windows: the
+// base folder is the user's own (a GVFS share such as
+// /run/user/1000/gvfs/smb-share:server=nas,share=mods holds a ':').
+QString linuxRefusal(const AccessoryDefinition& def, const QString& truck, const QString& path)
+{
+    if (const QString where = refusedCharacter(def, truck, path, isControlInPath, true); !where.isEmpty())
+        return invalidCharacterText(where);
+    if (const QString where = refusedCharacter(def, truck, path, isWindowsOnlyInvalid, false); !where.isEmpty())
+        return forWindowsToo(invalidCharacterText(where));
+    if (const QString where = refusedCharacter(def, truck, path, isColon, false); !where.isEmpty())
+        return forWindowsToo(unsupportedFormText(where));
+    return {};
 }
 
 QString joinedWindows(const QString& folder, const QString& relative)
@@ -170,29 +243,43 @@ QString iconMaterialFolder(const QString& baseFolder)
     return baseFolder + QStringLiteral("/material/ui/accessory");
 }
 
-void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
+QString definitionPathRefusal(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
 {
     // The whole file path is checked, the name included, so that an entry is
     // refused before any of its folders exists.
     const QString path = definitionFilePath(def, truck, rules);
-    if (std::any_of(path.cbegin(), path.cend(), isInvalidPathCharacter))
-        throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスに無効な文字が含まれています"));
     if (!isWindows(rules)) {
-        if (path.contains(u':'))
-            throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスの形式がサポートされていません"));
-        checkPiecesStayInside(rules, def, truck);
-        return;
+        if (const QString refusal = linuxRefusal(def, truck, path); !refusal.isEmpty())
+            return refusal;
+        return leavingTheBaseFolder(rules, def, truck);
     }
 
+    if (const QString where = refusedCharacter(def, truck, path, isInvalidPathCharacter, true); !where.isEmpty())
+        return invalidCharacterText(where);
     // A drive, rooted or UNC piece would make its own full path; it is named
     // as what it is rather than refused for its ':'.
-    checkPiecesStayInside(rules, def, truck);
-    checkWindowsCanNamePieces(def, truck);
+    if (const QString refusal = leavingTheBaseFolder(rules, def, truck); !refusal.isEmpty())
+        return refusal;
+    if (const QString refusal = windowsCannotName(def, truck); !refusal.isEmpty())
+        return refusal;
     const QString full = fullWindowsPath(path, rules.currentFolder);
     for (qsizetype i = 0; i < full.size(); ++i) {
-        if (full[i] == u':' && !(i == 1 && isDriveLetter(full[0])))
-            throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "パスの形式がサポートされていません"));
+        if (full[i] == u':' && !(i == 1 && isDriveLetter(full[0]))) {
+            const QString where = refusedCharacter(def, truck, path, isColon, false);
+            return unsupportedFormText(where.isEmpty() ? inTheBaseFolder(full[i]) : where);
+        }
     }
     if (startsWithDrive(full) && !(rules.driveExists && rules.driveExists(full[0].toUpper())))
-        throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "ドライブが見つかりません"));
+        return QCoreApplication::translate("DefinitionPaths", "ドライブが見つかりません: %1").arg(full.left(2));
+    return {};
+}
+
+void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck, const PathRules& rules)
+{
+    const QString refusal = definitionPathRefusal(def, truck, rules);
+    if (refusal.isEmpty())
+        return;
+    throw TrinketeerError(
+        QCoreApplication::translate("DefinitionPaths", "%1\nトラック: %2\nパス: %3")
+            .arg(refusal, shownInFinding(truck), shownInFinding(definitionFilePath(def, truck, rules))));
 }

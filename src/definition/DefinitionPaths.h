@@ -43,13 +43,16 @@ QString definitionFilePath(const AccessoryDefinition& def, const QString& truck,
 // root: an icon name N is the material file <folder>/N.mat.
 QString iconMaterialFolder(const QString& baseFolder);
 
-// Throws TrinketeerError when the file path of this truck must not be used:
-// - a control character, '"', '<', '>', '|', '*' or '?':
-//   "パスに無効な文字が含まれています";
-// - Linux: a ':' (a mod tree must also open on Windows); Windows: a ':' other
+// Why the file path of this truck must not be used, in one line that names
+// the value and the character at fault; empty when it may be used:
+// - a control character: "パスに無効な文字が含まれています: …";
+// - '"', '<', '>', '|', '*' or '?': the same. On Linux only in the truck, the
+//   type and the name, which go into the mod: Windows, where it is played,
+//   refuses them, while the base folder is the user's own;
+// - Linux: a ':' in the truck, the type or the name; Windows: a ':' other
 //   than directly after the drive letter of the full path:
-//   "パスの形式がサポートされていません";
-// - Windows: a drive letter that names no drive: "ドライブが見つかりません";
+//   "パスの形式がサポートされていません: …";
+// - Windows: a drive letter that names no drive: "ドライブが見つかりません: Q:";
 // - a truck, type or name that would lead out of the base folder (a ".."
 //   piece, or an absolute value: on Windows also a drive, rooted or UNC
 //   one): a message naming the value. On Windows this is checked before the
@@ -57,5 +60,10 @@ QString iconMaterialFolder(const QString& baseFolder);
 // - Windows: a truck, type or name with a piece that Windows cannot name
 //   (WindowsNames.h: a device name, a trailing dot or space): a message
 //   naming the value.
+QString definitionPathRefusal(const AccessoryDefinition& def, const QString& truck,
+                              const PathRules& rules = PathRules::forThisSystem());
+
+// Throws TrinketeerError with the refusal, then the truck and the path on
+// lines of their own, when there is one.
 void checkDefinitionPath(const AccessoryDefinition& def, const QString& truck,
                          const PathRules& rules = PathRules::forThisSystem());

@@ -16,3 +16,7 @@ struct Finding {
 
 // The findings as one text: a paragraph each, in their order.
 QString findingsText(const QList<Finding>& findings);
+
+// A value as it stands in a one-line finding or message: control characters
+// written as escapes (\t, \n, \r, \uXXXX), so that it never breaks a line.
+QString shownInFinding(const QString& value);

@@ -26,7 +26,7 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
         text += QStringLiteral("\r\n");
     };
 
-    line(0, QStringLiteral("SiiNunit\t\t# Made by Trinketeer Ver 2.0.0"));
+    line(0, QStringLiteral("SiiNunit\t\t# Made by Trinketeer Ver " TRINKETEER_VERSION));
     line(0, QStringLiteral("{"));
     line(1, QStringLiteral("accessory_addon_int_data : ") + unitName(def, truck));
     line(1, QStringLiteral("{"));

@@ -67,6 +67,21 @@ void Session::replace(const Project& project, const QString& path, bool modified
     notifyChanged();
 }
 
+void Session::remember(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
+#endif
+    const QString clean = QDir::cleanPath(path);
+    QStringList& recent = settings_.recentProjects;
+    recent.removeIf([&](const QString& known) { return QDir::cleanPath(known).compare(clean, fileNameCase) == 0; });
+    recent.prepend(clean);
+    while (recent.size() > MaxRecentProjects)
+        recent.removeLast();
+}
+
 void Session::notifyChanged() const
 {
     if (callbacks_.changed)

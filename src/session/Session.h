@@ -44,6 +44,9 @@ struct SessionCallbacks {
     std::function<QString()> chooseSavePath;
     // Before an old (revision-1) project is read.
     std::function<void()> oldProjectWarning;
+    // After a project was read: what the reading found worth telling (a newer
+    // revision, a value brought into range), one text each.
+    std::function<void(const QStringList& notices)> loadNotices;
     // The project's values, its path or the modified flag changed.
     std::function<void()> changed;
 };
@@ -86,12 +89,21 @@ public:
     // part way leaves what was read, modified and without a path, so that
     // neither the old nor the failed file is overwritten by a plain Save.
     void open(const QString& path);
-    // For a script: the file must exist.
+    // For a script, the command line and the recent projects: the file must
+    // exist, and an error that does not name it is given its path.
     void openExisting(const QString& path);
+    // The project named on the command line, at start, in place of the last
+    // project: when it cannot be opened, the last project stays the one the
+    // settings name for the next start.
+    void openInsteadOfLast(const QString& path);
     // The last project of the settings, at start. A missing file leaves the
     // defaults without a path and throws a message naming the file; the
     // settings keep naming it until another project takes its place.
     void openLastProject();
+    // The projects last opened or saved, the latest first (at most
+    // MaxRecentProjects), kept in the settings.
+    const QStringList& recentProjects() const { return settings_.recentProjects; }
+
     // Save without a path is Save As. Both return false when cancelled.
     bool save();
     bool saveAs();
@@ -158,6 +170,8 @@ private:
     // The accessory types of the game's trucks; empty when the lists are the source.
     GameAccessoryTypes gameTypes() const;
     void replace(const Project& project, const QString& path, bool modified);
+    // Puts path first among the recent projects.
+    void remember(const QString& path);
     void notifyChanged() const;
 
     QString programFolder_;

@@ -2,6 +2,7 @@
 // The session's commands: the File menu, the run, the checks and packing.
 #include "session/Session.h"
 
+#include "base/Notify.h"
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 #include "mod/ModInstall.h"
@@ -51,17 +52,27 @@ void Session::open(const QString& path)
     bool readingBegan = false;
     auto warning = [&] {
         readingBegan = true; // an old project's lines are read one by one from here on
-        if (callbacks_.oldProjectWarning)
-            callbacks_.oldProjectWarning();
+        notify(callbacks_.oldProjectWarning);
+    };
+    QStringList notices;
+    const auto tellNotices = [&] {
+        if (!notices.isEmpty())
+            notify(callbacks_.loadNotices, notices);
     };
     try {
-        loadProject(full, loaded, warning);
+        loadProject(full, loaded, warning, [&](const QString& text) { notices.append(text); });
     } catch (...) {
-        if (readingBegan || loaded != project_)
+        if (readingBegan || loaded != project_) {
             replace(loaded, QString(), true);
+            tellNotices(); // the values it speaks of were taken
+        }
         throw;
     }
+    // A name typed for a project yet to be saved is no recent project.
+    if (QFileInfo::exists(full))
+        remember(full);
     replace(loaded, full, false);
+    tellNotices();
 }
 
 void Session::openExisting(const QString& path)
@@ -81,6 +92,21 @@ void Session::openExisting(const QString& path)
     }
 }
 
+void Session::openInsteadOfLast(const QString& path)
+{
+    const QString last = path_;
+    // As for the last project: a load that fails leaves no path for a Save
+    // to write over.
+    path_.clear();
+    notifyChanged();
+    try {
+        openExisting(path);
+    } catch (...) {
+        missingLastProject_ = last; // still the one to open at the next start
+        throw;
+    }
+}
+
 void Session::openLastProject()
 {
     const QString last = path_;
@@ -96,6 +122,7 @@ void Session::openLastProject()
     // The project starts out clean, so a load that fails entirely leaves a
     // clean new project without a path rather than the settings' path.
     path_.clear();
+    notifyChanged();
     try {
         open(last);
     } catch (...) {
@@ -128,6 +155,7 @@ void Session::saveTo(const QString& path)
     path_ = full;
     modified_ = false;
     missingLastProject_.clear();
+    remember(full);
     notifyChanged();
 }
 

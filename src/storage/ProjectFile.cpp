@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/ProjectFile.h"
 
+#include "base/Notify.h"
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -58,13 +62,27 @@ void readCommonFields(const KeyValueFile& store, AccessoryDefinition& def)
     def.accName = store.readText(Data1, QStringLiteral("AccName"), QString());
 }
 
-void readRevision2(const KeyValueFile& store, AccessoryDefinition& def)
+// The window's spinners cannot hold a value outside their range: such a
+// value is brought to the nearest end of it, and the user hears which.
+qint32 inRange(const QString& field, const QString& text, qint32 value, qint32 max, const LoadNotice& notice)
+{
+    const qint32 kept = std::clamp(value, 0, max);
+    if (kept != value)
+        notify(notice, outOfRangeText(field, text, kept, max));
+    return kept;
+}
+
+qint32 readInRange(const KeyValueFile& store, const QString& key, qint32 max, const LoadNotice& notice)
+{
+    return inRange(key, store.readText(Data2, key, QString()), store.readNumber(Data2, key, 0), max, notice);
+}
+
+void readRevision2(const KeyValueFile& store, AccessoryDefinition& def, const LoadNotice& notice)
 {
     readCommonFields(store, def);
     def.menuName = store.readText(Data2, QStringLiteral("MenuName"), QString());
-    // The window's spinners cannot hold a value outside their range.
-    def.menuPrice = std::clamp(store.readNumber(Data2, QStringLiteral("MenuPrice"), 0), 0, MenuPriceMax);
-    def.menuUnlock = std::clamp(store.readNumber(Data2, QStringLiteral("MenuUnlock"), 0), 0, MenuUnlockMax);
+    def.menuPrice = readInRange(store, QStringLiteral("MenuPrice"), MenuPriceMax, notice);
+    def.menuUnlock = readInRange(store, QStringLiteral("MenuUnlock"), MenuUnlockMax, notice);
     def.menuIcon = store.readText(Data2, QStringLiteral("MenuIcon"), QString());
     def.menuAftermarket = store.readFlag(Data2, QStringLiteral("MenuAftermarket"), true);
     def.menuModel = store.readText(Data2, QStringLiteral("MenuModel"), QString());
@@ -143,20 +161,32 @@ QString withoutQuotes(QString text)
     return text.remove(u'"');
 }
 
-qint32 toInteger(const QString& text, qint32 max)
+qint32 toInteger(const QString& field, const QString& text, qint32 max, const LoadNotice& notice)
 {
     const auto value = KeyValueFile::parseNumber(text);
     if (!value)
         throw TrinketeerError(conversionErrorText(text));
-    return std::clamp(*value, 0, max);
+    return inRange(field, text, *value, max, notice);
 }
 
-void readRevision1(const KeyValueFile& store, AccessoryDefinition& def)
+void readRevision1(const KeyValueFile& store, AccessoryDefinition& def, const LoadNotice& notice)
 {
     readCommonFields(store, def);
     const qint32 count = lineCount(store, Data2, QStringLiteral("LineCount"));
     for (qint32 i = 0; i < count; ++i)
-        applyRevision1Line(store.readText(Data2, LineKey(i), QString()), def);
+        applyRevision1Line(store.readText(Data2, LineKey(i), QString()), def, notice);
+}
+
+// What makes a file a project: one of the sections a project has. Anything
+// else (a settings file, a text picked by mistake) is refused rather than
+// read as a blank project that a Save would write over.
+bool holdsAProject(const KeyValueFile& store)
+{
+    const QStringList projectSections{ProjectFormat, Data1, Data2, Data3, Mod};
+    const std::vector<KeyValueFile::Section> sections = store.sections();
+    return std::any_of(sections.cbegin(), sections.cend(), [&](const KeyValueFile::Section& section) {
+        return projectSections.contains(section.name.toString(), Qt::CaseInsensitive);
+    });
 }
 
 } // namespace
@@ -164,14 +194,14 @@ void readRevision1(const KeyValueFile& store, AccessoryDefinition& def)
 // A revision-1 project kept the body lines of a definition; each line is
 // tested against the prefixes in this order, and a matched prefix is cut
 // from the line before the next test sees it.
-void applyRevision1Line(QString line, AccessoryDefinition& def)
+void applyRevision1Line(QString line, AccessoryDefinition& def, const LoadNotice& notice)
 {
     if (removePrefix(line, u"name: "))
         def.menuName = withoutQuotes(line);
     if (removePrefix(line, u"price: "))
-        def.menuPrice = toInteger(line, MenuPriceMax);
+        def.menuPrice = toInteger(QStringLiteral("MenuPrice"), line, MenuPriceMax, notice);
     if (removePrefix(line, u"unlock: "))
-        def.menuUnlock = toInteger(line, MenuUnlockMax);
+        def.menuUnlock = toInteger(QStringLiteral("MenuUnlock"), line, MenuUnlockMax, notice);
     if (removePrefix(line, u"icon: "))
         def.menuIcon = withoutQuotes(line);
     if (line.contains(u"part_type: "))
@@ -200,6 +230,33 @@ QString conversionErrorText(const QString& text)
     return QCoreApplication::translate("ProjectFile", "'%1' は整数ではありません").arg(text);
 }
 
+QString notAProjectText(const QString& path)
+{
+    return QCoreApplication::translate("ProjectFile",
+                                       "ファイル \"%1\" はプロジェクトファイルではありません。プロジェクトの項目 "
+                                       "([ProjectFormat]、[Data1] など) がひとつもありません。")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+QString newerRevisionText(qint32 revision)
+{
+    return QCoreApplication::translate("ProjectFile",
+                                       "このプロジェクトは新しい版の Trinketeer で保存されています (リビジョン %1)。"
+                                       "この版が知っている設定だけを読み込みました。保存するとリビジョン %2 "
+                                       "として書き込まれ、この版が知らない設定は失われることがあります。")
+        .arg(revision)
+        .arg(CurrentRevision);
+}
+
+QString outOfRangeText(const QString& key, const QString& text, qint32 kept, qint32 max)
+{
+    const QString label = key == QStringLiteral("MenuUnlock") ? QStringLiteral("unlock") : QStringLiteral("price");
+    return QCoreApplication::translate("ProjectFile", "%1 (%2) の値「%3」は 0～%4 の範囲外のため、%5 にしました。")
+        .arg(label, key, text)
+        .arg(max)
+        .arg(kept);
+}
+
 namespace {
 
 // No key, or a value no game of ours answers to, is the game every project
@@ -220,31 +277,37 @@ void writeGame(KeyValueFile& store, Game game)
 
 } // namespace
 
-int loadProject(const QString& path, Project& project, const std::function<void()>& oldProjectWarning)
+int loadProject(const QString& path, Project& project, const std::function<void()>& oldProjectWarning,
+                const LoadNotice& notice)
 {
     if (path.isEmpty())
         return 0;
     const KeyValueFile store(path);
+    // A path where nothing is yet loads the defaults, for a Save to create.
+    if (QFileInfo::exists(path) && !holdsAProject(store))
+        throw TrinketeerError(notAProjectText(path));
     const qint32 revision = store.readNumber(ProjectFormat, QStringLiteral("Revision"), 0);
+    if (revision > CurrentRevision)
+        notify(notice, newerRevisionText(revision));
     project.game = readGame(store);
     if (revision == 1) {
-        if (oldProjectWarning)
-            oldProjectWarning();
-        readRevision1(store, project.definition);
+        notify(oldProjectWarning);
+        readRevision1(store, project.definition, notice);
     } else {
-        readRevision2(store, project.definition);
+        readRevision2(store, project.definition, notice);
         project.mod = readModDetails(store);
     }
     return revision;
 }
 
-int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning)
+int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning,
+                const LoadNotice& notice)
 {
     Project project;
     project.definition = def;
     // What was read before an error counts, as it does for a whole project.
     try {
-        const int revision = loadProject(path, project, oldProjectWarning);
+        const int revision = loadProject(path, project, oldProjectWarning, notice);
         def = project.definition;
         return revision;
     } catch (...) {

@@ -21,17 +21,27 @@ struct Project {
     bool operator==(const Project&) const = default;
 };
 
+// What a load tells beyond its errors, one text each: a project of a newer
+// revision, a value brought into its range.
+using LoadNotice = std::function<void(const QString& text)>;
+
 // Reads the project at path into project. A revision-1 project changes only the
 // fields its lines match. When an error is thrown midway the fields set so
-// far keep their new values; a file that cannot be opened or decoded changes
-// nothing. Returns the revision read: 1, or the value (0 when missing) that
-// sent the file to the revision-2 reader. An empty path reads nothing and
-// returns 0.
+// far keep their new values; a file that cannot be opened or decoded, or
+// that holds none of a project's sections (notAProjectText()), changes
+// nothing. A path where no file is loads the defaults. Returns the revision
+// read: 1, or the value (0 when missing) that sent the file to the
+// revision-2 reader. An empty path reads nothing and returns 0.
 // oldProjectWarning is called before a revision-1 project is read; whether
-// the user sees it (once per run) is the caller's business.
-int loadProject(const QString& path, Project& project, const std::function<void()>& oldProjectWarning);
+// the user sees it (once per run) is the caller's business. notice hears of
+// a revision newer than the one written (newerRevisionText()) and of each
+// price or unlock outside its range (outOfRangeText()), which is read as the
+// nearest end of the range.
+int loadProject(const QString& path, Project& project, const std::function<void()>& oldProjectWarning,
+                const LoadNotice& notice = {});
 // The same for the accessory's values alone.
-int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning);
+int loadProject(const QString& path, AccessoryDefinition& def, const std::function<void()>& oldProjectWarning,
+                const LoadNotice& notice = {});
 
 // Writes project as revision 2 over the file's existing content, atomically.
 // Throws TrinketeerError with invalidProjectText() for an empty path.
@@ -44,7 +54,7 @@ void saveProject(const QString& path, const AccessoryDefinition& def);
 // "name: ", "price: ", "unlock: ", "icon: ", "part_type: ", "interior_model: "
 // and "interior_model_uk: " that the line holds sets its field. Throws
 // TrinketeerError (conversion error) for a price or unlock that is no integer.
-void applyRevision1Line(QString line, AccessoryDefinition& def);
+void applyRevision1Line(QString line, AccessoryDefinition& def, const LoadNotice& notice = {});
 
 // The notice shown before an old (revision-1) project is read.
 QString oldProjectWarningText();
@@ -52,6 +62,13 @@ QString oldProjectWarningText();
 QString invalidProjectText();
 // "'<text>' は整数ではありません": a revision-1 price or unlock line that is no integer.
 QString conversionErrorText(const QString& text);
+// "ファイル "<path>" はプロジェクトファイルではありません。…"
+QString notAProjectText(const QString& path);
+// A project of a newer revision: read as far as this version knows it, and
+// saved as the revision this version writes.
+QString newerRevisionText(qint32 revision);
+// "price (MenuPrice) の値「<text>」は 0～<max> の範囲外のため、<kept> にしました。"
+QString outOfRangeText(const QString& key, const QString& text, qint32 kept, qint32 max);
 
 // The items of a comma-separated list as [Mod] keeps one (categories,
 // versions, DLCs), trimmed, the empty ones left out.

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/SettingsFile.h"
 
+#include "base/SafeFile.h"
+#include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,7 +45,59 @@ void writeTruckSource(KeyValueFile& store, Game game, const std::optional<TruckS
     store.writeText(Trucks, prefix + QStringLiteral("ModFolder"), setting->modFolder);
 }
 
+const QString RecentProjects = QStringLiteral("RecentProjects");
+
+QString recentProjectKey(int index)
+{
+    return QStringLiteral("Project%1").arg(index + 1);
+}
+
+QStringList readRecentProjects(const KeyValueFile& store)
+{
+    QStringList projects;
+    for (int i = 0; i < MaxRecentProjects; ++i) {
+        const QString path = store.readText(RecentProjects, recentProjectKey(i), QString());
+        if (!path.isEmpty() && !projects.contains(path))
+            projects.append(path);
+    }
+    return projects;
+}
+
+// Nothing until there is a project to name, so a file stays as it was; keys
+// beyond the list go, so that no stale entry comes back.
+void writeRecentProjects(KeyValueFile& store, const QStringList& projects)
+{
+    const auto count = static_cast<int>(std::min<qsizetype>(projects.size(), MaxRecentProjects));
+    for (int i = 0; i < count; ++i)
+        store.writeText(RecentProjects, recentProjectKey(i), projects[i]);
+    for (int i = count; i < MaxRecentProjects; ++i)
+        store.removeKey(RecentProjects, recentProjectKey(i));
+}
+
+// A file that is not UTF-8 (saved by an editor in the system's code page)
+// is named with the way out, rather than with the decoder's sentence.
+KeyValueFile openSettings(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return KeyValueFile(path);
+    const QByteArray bytes = readWholeFile(path);
+    try {
+        return KeyValueFile::fromBytes(path, bytes);
+    } catch (const TrinketeerError&) {
+        throw TrinketeerError(settingsNotUtf8Text(path));
+    }
+}
+
 } // namespace
+
+QString settingsNotUtf8Text(const QString& path)
+{
+    return QCoreApplication::translate("SettingsFile",
+                                       "設定ファイル \"%1\" は UTF-8 ではないため読み込めません。\n"
+                                       "UTF-8 で保存し直すか、このファイルを削除して初期設定で始めてください。")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
 
 QString settingsFilePath(const QString& programFolder)
 {
@@ -48,7 +106,7 @@ QString settingsFilePath(const QString& programFolder)
 
 Settings readSettings(const QString& programFolder)
 {
-    const KeyValueFile store(settingsFilePath(programFolder));
+    const KeyValueFile store = openSettings(settingsFilePath(programFolder));
     Settings settings;
     settings.left = store.readNumber(Window, QStringLiteral("Left"), 0);
     settings.top = store.readNumber(Window, QStringLiteral("Top"), 0);
@@ -58,12 +116,13 @@ Settings readSettings(const QString& programFolder)
     settings.language = languageFromCode(store.readText(Option, QStringLiteral("Language"), QString()));
     settings.ets2Trucks = readTruckSource(store, Game::Ets2);
     settings.atsTrucks = readTruckSource(store, Game::Ats);
+    settings.recentProjects = readRecentProjects(store);
     return settings;
 }
 
 void writeSettings(const QString& programFolder, const Settings& settings)
 {
-    KeyValueFile store(settingsFilePath(programFolder));
+    KeyValueFile store = openSettings(settingsFilePath(programFolder));
     store.writeNumber(Window, QStringLiteral("Left"), settings.left);
     store.writeNumber(Window, QStringLiteral("Top"), settings.top);
     store.writeText(Data, QStringLiteral("TruckDate"), settings.truckDate);
@@ -73,5 +132,6 @@ void writeSettings(const QString& programFolder, const Settings& settings)
         store.writeText(Option, QStringLiteral("Language"), languageCode(*settings.language));
     writeTruckSource(store, Game::Ets2, settings.ets2Trucks);
     writeTruckSource(store, Game::Ats, settings.atsTrucks);
+    writeRecentProjects(store, settings.recentProjects);
     store.writeBack();
 }

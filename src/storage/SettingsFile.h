@@ -7,6 +7,7 @@
 #include "base/Language.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,6 +37,9 @@ struct Settings {
     // with ATS: none until the user sets them (the lists), and then written.
     std::optional<TruckSourceSetting> ets2Trucks;
     std::optional<TruckSourceSetting> atsTrucks;
+    // RecentProjects/Project1 … Project5: the projects last opened or saved,
+    // the latest first; the section is written once it has one.
+    QStringList recentProjects;
 
     std::optional<TruckSourceSetting>& trucks(Game game) { return game == Game::Ats ? atsTrucks : ets2Trucks; }
     const std::optional<TruckSourceSetting>& trucks(Game game) const
@@ -50,15 +54,21 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// How many projects the File menu offers again.
+inline constexpr int MaxRecentProjects = 5;
+
 // The full path of Trinketeer.ini in programFolder (with or without a trailing separator).
 QString settingsFilePath(const QString& programFolder);
 
 // Reads the settings; a missing file or key gives the default and nothing is
-// created. Throws TrinketeerError when the file exists but cannot be read or
-// is not valid UTF-8.
+// created. Throws TrinketeerError when the file exists but cannot be read, or
+// is not valid UTF-8 (settingsNotUtf8Text()).
 Settings readSettings(const QString& programFolder);
 
 // Re-reads the file from disk, sets the keys and writes it back, so
 // everything else in it survives; a new file gets the sections Window, Data,
 // Option in that order. Throws TrinketeerError (the file then stays as it was).
 void writeSettings(const QString& programFolder, const Settings& settings);
+
+// The settings file is not UTF-8: names it and the two ways out.
+QString settingsNotUtf8Text(const QString& path);

@@ -180,3 +180,20 @@ TEST_F(ChecksTest, PreviewSaysWhenNothingWouldBeWritten)
                   c.trucks.isEmpty());
     }
 }
+
+// A refusal longer than the file wraps: the window keeps the file's width,
+// shows the whole reason, and the file still fits without a scroll bar.
+TEST_F(ChecksTest, ALongRefusalWrapsInsteadOfWideningThePreview)
+{
+    AccessoryDefinition def = checkedDefinition(mod.path());
+    def.accType = QStringLiteral("toy|hang");
+    PreviewWindow preview(form.get(), def, TwoTrucks);
+    preview.show();
+    auto* label = preview.findChild<QLabel*>(QStringLiteral("pathLabel"));
+    auto* text = preview.findChild<QPlainTextEdit*>(QStringLiteral("textView"));
+    ASSERT_TRUE(label->text().startsWith(QStringLiteral("書き出されません: パスに無効な文字が含まれています")));
+    EXPECT_LT(preview.width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+}

@@ -149,7 +149,16 @@ TEST_F(ExecuteTest, AnErrorStopsTheRunInTheErrorReportAndTheWindowStaysUsable)
     child<QPushButton>("writeButton")->click();
     QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[1].text, QStringLiteral("パスに無効な文字が含まれています"));
+    // The reason, the truck the run stopped at and the path it would have made.
+    const QStringList lines = shown[1].text.split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << shown[1].text.toStdString();
+    EXPECT_TRUE(
+        lines[0].startsWith(QStringLiteral("パスに無効な文字が含まれています: アクセ種類 \"toy|hang\" の「|」")))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("トラック: daf.xf"));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("パス: ")
+                  + QString(target("daf.xf")).replace(QStringLiteral("toyhang"), QStringLiteral("toy|hang")));
     EXPECT_EQ(shown[1].icon, Icon::Critical);
     EXPECT_FALSE(QFileInfo::exists(mod.file(QStringLiteral("def/vehicle"))));
 

@@ -280,10 +280,10 @@ TEST_F(StartupTest, ASettingsFileThatIsNotUtf8StopsTheStartAndIsLeftAlone)
     EXPECT_EQ(runTrinketeer(environment()), 1) << "a failed start exits non-zero";
     const QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 2);
-    // The start names the file it could not read, the system's way.
+    // The start names the file it could not read, and the way out.
     EXPECT_EQ(shown[0].text,
-              QStringLiteral("ファイル \"%1\" を読み込めません。Unicode 文字のマッピングがターゲットの"
-                             "マルチバイト コード ページに存在しません")
+              QStringLiteral("設定ファイル \"%1\" は UTF-8 ではないため読み込めません。\n"
+                             "UTF-8 で保存し直すか、このファイルを削除して初期設定で始めてください。")
                   .arg(QDir::toNativeSeparators(settingsPath())));
     EXPECT_EQ(shown[0].icon, Icon::Critical);
     EXPECT_EQ(readBytes(settingsPath()), bad);
@@ -307,5 +307,7 @@ TEST_F(StartupTest, ALastProjectThatFailsToLoadIsReportedAndTheWindowStillOpens)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, KeyValueFile::encodingErrorText(project));
     EXPECT_EQ(window->currentProjectPath(), QString()) << "a Save cannot reach the file that failed";
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("projectPathLabel"))->text(), QString())
+        << "nor does the status bar name it";
     EXPECT_EQ(window->pos(), QPoint(0, 40)) << "an unreadable Left is 0, the rest applies";
 }

@@ -67,6 +67,26 @@ INSTANTIATE_TEST_SUITE_P(Table, GenerateProjects,
                                                        true}),
                          ByLabel());
 
+// A newer revision and a value outside its range are said on standard error,
+// and the run goes on with the value in range, as the window would have it.
+TEST(Generate, SaysWhatTheProjectsReadingFound)
+{
+    Workspace ws;
+    QByteArray bytes = readBytes(ws.project);
+    writeBytes(ws.project, bytes.replace("Revision=2", "Revision=3").replace("MenuPrice=1250", "MenuPrice=-5"));
+    AccessoryDefinition def = ws.values();
+    def.menuPrice = 0;
+
+    const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err,
+              messageLine(QStringLiteral("warning: ") + newerRevisionText(3))
+                  + messageLine(QStringLiteral("warning: ")
+                                + outOfRangeText(QStringLiteral("MenuPrice"), QStringLiteral("-5"), 0, 100000))
+                  + warningMessages(def, ThreeTruckIds));
+    EXPECT_EQ(readBytes(ws.fileOf(QStringLiteral("daf.xf"))), siiText(def, QStringLiteral("daf.xf")));
+}
+
 // --- generate: existing files and the dry run ----------------------------------------
 
 struct ExistingCase {
@@ -267,6 +287,12 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        [](const QString& project, const QString&) { return fileOpenErrorText(project, QString()); },
                        false},
+        InputErrorCase{"a file that is no project", "generate",
+                       [](const QString& project, const QString& trucks) {
+                           writeBytes(project, "[Window]\r\nLeft=0\r\n");
+                           writeBytes(trucks, ThreeTrucks);
+                       },
+                       [](const QString& project, const QString&) { return notAProjectText(project); }, false},
         InputErrorCase{"project that is not UTF-8", "generate",
                        [](const QString& project, const QString& trucks) {
                            writeBytes(project, "[Data1]\r\nBasePath=/tmp/x\xff\r\nAccName=duck\r\n");

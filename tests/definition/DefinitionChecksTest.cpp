@@ -394,9 +394,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  notATruck(4, "daf.xf-105"), notATruck(5, "scania.r_2016_blackx")}},
                       CheckCase{"an entry the path rules refuse names the line the run would stop at",
                                 [](AccessoryDefinition&) {},
-                                {QStringLiteral("daf.xf"), QStringLiteral(".."), QStringLiteral("man|tgx")},
+                                {QStringLiteral("daf.xf"), QStringLiteral(".."), QStringLiteral("man\ttgx")},
                                 {stopsTheRun(2, "..", "トラック \"..\" はベースパスの外を指すため使えません"),
-                                 stopsTheRun(3, "man|tgx", "パスに無効な文字が含まれています")}}),
+                                 stopsTheRun(3, "man\\ttgx",
+                                             "パスに無効な文字が含まれています: トラック \"man\\ttgx\" の「\\t」")}}),
     ByLabel());
 
 // --- the accessory type in the installed game -------------------------------------------

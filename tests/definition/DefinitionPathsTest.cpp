@@ -3,6 +3,7 @@
 
 #include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
+#include "definition/Finding.h"
 #include "definition/SiiText.h"
 #include "support/CaseNames.h"
 #include "support/TestFiles.h"
@@ -22,9 +23,11 @@ struct PathCase {
     const char* truck;
     const char* type;
     const char* name;
-    // When the run is stopped: the exact message, or (for a value that leads
-    // out of the base folder) the value the message must name.
-    const char* message;
+    // When the run is stopped: what the refusal's first line says of the
+    // value and its character on every system (the rule table below has the
+    // exact texts of each), or (for a value that leads out of the base
+    // folder) the value it must name.
+    const char* refusal;
     const char* namedValue;
     // The files (below the temporary folder) that must exist afterwards, and
     // nothing else.
@@ -48,16 +51,22 @@ TEST_P(PathChecks, WriteOrRefuseBeforeAnythingOfTheEntryIsCreated)
     const QString truck = QString::fromUtf8(c.truck);
     WriterRecorder recorder;
 
-    if (c.message || c.namedValue) {
+    if (c.refusal || c.namedValue) {
         try {
             writeDefinitions(def, {QStringLiteral("daf.xf"), truck}, {}, recorder.callbacks());
             FAIL() << "the run was not stopped";
         } catch (const TrinketeerError& error) {
-            if (c.message)
-                EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
+            const QStringList lines = error.message().split(u'\n');
+            ASSERT_EQ(lines.size(), 3) << error.message().toStdString();
+            if (c.refusal)
+                EXPECT_TRUE(lines[0].contains(QString::fromUtf8(c.refusal))) << lines[0].toStdString();
             else
-                EXPECT_TRUE(error.message().contains(u'"' + QString::fromUtf8(c.namedValue) + u'"'))
-                    << error.message().toStdString();
+                EXPECT_TRUE(lines[0].contains(u'"' + QString::fromUtf8(c.namedValue) + u'"')) << lines[0].toStdString();
+            // The entry the run stopped at (the first, unless its file was
+            // written), and the path it would have made.
+            const QString stoppedAt = c.files.contains(FirstFile) ? truck : QStringLiteral("daf.xf");
+            EXPECT_EQ(lines[1], QStringLiteral("トラック: ") + shownInFinding(stoppedAt));
+            EXPECT_EQ(lines[2], QStringLiteral("パス: ") + shownInFinding(definitionFilePath(def, stoppedAt)));
         }
         EXPECT_EQ(recorder.beeps, 0);
         EXPECT_TRUE(recorder.completions.isEmpty());
@@ -72,13 +81,20 @@ TEST_P(PathChecks, WriteOrRefuseBeforeAnythingOfTheEntryIsCreated)
 INSTANTIATE_TEST_SUITE_P(
     Table, PathChecks,
     ::testing::Values(
-        PathCase{"bar in the type", "", "man.tgx", "toy|hang", "duck", "パスに無効な文字が含まれています", nullptr, {}},
+        PathCase{"bar in the type",
+                 "",
+                 "man.tgx",
+                 "toy|hang",
+                 "duck",
+                 "パスに無効な文字が含まれています: アクセ種類 \"toy|hang\" の「|」",
+                 nullptr,
+                 {}},
         PathCase{"tab in a truck",
                  "",
                  "man\ttgx",
                  "toyhang",
                  "duck",
-                 "パスに無効な文字が含まれています",
+                 "パスに無効な文字が含まれています: トラック \"man\\ttgx\" の「\\t」",
                  nullptr,
                  {FirstFile}},
         PathCase{"question mark in the name",
@@ -86,15 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "man.tgx",
                  "toyhang",
                  "duck?",
-                 "パスに無効な文字が含まれています",
+                 "パスに無効な文字が含まれています: 内部アクセサリ名 \"duck?\" の「?」",
                  nullptr,
                  {}},
-        PathCase{"colon in the base folder",
-                 ":1",
+        PathCase{"colon in the type",
+                 "",
                  "man.tgx",
-                 "toyhang",
+                 "toy:hang",
                  "duck",
-                 "パスの形式がサポートされていません",
+                 "パスの形式がサポートされていません: アクセ種類 \"toy:hang\" の「:」",
                  nullptr,
                  {}},
         PathCase{"dot-dot as a truck", "", "..", "toyhang", "duck", nullptr, "..", {FirstFile}},
@@ -176,10 +192,7 @@ struct RuleCase {
     const char* truck;
     const char* type;
     const char* name;
-    // The exact message, or the value that a message about leaving the base
-    // folder must name; both null: the path is fine.
-    const char* message;
-    const char* namedValue;
+    QString refusal; // the exact one-line refusal; empty: the path is fine
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os)
@@ -189,108 +202,207 @@ void PrintTo(const RuleCase& c, std::ostream* os)
 
 class PathRuleTable : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(PathRuleTable, AcceptsOrRefusesWithTheSystemsMessage)
+PathRules rulesOf(PathRules::System system)
 {
-    const RuleCase& c = GetParam();
-    const PathRules rules = c.system == PathRules::System::Linux
+    return system == PathRules::System::Linux
         ? PathRules::linuxRules()
         : PathRules::windowsRules([](QChar drive) { return drive == u'C' || drive == u'D'; },
                                   QStringLiteral("C:\\work"));
+}
+
+TEST_P(PathRuleTable, AcceptsOrRefusesWithTheSystemsMessage)
+{
+    const RuleCase& c = GetParam();
     AccessoryDefinition def;
     def.rootFolder = QString::fromUtf8(c.root);
     def.accType = QString::fromUtf8(c.type);
     def.accName = QString::fromUtf8(c.name);
-    try {
-        checkDefinitionPath(def, QString::fromUtf8(c.truck), rules);
-        EXPECT_TRUE(!c.message && !c.namedValue) << "the path was accepted";
-    } catch (const TrinketeerError& error) {
-        if (c.message)
-            EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
-        else if (c.namedValue)
-            EXPECT_TRUE(error.message().contains(u'"' + QString::fromUtf8(c.namedValue) + u'"'))
-                << error.message().toStdString();
-        else
-            ADD_FAILURE() << "refused: " << error.message().toStdString();
-    }
+    EXPECT_EQ(definitionPathRefusal(def, QString::fromUtf8(c.truck), rulesOf(c.system)), c.refusal);
 }
 
 namespace {
 
 constexpr auto Linux = PathRules::System::Linux;
 constexpr auto Windows = PathRules::System::Windows;
-const char* const Invalid = "パスに無効な文字が含まれています";
-const char* const Unsupported = "パスの形式がサポートされていません";
-const char* const NoDrive = "ドライブが見つかりません";
+
+QString invalid(const char* where)
+{
+    return QStringLiteral("パスに無効な文字が含まれています: ") + QString::fromUtf8(where);
+}
+
+QString unsupported(const char* where)
+{
+    return QStringLiteral("パスの形式がサポートされていません: ") + QString::fromUtf8(where);
+}
+
+// Linux takes these characters; Windows, where the mod is played, does not.
+QString forWindowsToo(const QString& refusal)
+{
+    return refusal + QStringLiteral(" (Windows のファイル名に使えない文字は、MOD に入るパスには使えません)");
+}
+
+QString outside(const char* what, const char* value)
+{
+    return QStringLiteral("%1 \"%2\" はベースパスの外を指すため使えません")
+        .arg(QString::fromUtf8(what), QString::fromUtf8(value));
+}
+
+QString unnamable(const char* what, const char* value)
+{
+    return QStringLiteral(
+               "%1 \"%2\" は Windows でファイルやフォルダの名前にできないため使えません (CON・PRN・AUX・NUL・"
+               "COM1～COM9・LPT1～LPT9 は拡張子が付いても使えず、末尾のピリオドや空白は Windows が取り除きます)")
+        .arg(QString::fromUtf8(what), QString::fromUtf8(value));
+}
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PathRuleTable,
     ::testing::Values(
-        RuleCase{"a plain path", Linux, "/mods/duck", "daf.xf", "toyhang", "duck", nullptr, nullptr},
-        RuleCase{"a relative base folder", Linux, "mods", "daf.xf", "toyhang", "duck", nullptr, nullptr},
-        RuleCase{"a bar in the type", Linux, "/mods", "daf.xf", "toy|hang", "duck", Invalid, nullptr},
-        RuleCase{"a tab in a truck", Linux, "/mods", "daf\txf", "toyhang", "duck", Invalid, nullptr},
-        RuleCase{"a colon in the base folder", Linux, "/mods/du:ck", "daf.xf", "toyhang", "duck", Unsupported, nullptr},
-        RuleCase{"a Windows drive", Linux, "C:\\mods", "daf.xf", "toyhang", "duck", Unsupported, nullptr},
-        RuleCase{"a drive truck", Linux, "/mods", "C:\\x", "toyhang", "duck", Unsupported, nullptr},
-        RuleCase{"dot-dot as a truck", Linux, "/mods", "..", "toyhang", "duck", nullptr, ".."},
-        RuleCase{"dot-dot behind a backslash", Linux, "/mods", "a\\..\\..", "toyhang", "duck", nullptr, "a\\..\\.."},
-        RuleCase{"an absolute type", Linux, "/mods", "daf.xf", "/evil", "duck", nullptr, "/evil"},
-        RuleCase{"a type rooted by a backslash", Linux, "/mods", "daf.xf", "\\evil", "duck", nullptr, "\\evil"},
-        RuleCase{"a name leading up", Linux, "/mods", "daf.xf", "toyhang", "../../duck", nullptr, "../../duck"},
-        RuleCase{"dots that stay inside", Linux, "/mods", "./x..y", "toyhang", "..", nullptr, nullptr},
+        RuleCase{"a plain path", Linux, "/mods/duck", "daf.xf", "toyhang", "duck", {}},
+        RuleCase{"a relative base folder", Linux, "mods", "daf.xf", "toyhang", "duck", {}},
+        RuleCase{"a bar in the type", Linux, "/mods", "daf.xf", "toy|hang", "duck",
+                 forWindowsToo(invalid("アクセ種類 \"toy|hang\" の「|」"))},
+        RuleCase{"a star in the name", Linux, "/mods", "daf.xf", "toyhang", "du*ck",
+                 forWindowsToo(invalid("内部アクセサリ名 \"du*ck\" の「*」"))},
+        RuleCase{"a tab in a truck", Linux, "/mods", "daf\txf", "toyhang", "duck",
+                 invalid("トラック \"daf\\txf\" の「\\t」")},
+        RuleCase{"a line break in the base folder", Linux, "/mods\n", "daf.xf", "toyhang", "duck",
+                 invalid("ベースパスの「\\n」")},
+        // The base folder is the user's own: only what goes into the mod
+        // must do for Windows.
+        RuleCase{"a GVFS share as the base folder",
+                 Linux,
+                 "/run/user/1000/gvfs/smb-share:server=nas,share=mods/duck",
+                 "daf.xf",
+                 "toyhang",
+                 "duck",
+                 {}},
+        RuleCase{"a base folder with the other characters Windows refuses",
+                 Linux,
+                 "/mods/\"a\" <b> | c * d ?",
+                 "daf.xf",
+                 "toyhang",
+                 "duck",
+                 {}},
+        RuleCase{"a colon in the type", Linux, "/mods", "daf.xf", "toy:hang", "duck",
+                 forWindowsToo(unsupported("アクセ種類 \"toy:hang\" の「:」"))},
+        RuleCase{"a Windows drive as the base folder", Linux, "C:\\mods", "daf.xf", "toyhang", "duck", {}},
+        RuleCase{"a drive truck", Linux, "/mods", "C:\\x", "toyhang", "duck",
+                 forWindowsToo(unsupported("トラック \"C:\\x\" の「:」"))},
+        RuleCase{"dot-dot as a truck", Linux, "/mods", "..", "toyhang", "duck", outside("トラック", "..")},
+        RuleCase{"dot-dot behind a backslash", Linux, "/mods", "a\\..\\..", "toyhang", "duck",
+                 outside("トラック", "a\\..\\..")},
+        RuleCase{"an absolute type", Linux, "/mods", "daf.xf", "/evil", "duck", outside("アクセ種類", "/evil")},
+        RuleCase{"a type rooted by a backslash", Linux, "/mods", "daf.xf", "\\evil", "duck",
+                 outside("アクセ種類", "\\evil")},
+        RuleCase{"a name leading up", Linux, "/mods", "daf.xf", "toyhang", "../../duck",
+                 outside("内部アクセサリ名", "../../duck")},
+        RuleCase{"dots that stay inside", Linux, "/mods", "./x..y", "toyhang", "..", {}},
 
-        RuleCase{"a plain path", Windows, "C:\\mods\\duck", "daf.xf", "toyhang", "duck", nullptr, nullptr},
-        RuleCase{"forward slashes and a lower-case drive", Windows, "d:/mods/duck", "daf.xf", "toyhang", "duck",
-                 nullptr, nullptr},
-        RuleCase{"a relative base folder, below C:\\work", Windows, "mods", "daf.xf", "toyhang", "duck", nullptr,
-                 nullptr},
-        RuleCase{"a rooted base folder, on C:", Windows, "\\mods", "daf.xf", "toyhang", "duck", nullptr, nullptr},
-        RuleCase{"a drive-relative base folder", Windows, "D:mods", "daf.xf", "toyhang", "duck", nullptr, nullptr},
-        RuleCase{"a UNC base folder", Windows, "\\\\server\\share\\mods", "daf.xf", "toyhang", "duck", nullptr,
-                 nullptr},
-        RuleCase{"a bar in the type", Windows, "C:\\mods", "daf.xf", "toy|hang", "duck", Invalid, nullptr},
-        RuleCase{"a question mark in the name", Windows, "C:\\mods", "daf.xf", "toyhang", "duck?", Invalid, nullptr},
-        RuleCase{"a quote in the base folder", Windows, "C:\\mo\"ds", "daf.xf", "toyhang", "duck", Invalid, nullptr},
-        RuleCase{"a colon after the drive's", Windows, "C:\\mods\\du:ck", "daf.xf", "toyhang", "duck", Unsupported,
-                 nullptr},
-        RuleCase{"a colon after no letter", Windows, "1:\\mods", "daf.xf", "toyhang", "duck", Unsupported, nullptr},
-        RuleCase{"a colon in a UNC path", Windows, "\\\\server\\sh:are", "daf.xf", "toyhang", "duck", Unsupported,
-                 nullptr},
-        RuleCase{"a colon in the type", Windows, "C:\\mods", "daf.xf", "toy:hang", "duck", Unsupported, nullptr},
-        RuleCase{"a drive that does not exist", Windows, "Q:\\mods", "daf.xf", "toyhang", "duck", NoDrive, nullptr},
-        RuleCase{"a drive-relative folder on no drive", Windows, "q:mods", "daf.xf", "toyhang", "duck", NoDrive,
-                 nullptr},
-        RuleCase{"dot-dot as a truck", Windows, "C:\\mods", "..", "toyhang", "duck", nullptr, ".."},
-        RuleCase{"dot-dot behind a slash", Windows, "C:\\mods", "a/../../x", "toyhang", "duck", nullptr, "a/../../x"},
-        RuleCase{"a drive truck", Windows, "C:\\mods", "C:\\evil", "toyhang", "duck", nullptr, "C:\\evil"},
-        RuleCase{"a drive-relative truck", Windows, "C:\\mods", "D:evil", "toyhang", "duck", nullptr, "D:evil"},
-        RuleCase{"a UNC truck", Windows, "C:\\mods", "\\\\server\\share", "toyhang", "duck", nullptr,
-                 "\\\\server\\share"},
-        RuleCase{"a rooted type", Windows, "C:\\mods", "daf.xf", "\\evil", "duck", nullptr, "\\evil"},
-        RuleCase{"a slash-rooted type", Windows, "C:\\mods", "daf.xf", "/evil", "duck", nullptr, "/evil"},
-        RuleCase{"a name leading up", Windows, "C:\\mods", "daf.xf", "toyhang", "..\\..\\duck", nullptr,
-                 "..\\..\\duck"},
-        RuleCase{"a drive name", Windows, "C:\\mods", "daf.xf", "toyhang", "C:duck", nullptr, "C:duck"},
-        RuleCase{"dots that stay inside", Windows, "C:\\mods", "./x..y", "toyhang", "..", nullptr, nullptr},
+        RuleCase{"a plain path", Windows, "C:\\mods\\duck", "daf.xf", "toyhang", "duck", {}},
+        RuleCase{"forward slashes and a lower-case drive", Windows, "d:/mods/duck", "daf.xf", "toyhang", "duck", {}},
+        RuleCase{"a relative base folder, below C:\\work", Windows, "mods", "daf.xf", "toyhang", "duck", {}},
+        RuleCase{"a rooted base folder, on C:", Windows, "\\mods", "daf.xf", "toyhang", "duck", {}},
+        RuleCase{"a drive-relative base folder", Windows, "D:mods", "daf.xf", "toyhang", "duck", {}},
+        RuleCase{"a UNC base folder", Windows, "\\\\server\\share\\mods", "daf.xf", "toyhang", "duck", {}},
+        RuleCase{"a bar in the type", Windows, "C:\\mods", "daf.xf", "toy|hang", "duck",
+                 invalid("アクセ種類 \"toy|hang\" の「|」")},
+        RuleCase{"a question mark in the name", Windows, "C:\\mods", "daf.xf", "toyhang", "duck?",
+                 invalid("内部アクセサリ名 \"duck?\" の「?」")},
+        RuleCase{"a quote in the base folder", Windows, "C:\\mo\"ds", "daf.xf", "toyhang", "duck",
+                 invalid("ベースパスの「\"」")},
+        RuleCase{"a colon after the drive's", Windows, "C:\\mods\\du:ck", "daf.xf", "toyhang", "duck",
+                 unsupported("ベースパスの「:」")},
+        RuleCase{"a colon after no letter", Windows, "1:\\mods", "daf.xf", "toyhang", "duck",
+                 unsupported("ベースパスの「:」")},
+        RuleCase{"a colon in a UNC path", Windows, "\\\\server\\sh:are", "daf.xf", "toyhang", "duck",
+                 unsupported("ベースパスの「:」")},
+        RuleCase{"a GVFS share as the base folder", Windows, "\\\\nas\\smb-share:server=nas", "daf.xf", "toyhang",
+                 "duck", unsupported("ベースパスの「:」")},
+        RuleCase{"a colon in the type", Windows, "C:\\mods", "daf.xf", "toy:hang", "duck",
+                 unsupported("アクセ種類 \"toy:hang\" の「:」")},
+        RuleCase{"a drive that does not exist", Windows, "Q:\\mods", "daf.xf", "toyhang", "duck",
+                 QStringLiteral("ドライブが見つかりません: Q:")},
+        RuleCase{"a drive-relative folder on no drive", Windows, "q:mods", "daf.xf", "toyhang", "duck",
+                 QStringLiteral("ドライブが見つかりません: q:")},
+        RuleCase{"dot-dot as a truck", Windows, "C:\\mods", "..", "toyhang", "duck", outside("トラック", "..")},
+        RuleCase{"dot-dot behind a slash", Windows, "C:\\mods", "a/../../x", "toyhang", "duck",
+                 outside("トラック", "a/../../x")},
+        RuleCase{"a drive truck", Windows, "C:\\mods", "C:\\evil", "toyhang", "duck", outside("トラック", "C:\\evil")},
+        RuleCase{"a drive-relative truck", Windows, "C:\\mods", "D:evil", "toyhang", "duck",
+                 outside("トラック", "D:evil")},
+        RuleCase{"a UNC truck", Windows, "C:\\mods", "\\\\server\\share", "toyhang", "duck",
+                 outside("トラック", "\\\\server\\share")},
+        RuleCase{"a rooted type", Windows, "C:\\mods", "daf.xf", "\\evil", "duck", outside("アクセ種類", "\\evil")},
+        RuleCase{"a slash-rooted type", Windows, "C:\\mods", "daf.xf", "/evil", "duck", outside("アクセ種類", "/evil")},
+        RuleCase{"a name leading up", Windows, "C:\\mods", "daf.xf", "toyhang", "..\\..\\duck",
+                 outside("内部アクセサリ名", "..\\..\\duck")},
+        RuleCase{"a drive name", Windows, "C:\\mods", "daf.xf", "toyhang", "C:duck",
+                 outside("内部アクセサリ名", "C:duck")},
+        RuleCase{"dots that stay inside", Windows, "C:\\mods", "./x..y", "toyhang", "..", {}},
 
         // Names Windows cannot make: refused there, written on Linux (where
         // the checks warn of them).
-        RuleCase{"a device truck with an extension", Windows, "C:\\mods", "con.tgx", "toyhang", "duck", nullptr,
-                 "con.tgx"},
-        RuleCase{"a device type in capitals", Windows, "C:\\mods", "daf.xf", "NUL", "duck", nullptr, "NUL"},
-        RuleCase{"a device name, which gets .sii", Windows, "C:\\mods", "daf.xf", "toyhang", "Com1", nullptr, "Com1"},
+        RuleCase{"a device truck with an extension", Windows, "C:\\mods", "con.tgx", "toyhang", "duck",
+                 unnamable("トラック", "con.tgx")},
+        RuleCase{"a device type in capitals", Windows, "C:\\mods", "daf.xf", "NUL", "duck",
+                 unnamable("アクセ種類", "NUL")},
+        RuleCase{"a device name, which gets .sii", Windows, "C:\\mods", "daf.xf", "toyhang", "Com1",
+                 unnamable("内部アクセサリ名", "Com1")},
         RuleCase{"a device before a blank and an extension", Windows, "C:\\mods", "daf.xf", "toyhang", "lpt9 .x",
-                 nullptr, "lpt9 .x"},
-        RuleCase{"a device piece of a truck", Windows, "C:\\mods", "scania\\aux", "toyhang", "duck", nullptr,
-                 "scania\\aux"},
-        RuleCase{"a truck ending in a dot", Windows, "C:\\mods", "daf.xf.", "toyhang", "duck", nullptr, "daf.xf."},
-        RuleCase{"a type ending in a space", Windows, "C:\\mods", "daf.xf", "toyhang ", "duck", nullptr, "toyhang "},
-        RuleCase{"a name piece ending in a dot", Windows, "C:\\mods", "daf.xf", "toyhang", "a./duck", nullptr,
-                 "a./duck"},
-        RuleCase{"names that only look like devices", Windows, "C:\\mods", "console.com0", "lpt10", "xnul", nullptr,
-                 nullptr},
-        RuleCase{"a device truck", Linux, "/mods", "con.tgx", "NUL", "com1", nullptr, nullptr},
-        RuleCase{"a truck ending in a dot", Linux, "/mods", "daf.xf.", "toyhang ", "duck", nullptr, nullptr}),
+                 unnamable("内部アクセサリ名", "lpt9 .x")},
+        RuleCase{"a device piece of a truck", Windows, "C:\\mods", "scania\\aux", "toyhang", "duck",
+                 unnamable("トラック", "scania\\aux")},
+        RuleCase{"a truck ending in a dot", Windows, "C:\\mods", "daf.xf.", "toyhang", "duck",
+                 unnamable("トラック", "daf.xf.")},
+        RuleCase{"a type ending in a space", Windows, "C:\\mods", "daf.xf", "toyhang ", "duck",
+                 unnamable("アクセ種類", "toyhang ")},
+        RuleCase{"a name piece ending in a dot", Windows, "C:\\mods", "daf.xf", "toyhang", "a./duck",
+                 unnamable("内部アクセサリ名", "a./duck")},
+        RuleCase{"names that only look like devices", Windows, "C:\\mods", "console.com0", "lpt10", "xnul", {}},
+        RuleCase{"a device truck", Linux, "/mods", "con.tgx", "NUL", "com1", {}},
+        RuleCase{"a truck ending in a dot", Linux, "/mods", "daf.xf.", "toyhang ", "duck", {}}),
     ByLabel());
+
+// The writer's refusal: the reason, then the truck and the path on lines of
+// their own.
+TEST(DefinitionPaths, ARefusalNamesTheTruckAndThePath)
+{
+    AccessoryDefinition def;
+    def.rootFolder = QStringLiteral("/run/user/1000/gvfs/smb-share:server=nas,share=mods/duck");
+    def.accType = QStringLiteral("toy:hang");
+    def.accName = QStringLiteral("duck");
+    try {
+        checkDefinitionPath(def, QStringLiteral("daf.xf"), PathRules::linuxRules());
+        FAIL() << "the path was accepted";
+    } catch (const TrinketeerError& error) {
+        EXPECT_EQ(error.message(),
+                  forWindowsToo(unsupported("アクセ種類 \"toy:hang\" の「:」"))
+                      + QStringLiteral("\nトラック: daf.xf\nパス: /run/user/1000/gvfs/smb-share:server=nas,share=mods/"
+                                       "duck/def/vehicle/truck/daf.xf/accessory/toy:hang/duck.sii"));
+    }
+    def.accType = QStringLiteral("toyhang");
+    EXPECT_NO_THROW(checkDefinitionPath(def, QStringLiteral("daf.xf"), PathRules::linuxRules()));
+}
+
+// A base folder with a ':' (a GVFS share) is written to on Linux; Windows
+// has no such folder and refuses it.
+TEST(DefinitionPaths, AColonInTheBaseFolderIsWrittenToOnLinuxOnly)
+{
+    TempFolder temp;
+    const QString base = temp.file(QStringLiteral("smb-share:server=nas,share=mods"));
+    const AccessoryDefinition def = duckDefinition(base);
+    WriterRecorder recorder;
+    if (PathRules::forThisSystem().system == PathRules::System::Windows) {
+        EXPECT_THROW(writeDefinitions(def, {QStringLiteral("daf.xf")}, {}, recorder.callbacks()), TrinketeerError);
+        EXPECT_EQ(treeBelow(temp.path()), QStringList());
+        return;
+    }
+    EXPECT_EQ(writeDefinitions(def, {QStringLiteral("daf.xf")}, {}, recorder.callbacks()), RunOutcome::Completed);
+    const QString file
+        = QStringLiteral("smb-share:server=nas,share=mods/def/vehicle/truck/daf.xf/accessory/toyhang/duck.sii");
+    EXPECT_EQ(treeBelow(temp.path()), treeOf({file}));
+    EXPECT_EQ(readBytes(temp.file(file)), siiText(def, QStringLiteral("daf.xf")));
+}

@@ -6,9 +6,14 @@
 
 namespace {
 
+// The fixtures are the files version 2.0.0 wrote; another version writes its
+// own in the header line and the same bytes everywhere else.
 QByteArray fixture(const char* name)
 {
-    return readBytes(QStringLiteral(TRINKETEER_FIXTURES "/") + QLatin1String(name));
+    QByteArray bytes = readBytes(QStringLiteral(TRINKETEER_FIXTURES "/") + QLatin1String(name));
+    const QByteArray header = "SiiNunit\t\t# Made by Trinketeer Ver 2.0.0\r\n";
+    EXPECT_TRUE(bytes.startsWith(header)) << name;
+    return bytes.replace(0, header.size(), "SiiNunit\t\t# Made by Trinketeer Ver " TRINKETEER_VERSION "\r\n");
 }
 
 } // namespace

@@ -261,6 +261,112 @@ TEST_F(SessionFixture, AFileThatCannotBeReadChangesNothing)
     EXPECT_FALSE(session.isModified());
 }
 
+// A file that is no project is refused and set aside: the project and its
+// path stay, so a plain Save goes where it went before, never over that file.
+TEST_F(SessionFixture, AFileThatIsNoProjectLeavesTheProjectAndItsPath)
+{
+    const QString first = savedProject(duck(), QStringLiteral("first.trnprj"));
+    const QString notes = folder.file(QStringLiteral("notes.trnprj"));
+    writeBytes(notes, "Notes, not a project.\r\n");
+    session.open(first);
+    session.setDefinition(AccessoryDefinition{});
+
+    EXPECT_EQ(errorOf([&] { session.open(notes); }), notAProjectText(notes));
+    EXPECT_EQ(session.path(), first);
+    EXPECT_TRUE(session.save());
+    EXPECT_EQ(readBytes(notes), QByteArray("Notes, not a project.\r\n"));
+    EXPECT_EQ(session.recentProjects(), QStringList{first});
+}
+
+// What the reading found reaches the caller once, after the load, in order.
+TEST_F(SessionFixture, WhatTheReadingFoundIsToldOnceTheProjectIsOpen)
+{
+    const QString path = folder.file(QStringLiteral("newer.trnprj"));
+    writeBytes(path, keyValueBytes({"[ProjectFormat]", "Revision=3", "[Data2]", "MenuPrice=-5", "MenuUnlock=99"}));
+    QList<QStringList> told;
+    QString pathWhenTold;
+    SessionCallbacks callbacks;
+    callbacks.loadNotices = [&](const QStringList& notices) {
+        told.append(notices);
+        pathWhenTold = session.path();
+    };
+    session.setCallbacks(callbacks);
+
+    session.open(path);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(
+        told[0],
+        (QStringList{
+            newerRevisionText(3), outOfRangeText(QStringLiteral("MenuPrice"), QStringLiteral("-5"), 0, MenuPriceMax),
+            outOfRangeText(QStringLiteral("MenuUnlock"), QStringLiteral("99"), MenuUnlockMax, MenuUnlockMax)}));
+    EXPECT_EQ(pathWhenTold, path);
+    EXPECT_EQ(session.definition().menuUnlock, MenuUnlockMax);
+    EXPECT_FALSE(session.isModified());
+
+    session.open(savedProject(duck(), QStringLiteral("plain.trnprj")));
+    EXPECT_EQ(told.size(), 1) << "a project with nothing to tell tells nothing";
+}
+
+TEST_F(SessionFixture, TheRecentProjectsAreTheLastFiveOpenedOrSaved)
+{
+    QStringList saved;
+    for (int i = 1; i <= 6; ++i) {
+        saved.append(folder.file(QStringLiteral("p%1.trnprj").arg(i)));
+        session.saveTo(saved.last());
+    }
+    EXPECT_EQ(session.recentProjects(), (QStringList{saved[5], saved[4], saved[3], saved[2], saved[1]}));
+
+    session.open(saved[2]);
+    EXPECT_EQ(session.recentProjects(), (QStringList{saved[2], saved[5], saved[4], saved[3], saved[1]}));
+    // The same file under another spelling of its path is the same entry.
+    session.open(folder.file(QStringLiteral("./p6.trnprj")));
+    EXPECT_EQ(session.recentProjects(), (QStringList{saved[5], saved[2], saved[4], saved[3], saved[1]}));
+
+    // A name for a project yet to be saved, and a file that fails, are none.
+    const QStringList before = session.recentProjects();
+    session.open(folder.file(QStringLiteral("not yet.trnprj")));
+    writeBytes(folder.file(QStringLiteral("bad.trnprj")), "[Data1]\r\nAccName=\xFF\r\n");
+    EXPECT_FALSE(errorOf([&] { session.open(folder.file(QStringLiteral("bad.trnprj"))); }).isEmpty());
+    EXPECT_EQ(session.recentProjects(), before);
+
+    // Kept in the settings for the next run.
+    session.writeSettings();
+    Session next(program.path());
+    next.readSettings();
+    EXPECT_EQ(next.recentProjects(), before);
+}
+
+// The project named on the command line opens in place of the last one; when
+// it cannot, the last one is still the one the next start opens.
+TEST_F(SessionFixture, AProjectGivenAtStartTakesThePlaceOfTheLast)
+{
+    const QString last = savedProject(duck(), QStringLiteral("last.trnprj"));
+    AccessoryDefinition other = duck();
+    other.menuName = QStringLiteral("other");
+    const QString given = savedProject(other, QStringLiteral("given.trnprj"));
+    Settings settings;
+    settings.lastProject = last;
+    writeSettings(program.path(), settings);
+
+    for (const QString& failing : {folder.file(QStringLiteral("missing.trnprj")), folder.path()}) {
+        SCOPED_TRACE(failing.toStdString());
+        session.readSettings();
+        EXPECT_TRUE(errorOf([&] { session.openInsteadOfLast(failing); }).contains(QDir::toNativeSeparators(failing)));
+        EXPECT_EQ(session.path(), QString()) << "no path for a Save to write over";
+        EXPECT_EQ(session.definition(), AccessoryDefinition{});
+        session.writeSettings();
+        EXPECT_EQ(readSettings(program.path()).lastProject, last);
+    }
+
+    session.readSettings();
+    session.openInsteadOfLast(given);
+    EXPECT_EQ(session.path(), given);
+    EXPECT_EQ(session.definition().menuName, QStringLiteral("other"));
+    session.writeSettings();
+    EXPECT_EQ(readSettings(program.path()).lastProject, given);
+    EXPECT_EQ(readSettings(program.path()).recentProjects, QStringList{given});
+}
+
 } // namespace
 
 TEST(SessionTruckSource, IsKeptPerGameAndNotWrittenUntilChosen)

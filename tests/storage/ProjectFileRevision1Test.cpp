@@ -19,6 +19,7 @@ struct Revision1Case {
     std::vector<const char*> lines;                   // Line00, Line01, ...
     std::function<void(AccessoryDefinition&)> change; // from editedDefinition() with Data1 read
     int lineCount = -1;                               // LineCount; -1 for the number of lines
+    QStringList notices = {};                         // what the load tells besides
 };
 
 void PrintTo(const Revision1Case& c, std::ostream* os)
@@ -55,6 +56,7 @@ TEST_P(Revision1Lines, SetTheFieldsTheirPrefixesName)
     EXPECT_EQ(loaded.revision, 1);
     EXPECT_EQ(loaded.warnings, 1);
     EXPECT_EQ(loaded.def, expected);
+    EXPECT_EQ(loaded.notices, c.notices);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,12 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
                       [](AccessoryDefinition& d) { d.menuName = QStringLiteral("Duck big seat"); }},
         Revision1Case{"price", {"price: 1200"}, [](AccessoryDefinition& d) { d.menuPrice = 1200; }},
         Revision1Case{"price in hex", {"price: $1F"}, [](AccessoryDefinition& d) { d.menuPrice = 31; }},
-        Revision1Case{
-            "price above the spinner", {"price: 250000"}, [](AccessoryDefinition& d) { d.menuPrice = MenuPriceMax; }},
-        Revision1Case{"price below the spinner", {"price: -20"}, [](AccessoryDefinition& d) { d.menuPrice = 0; }},
+        Revision1Case{"price above the spinner",
+                      {"price: 250000"},
+                      [](AccessoryDefinition& d) { d.menuPrice = MenuPriceMax; },
+                      -1,
+                      {priceNotice("250000", 100000)}},
+        Revision1Case{"price below the spinner",
+                      {"price: -20"},
+                      [](AccessoryDefinition& d) { d.menuPrice = 0; },
+                      -1,
+                      {priceNotice("-20", 0)}},
         Revision1Case{"unlock", {"unlock: 12"}, [](AccessoryDefinition& d) { d.menuUnlock = 12; }},
-        Revision1Case{
-            "unlock above the spinner", {"unlock: 99"}, [](AccessoryDefinition& d) { d.menuUnlock = MenuUnlockMax; }},
+        Revision1Case{"unlock above the spinner",
+                      {"unlock: 99"},
+                      [](AccessoryDefinition& d) { d.menuUnlock = MenuUnlockMax; },
+                      -1,
+                      {unlockNotice("99", 50)}},
         Revision1Case{
             "icon", {"icon: \"duck_icon\""}, [](AccessoryDefinition& d) { d.menuIcon = QStringLiteral("duck_icon"); }},
         Revision1Case{"part_type aftermarket",

@@ -210,11 +210,54 @@ TEST(ProjectFile, AMissingFileLoadsEveryDefaultWithoutComplaint)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// Only a file with one of a project's sections is one: anything else is
+// refused, naming it, and changes nothing (so no path is set for a Save to
+// write over it).
+TEST(ProjectFile, AFileWithoutAProjectsSectionsIsRefusedNamingIt)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("not a project.trnprj"));
+    const QString refusal = QStringLiteral("ファイル \"%1\" はプロジェクトファイルではありません。プロジェクトの項目 "
+                                           "([ProjectFormat]、[Data1] など) がひとつもありません。")
+                                .arg(QDir::toNativeSeparators(path));
+    const struct {
+        const char* label;
+        QByteArray bytes;
+    } refused[] = {
+        {"an empty file", ""},
+        {"a settings file", "\xEF\xBB\xBF[Window]\r\nLeft=0\r\n\r\n[Option]\r\nLastProject=C:\\a.trnprj\r\n"},
+        {"keys without a section", "BasePath=/mods\r\nAccName=duck\r\n"},
+        {"plain text", "Just some notes.\r\n"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.label);
+        writeBytes(path, c.bytes);
+        AccessoryDefinition def = editedDefinition();
+        EXPECT_EQ(errorOf([&] { loadProject(path, def, {}); }), refusal);
+        EXPECT_EQ(def, editedDefinition());
+        EXPECT_EQ(readBytes(path), c.bytes);
+    }
+    // A folder picked by mistake is no project either.
+    AccessoryDefinition def;
+    EXPECT_EQ(errorOf([&] { loadProject(folder.path(), def, {}); }),
+              QStringLiteral("ファイル \"%1\" はプロジェクトファイルではありません。プロジェクトの項目 "
+                             "([ProjectFormat]、[Data1] など) がひとつもありません。")
+                  .arg(QDir::toNativeSeparators(folder.path())));
+
+    // One section of a project, in any case, is enough.
+    for (const char* section : {"[mod]", "[DATA3]", "[ProjectFormat]"}) {
+        SCOPED_TRACE(section);
+        writeBytes(path, QByteArray(section) + "\r\n");
+        EXPECT_EQ(loadInto(path, editedDefinition()).def.rootFolder, QString());
+    }
+}
+
 struct Revision2Case {
     const char* name;
     std::vector<const char*> lines; // the file after its byte-order mark
     int revision;
     std::function<void(AccessoryDefinition&)> change; // from revision2Defaults()
+    QStringList notices = {};                         // what the load tells besides
 };
 
 void PrintTo(const Revision2Case& c, std::ostream* os)
@@ -240,6 +283,7 @@ TEST_P(Revision2Values, ReadWithTheirDefaults)
     EXPECT_EQ(loaded.revision, c.revision);
     EXPECT_EQ(loaded.def, expected);
     EXPECT_EQ(loaded.warnings, 0);
+    EXPECT_EQ(loaded.notices, c.notices);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,16 +321,27 @@ INSTANTIATE_TEST_SUITE_P(
                       [](AccessoryDefinition& d) {
                           d.menuPrice = MenuPriceMax;
                           d.menuUnlock = MenuUnlockMax;
-                      }},
-        Revision2Case{
-            "negative numbers", {"[Data2]", "MenuPrice=-10", "MenuUnlock=-1"}, 0, [](AccessoryDefinition&) {}},
+                      },
+                      {priceNotice("250000", 100000), unlockNotice("51", 50)}},
+        Revision2Case{"negative numbers, one of them in hex",
+                      {"[Data2]", "MenuPrice=-10", "MenuUnlock=0xFFFFFFFF"},
+                      0,
+                      [](AccessoryDefinition&) {},
+                      {priceNotice("-10", 0), unlockNotice("0xFFFFFFFF", 0)}},
+        Revision2Case{"the spinners' own ends",
+                      {"[Data2]", "MenuPrice=100000", "MenuUnlock=0"},
+                      0,
+                      [](AccessoryDefinition& d) { d.menuPrice = MenuPriceMax; }},
         Revision2Case{"revision 3 and lower-case names",
                       {"[projectformat]", "revision=3", "[data1]", "basepath=/r", "category=not listed"},
                       3,
                       [](AccessoryDefinition& d) {
                           d.rootFolder = QStringLiteral("/r");
                           d.accType = QStringLiteral("not listed");
-                      }},
+                      },
+                      {QStringLiteral("このプロジェクトは新しい版の Trinketeer で保存されています (リビジョン 3)。"
+                                      "この版が知っている設定だけを読み込みました。保存するとリビジョン 2 "
+                                      "として書き込まれ、この版が知らない設定は失われることがあります。")}},
         Revision2Case{"revision abc",
                       {"[ProjectFormat]", "Revision=abc", "[Data2]", "MenuName=n"},
                       0,

@@ -8,6 +8,7 @@
 #include "support/ErrorOf.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -44,12 +45,29 @@ struct Loaded {
     int revision = -1;
     AccessoryDefinition def;
     int warnings = 0;
+    QStringList notices;
 };
 
 inline Loaded loadInto(const QString& path, AccessoryDefinition start = editedDefinition())
 {
     Loaded loaded;
     loaded.def = std::move(start);
-    loaded.revision = loadProject(path, loaded.def, [&] { ++loaded.warnings; });
+    loaded.revision = loadProject(
+        path, loaded.def, [&] { ++loaded.warnings; }, [&](const QString& text) { loaded.notices.append(text); });
     return loaded;
+}
+
+// What a load says of a price or unlock it brought into range.
+inline QString priceNotice(const char* read, int kept)
+{
+    return QStringLiteral("price (MenuPrice) の値「%1」は 0～100000 の範囲外のため、%2 にしました。")
+        .arg(QString::fromUtf8(read))
+        .arg(kept);
+}
+
+inline QString unlockNotice(const char* read, int kept)
+{
+    return QStringLiteral("unlock (MenuUnlock) の値「%1」は 0～50 の範囲外のため、%2 にしました。")
+        .arg(QString::fromUtf8(read))
+        .arg(kept);
 }

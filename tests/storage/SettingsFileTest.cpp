@@ -13,7 +13,8 @@ void PrintTo(const Settings& s, std::ostream* os)
 {
     *os << "{left=" << s.left << " top=" << s.top << " truckDate=" << s.truckDate.toStdString()
         << " overWrite=" << s.overWrite << " lastProject=" << s.lastProject.toStdString()
-        << " language=" << (s.language ? languageCode(*s.language).toStdString() : "none") << "}";
+        << " language=" << (s.language ? languageCode(*s.language).toStdString() : "none")
+        << " recentProjects=" << s.recentProjects.join(u'|').toStdString() << "}";
 }
 
 namespace {
@@ -160,13 +161,37 @@ TEST(SettingsFile, AFileThatIsNotUtf8IsReportedAndLeftUntouched)
             try {
                 readSettings(folder.path());
             } catch (const TrinketeerError& e) {
+                // The file and the way out, not the decoder's sentence.
                 EXPECT_EQ(e.message(),
-                          QStringLiteral("ファイル \"%1\" を読み込めません。%2")
-                              .arg(QDir::toNativeSeparators(path), KeyValueFile::encodingErrorText()));
+                          QStringLiteral("設定ファイル \"%1\" は UTF-8 ではないため読み込めません。\n"
+                                         "UTF-8 で保存し直すか、このファイルを削除して初期設定で始めてください。")
+                              .arg(QDir::toNativeSeparators(path)));
                 throw;
             }
         },
         TrinketeerError);
     EXPECT_THROW(writeSettings(folder.path(), someSettings()), TrinketeerError);
     EXPECT_EQ(readBytes(path), latin1);
+}
+
+TEST(SettingsFile, TheRecentProjectsHaveASectionOfTheirOwnOnceThereIsOne)
+{
+    TempFolder folder;
+    const QString path = settingsFilePath(folder.path());
+    Settings settings = someSettings();
+    settings.recentProjects = {QStringLiteral("/home/m/プロジェクト/duck.trnprj"), QStringLiteral("/m/a b.trnprj")};
+    writeSettings(folder.path(), settings);
+    EXPECT_TRUE(readBytes(path).endsWith(
+        "[RecentProjects]\r\nProject1=/home/m/プロジェクト/duck.trnprj\r\nProject2=/m/a b.trnprj\r\n\r\n"));
+    EXPECT_EQ(readSettings(folder.path()), settings);
+
+    // A shorter list leaves no stale key behind.
+    settings.recentProjects = {QStringLiteral("/m/c.trnprj")};
+    writeSettings(folder.path(), settings);
+    EXPECT_TRUE(readBytes(path).endsWith("[RecentProjects]\r\nProject1=/m/c.trnprj\r\n\r\n"));
+
+    // Read as written by hand: empty entries, repeats and keys beyond the
+    // five are left out.
+    writeBytes(path, "[recentprojects]\nProject1=/a\nProject2=\nProject3=/a\nProject4=/b\nProject6=/c\n");
+    EXPECT_EQ(readSettings(folder.path()).recentProjects, (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
 }

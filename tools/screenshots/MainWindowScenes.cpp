@@ -26,15 +26,6 @@ std::unique_ptr<MainWindow> windowWithProject()
     return window;
 }
 
-template <typename T>
-T* child(QWidget* parent, const char* name)
-{
-    T* widget = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        sceneFailed(QStringLiteral("no widget named %1").arg(QString::fromLatin1(name)));
-    return widget;
-}
-
 } // namespace
 
 SCENE(main_window)
@@ -46,7 +37,7 @@ SCENE(main_window)
 SCENE(tools_menu)
 {
     const auto window = windowWithProject();
-    auto* tools = child<QMenu>(window.get(), "toolsMenu");
+    auto* tools = childOf<QMenu>(window.get(), "toolsMenu");
     window->menuBar()->setActiveAction(tools->menuAction());
     settle(300);
     const QImage picture = grabWithMenus(window.get(), {tools});
@@ -57,12 +48,12 @@ SCENE(tools_menu)
 SCENE(unsaved_question)
 {
     const auto window = windowWithProject();
-    child<QLineEdit>(window.get(), "nameEdit")->setText(QStringLiteral("アヒルのお守り (改)"));
-    return grabModal([&] { child<QAction>(window.get(), "newProjectAction")->trigger(); });
+    childOf<QLineEdit>(window.get(), "nameEdit")->setText(QStringLiteral("アヒルのお守り (改)"));
+    return grabModal([&] { childOf<QAction>(window.get(), "newProjectAction")->trigger(); });
 }
 
 SCENE(mod_details)
 {
     const auto window = windowWithProject();
-    return grabModal([&] { child<QAction>(window.get(), "modDetailsAction")->trigger(); });
+    return grabModal([&] { childOf<QAction>(window.get(), "modDetailsAction")->trigger(); });
 }

@@ -9,11 +9,11 @@
 
 #include <QImage>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
 class QMenu;
-class QWidget;
 
 // Where the stand-in user keeps things; every path is below $HOME, which
 // make.sh points at a private /home/mia.
@@ -63,3 +63,13 @@ QImage grabModal(const std::function<void()>& open, const std::function<void(QWi
 
 // Throws with a message that names the scene's step that failed.
 [[noreturn]] void sceneFailed(const QString& what);
+
+// The widget of that object name below parent; fails the scene without one.
+template <typename T>
+T* childOf(QWidget* parent, const char* name)
+{
+    T* widget = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        sceneFailed(QStringLiteral("no widget named %1").arg(QString::fromLatin1(name)));
+    return widget;
+}
