@@ -110,6 +110,22 @@
         <source>名前 &quot;%1&quot; はアーカイブの外を指しています。</source>
         <translation>The name &quot;%1&quot; points outside the archive.</translation>
     </message>
+    <message>
+        <source>読み込むためのメモリが足りません。</source>
+        <translation>There is not enough memory to read it.</translation>
+    </message>
+    <message>
+        <source>%1が大きすぎます (%2 個、上限は %3 個)。</source>
+        <translation>%1 is too large (%2 entries, at most %3).</translation>
+    </message>
+    <message>
+        <source>エントリ表</source>
+        <translation>The entry table</translation>
+    </message>
+    <message>
+        <source>メタデータ表</source>
+        <translation>The metadata table</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionChecks</name>
@@ -309,6 +325,10 @@ Do you want to replace it?</translation>
         <source>defファイルの書き出し完了しました。</source>
         <translation>The definition files have been written.</translation>
     </message>
+    <message>
+        <source>アクセ種類のフォルダがないため、次のトラックは書き出しませんでした (%1 台): %2</source>
+        <translation>These trucks have no folder for the accessory type and were not written (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>DescriptionLanguages</name>
@@ -428,6 +448,21 @@ Do you want to replace it?</translation>
     <message>
         <source>「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストールされたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そうでなければファイルを mod のフォルダに置くか、パスを直してください。</source>
         <translation>&quot;%1&quot; (%2) is not in the package. If it is one of the game&apos;s own files, this is fine (with the installed game as the truck source, or --game-folder on the command line, packing checks it). Otherwise put the file in the mod&apos;s folder or correct the path.</translation>
+    </message>
+</context>
+<context>
+    <name>GameTruckSource</name>
+    <message>
+        <source>ゲームを読み込むためのメモリが足りません。</source>
+        <translation>There is not enough memory to read the game.</translation>
+    </message>
+    <message>
+        <source>%1 の mod フォルダが見つからないため、ゲームだけを読みました (ゲームを一度起動すると作られます)。
+探した場所:
+%2</source>
+        <translation>No %1 mod folder was found, so the game alone was read (the game makes the folder when it first starts).
+Looked in:
+%2</translation>
     </message>
 </context>
 <context>
@@ -848,6 +883,30 @@ Replace it with one made from the mod details?</translation>
         <translation>Cannot read the picture</translation>
     </message>
     <message>
+        <source>種類のあるトラックだけ</source>
+        <translation>Only the trucks that have it</translation>
+    </message>
+    <message>
+        <source>ゲームのトラックを読み込んでいます…</source>
+        <translation>Reading the game&apos;s trucks…</translation>
+    </message>
+    <message>
+        <source>%1 · 読み込み中… %2%</source>
+        <translation>%1 · reading… %2%</translation>
+    </message>
+    <message>
+        <source>%1 · 読み込みを中止しました</source>
+        <translation>%1 · reading cancelled</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>ゲームの読み込みを中止します</source>
+        <translation>Stops reading the game</translation>
+    </message>
+    <message>
         <source>最近使ったプロジェクト(&amp;T)</source>
         <translation>Recent &amp;Projects</translation>
     </message>
@@ -1248,6 +1307,10 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
         <source>インストールされたゲームを読めないため、定義が名指すファイルがゲームにあるかどうか確かめられません: %1</source>
         <translation>The installed game cannot be read, so whether the files the definitions name are in the game is not checked: %1</translation>
     </message>
+    <message>
+        <source>ゲームのトラックをまだ読み込んでいません。</source>
+        <translation>The game&apos;s trucks have not been read yet.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -1351,10 +1414,6 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <translation>Find through Steam</translation>
     </message>
     <message>
-        <source>mod フォルダのトラックも含める</source>
-        <translation>Include the trucks of the mod folder</translation>
-    </message>
-    <message>
         <source>mod フォルダ:</source>
         <translation>Mod folder:</translation>
     </message>
@@ -1426,10 +1485,6 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <translation>no</translation>
     </message>
     <message>
-        <source>(読めなかったファイル: %1)</source>
-        <translation>(files that could not be read: %1)</translation>
-    </message>
-    <message>
         <source>ゲームのフォルダを選んでください</source>
         <translation>Choose the game folder</translation>
     </message>
@@ -1441,12 +1496,96 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <source>アクセ種類「%1」のフォルダ</source>
         <translation>Folder for &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>読み込みを中止</source>
+        <translation>Stop reading</translation>
+    </message>
+    <message>
+        <source>Workshop (%1)</source>
+        <translation>Workshop (%1)</translation>
+    </message>
+    <message>
+        <source>mod フォルダ</source>
+        <translation>Mod folder</translation>
+    </message>
+    <message>
+        <source>Workshop</source>
+        <translation>Workshop</translation>
+    </message>
+    <message>
+        <source>読み込みを中止します。選び直すと、読み込み中のものは中止されます。</source>
+        <translation>Stops the reading. A new choice also stops the reading under way.</translation>
+    </message>
+    <message>
+        <source>読み込み中… %1%</source>
+        <translation>Reading… %1%</translation>
+    </message>
+    <message>
+        <source>読み込みを中止しました。「再読み込み」でもう一度読み込みます。</source>
+        <translation>The reading was stopped. Reload reads the game again.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか %n 件</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>読み込んだフォルダ:
+%1</source>
+        <translation>Folders read:
+%1</translation>
+    </message>
+    <message>
+        <source>ユーザーの一覧 (%1)</source>
+        <translation>User&apos;s list (%1)</translation>
+    </message>
+    <message>
+        <source>一覧 (%1)</source>
+        <translation>List (%1)</translation>
+    </message>
+    <message>
+        <source>mod のトラックも含める (mod フォルダと Workshop)</source>
+        <translation>Include the mods (the mod folder and the Workshop)</translation>
+    </message>
+    <message>
+        <source>空欄ならゲームの mod フォルダと Workshop</source>
+        <translation>Empty: the game&apos;s mod folder and the Workshop</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>トラックデータのアップデート</source>
         <translation>Truck data update</translation>
+    </message>
+</context>
+<context>
+    <name>Workshop</name>
+    <message>
+        <source>Workshop のアイテム %1 の versions.sii を読めません: %2</source>
+        <translation>Cannot read versions.sii of the Workshop item %1: %2</translation>
+    </message>
+    <message>
+        <source>テキストの SII ではありません。</source>
+        <translation>It is not a text SII file.</translation>
+    </message>
+    <message>
+        <source>Workshop のアイテム %1 には、このゲームのバージョン (%2) で使うパッケージがありません。</source>
+        <translation>The Workshop item %1 has no package for this game version (%2).</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Workshop のアイテム %1 にパッケージ &quot;%2&quot; がありません。</source>
+        <translation>The Workshop item %1 has no package &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

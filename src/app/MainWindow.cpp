@@ -5,7 +5,7 @@
 
 #include "app/AboutBox.h"
 #include "app/FolderOpener.h"
-#include "app/InstalledTrucksReader.h"
+#include "app/GameTruckReader.h"
 #include "app/MaxLengthValidator.h"
 #include "app/MessageBox.h"
 #include "app/PreviewWindow.h"
@@ -29,8 +29,27 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace {
+
+// The findings question before a run: write all the same, write only the
+// trucks that have the type (when some do not), or write nothing.
+FindingsAnswer askWriteDespite(QWidget* parent, const QList<Finding>& findings, const QStringList& withoutType)
+{
+    const QString question
+        = MainWindow::tr("書き出す前の確認で見つかった問題: %1 件\nこのまま書き出しますか？").arg(findings.size());
+    const QString onlySome = withoutType.isEmpty() ? QString() : MainWindow::tr("種類のあるトラックだけ");
+    switch (MessageBox::show(parent, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo,
+                             findingsText(findings), {}, onlySome)) {
+    case MessageBox::Answer::Yes:
+        return FindingsAnswer::WriteAll;
+    case MessageBox::Answer::Other:
+        return FindingsAnswer::OnlyWithType;
+    default:
+        return FindingsAnswer::WriteNothing;
+    }
+}
 
 constexpr int AccNameMaxLength = 11;
 constexpr int ClientWidth = 648;
@@ -96,14 +115,22 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
 
     currentProjectLabel_ = new QLabel(this);
     currentProjectLabel_->setObjectName(QStringLiteral("projectPathLabel"));
-    currentProjectLabel_->setFixedWidth(430);
+    currentProjectLabel_->setFixedWidth(ProjectPathWidth);
     truckStatusLabel_ = new QLabel(this);
     truckStatusLabel_->setObjectName(QStringLiteral("truckStatusLabel"));
     truckStatusLabel_->setFixedWidth(170);
+    cancelTruckReadingButton_ = new QToolButton(this);
+    cancelTruckReadingButton_->setObjectName(QStringLiteral("cancelTruckReadingButton"));
+    cancelTruckReadingButton_->setAutoRaise(true);
+    cancelTruckReadingButton_->hide();
     statusBar()->addWidget(currentProjectLabel_);
     statusBar()->addWidget(truckStatusLabel_);
-    gameTrucksReader_ = new InstalledTrucksReader(this);
-    connect(gameTrucksReader_, &InstalledTrucksReader::finished, this, [this] { takeGameTrucks(); });
+    statusBar()->addWidget(cancelTruckReadingButton_);
+    session_.setUserFolders(environment.userFolders);
+    gameTrucksReader_ = new GameTruckReader(this);
+    connect(gameTrucksReader_, &GameTruckReader::finished, this, [this] { takeGameTrucks(); });
+    connect(gameTrucksReader_, &GameTruckReader::progress, this, [this] { showTruckStatus(); });
+    connect(cancelTruckReadingButton_, &QToolButton::clicked, this, &MainWindow::cancelTruckReading);
     statusBar()->setFixedHeight(StatusBarHeight);
 
     setUpIconField();
@@ -157,7 +184,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     checkTruckDataUpdate();
     // The lists are read again before every run; reading them now makes the
     // user's empty list where it belongs and stops on a list that cannot be read.
-    session_.trucks();
+    session_.listedTrucks();
     refreshTruckSource();
 }
 
@@ -266,17 +293,14 @@ RunOutcome MainWindow::runDefinitions()
         MessageBox::show(this, message, MessageBox::Icon::None, MessageBox::Buttons::Ok, QString(),
                          {FolderOpener::openFolderAction(session_.definition().rootFolder)});
     };
-    callbacks.writeDespite = [this](const QList<Finding>& findings) {
-        const QString question
-            = tr("書き出す前の確認で見つかった問題: %1 件\nこのまま書き出しますか？").arg(findings.size());
-        return MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo,
-                                findingsText(findings))
-            == MessageBox::Answer::Yes;
+    callbacks.writeDespite = [this](const QList<Finding>& findings, const QStringList& withoutType) {
+        return askWriteDespite(this, findings, withoutType);
     };
     WriterOptions options;
     options.askBeforeOverwrite = ui->confirmOverwriteCheck->isChecked();
     takeFields();
-    requireGameTrucks();
+    if (!waitForGameTrucks())
+        return RunOutcome::Cancelled;
     const RunOutcome outcome = session_.run(options, callbacks);
     showTruckStatus(); // the run read the lists afresh
     return outcome;
@@ -299,8 +323,9 @@ void MainWindow::showAbout()
 void MainWindow::showPreview()
 {
     takeFields();
-    requireGameTrucks();
-    PreviewWindow preview(this, session_.definition(), session_.trucks());
+    if (!waitForGameTrucks())
+        return;
+    PreviewWindow preview(this, session_.definition(), session_.trucks(), session_.check());
     preview.exec();
 }
 

@@ -30,8 +30,9 @@ namespace Ui {
 class MainWindow;
 }
 class QLabel;
+class QToolButton;
 class MaxLengthValidator;
-class InstalledTrucksReader;
+class GameTruckReader;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -103,11 +104,14 @@ public:
     // trucks it gives.
     void showTrucks();
     // The truck source of the project's game changed (or the game did): the
-    // installed game's trucks are read again in the background.
+    // installed game's trucks are read again in the background, unless the
+    // session holds them for this choice already.
     void refreshTruckSource();
     // The status bar's second panel: "ETS2 · 25台".
     QString truckStatusText() const;
     bool isReadingGameTrucks() const;
+    // The reading under way ends without a result (the status bar's 中止).
+    void cancelTruckReading();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -151,10 +155,13 @@ private:
     void retranslate();
     void fitLabels();
     void showTruckStatus();
+    // The status bar's first panel; it makes room for the cancel button of a reading.
+    static constexpr int ProjectPathWidth = 430;
     void takeGameTrucks();
-    // Before a run or a preview: the game's trucks are there, or the reason
-    // they are not is thrown.
-    void requireGameTrucks();
+    // Before a run or a preview: waits for the game's trucks in a progress
+    // box the user may cancel (false: cancelled). A reading that failed is
+    // the session's to report.
+    bool waitForGameTrucks();
 
     std::unique_ptr<Ui::MainWindow> ui;
     StartupEnvironment environment_;
@@ -163,9 +170,8 @@ private:
     bool showingSession_ = false; // controls being set from the session
     QLabel* currentProjectLabel_;
     QLabel* truckStatusLabel_;
-    InstalledTrucksReader* gameTrucksReader_;
-    // What the last reading of the game's trucks said, when it failed.
-    QString gameTrucksError_;
+    QToolButton* cancelTruckReadingButton_;
+    GameTruckReader* gameTrucksReader_;
     std::optional<Game> shownGame_;
     struct LabelBesideField {
         QLabel* label;

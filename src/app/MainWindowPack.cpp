@@ -43,7 +43,7 @@ QString MainWindow::chooseModFolder()
     // says so, rather than going elsewhere.
     if (const QString set = session_.settings().installFolder(game); !set.isEmpty())
         return set;
-    if (const QString found = defaultModFolder(game); !found.isEmpty())
+    if (const QString found = defaultModFolder(game, environment_.userFolders); !found.isEmpty())
         return found;
     modFolderDialog_.setTitle(tr("ゲームのMODフォルダーを選択してください"));
     const QStringList chosen = modFolderDialog_.exec();

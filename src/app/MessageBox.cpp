@@ -85,10 +85,10 @@ void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
 }
 
 // A box with a list below its text, too long for a message box (wide enough
-// for paragraphs, scrolling when there are many), or with buttons that act
-// without closing it.
+// for paragraphs, scrolling when there are many), with buttons that act
+// without closing it, or with a third answer.
 Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail,
-                    const QList<Action>& actions)
+                    const QList<Action>& actions, const QString& otherText)
 {
     QDialog box(parent);
     Ui::DetailedQuestion ui;
@@ -127,6 +127,13 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, &box, [&box, run = action.run] { reportErrors(&box, run); });
     }
+    // The third answer closes the box as Yes and No do.
+    QPushButton* other = nullptr;
+    if (!otherText.isEmpty()) {
+        other = ui.buttonBox->addButton(otherText, QDialogButtonBox::ActionRole);
+        other->setObjectName(QStringLiteral("otherAnswerButton"));
+        other->setAutoDefault(false);
+    }
     // The answer that does least is the default, as in the message boxes.
     const QDialogButtonBox::StandardButton preferred = buttons == Buttons::YesNo ? QDialogButtonBox::No
         : buttons == Buttons::YesNoCancel                                        ? QDialogButtonBox::Yes
@@ -143,6 +150,8 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
               QDialogButtonBox::Cancel, QDialogButtonBox::Ok})
             if (const QPushButton* button = ui.buttonBox->button(which))
                 buttonTexts.append(button->text());
+        if (other)
+            buttonTexts.append(other->text());
         QList<Action> shownActions = actions;
         for (qsizetype i = 0; i < shownActions.size(); ++i)
             shownActions[i].text = ui.buttonBox->findChild<QPushButton*>(actions[i].objectName)->text();
@@ -151,6 +160,11 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
 
     Answer answer = closedAnswer(buttons);
     QObject::connect(ui.buttonBox, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* clicked) {
+        if (clicked == other) {
+            answer = Answer::Other;
+            box.accept();
+            return;
+        }
         const QDialogButtonBox::StandardButton which = ui.buttonBox->standardButton(clicked);
         for (const auto& [button, value] : answers) {
             if (button == which) {
@@ -166,10 +180,10 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
 } // namespace
 
 Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail,
-            const QList<Action>& actions)
+            const QList<Action>& actions, const QString& otherButton)
 {
-    if ((!detail.isEmpty() && buttons != Buttons::SaveDiscardCancel) || !actions.isEmpty())
-        return showInDialog(parent, text, icon, buttons, detail, actions);
+    if ((!detail.isEmpty() && buttons != Buttons::SaveDiscardCancel) || !actions.isEmpty() || !otherButton.isEmpty())
+        return showInDialog(parent, text, icon, buttons, detail, actions, otherButton);
 
     // Built in test mode too, so a test reads the buttons' texts from the
     // real box (Qt's own translation gives them).

@@ -15,7 +15,7 @@ namespace MessageBox {
 
 enum class Icon { None, Warning, Critical };
 enum class Buttons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
-enum class Answer { Ok, Yes, No, Cancel, Save, Discard };
+enum class Answer { Ok, Yes, No, Cancel, Save, Discard, Other };
 
 // A button beside the answers that does something and leaves the box open:
 // "Contents…", "Open folder".
@@ -30,9 +30,10 @@ struct Action {
 // whose default is No, answers No. A box with a detail shows it open below
 // the text, in a field that scrolls when it is long (a Save/Discard/Cancel
 // box keeps it behind Qt's details button); actions are buttons of their own
-// before the answers.
+// before the answers. A Yes/No question may offer a third answer between the
+// two (otherButton: its text; Answer::Other).
 Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail = QString(),
-            const QList<Action>& actions = {});
+            const QList<Action>& actions = {}, const QString& otherButton = QString());
 
 // The general error report: critical icon, OK.
 void showError(QWidget* parent, const QString& text);
@@ -46,7 +47,7 @@ struct Shown {
     QString text;
     Icon icon;
     Buttons buttons;
-    QStringList buttonTexts; // the real box's, in the order Yes, No, Save, Discard, Cancel, OK
+    QStringList buttonTexts; // the real box's, in the order Yes, No, Save, Discard, Cancel, OK; a third answer last
     QString detail;
     QList<Action> actions; // a test may run them, as a click would
 };

@@ -60,7 +60,8 @@ QString extraFilesText(const AccessoryDefinition& def)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks)
+PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks,
+                             const QList<Finding>& findings)
     : QDialog(owner)
     , ui(std::make_unique<Ui::PreviewWindow>())
     , definition_(definition)
@@ -85,7 +86,6 @@ PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definiti
     ui->extraFilesView->setFixedHeight(ExtraFilesLines * QFontMetrics(monospace).lineSpacing()
                                        + 2 * (ui->extraFilesView->frameWidth() + 4));
 
-    const QList<Finding> findings = checkDefinition(definition_, trucks_);
     ui->findingsView->setPlainText(findings.isEmpty() ? tr("問題は見つかりませんでした。") : findingsText(findings));
     const QFontMetrics findingsMetrics(ui->findingsView->font());
     ui->findingsView->setFixedHeight(FindingsLines * findingsMetrics.lineSpacing()

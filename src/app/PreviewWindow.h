@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preview: for a truck of the list, the exact definition file a run would
-// write, where it would go, and what the checks before a run found. It shows
-// the fields as they were when it opened; it changes nothing.
+// write, where it would go, and what the checks before a run found (the
+// session's, the installed game's finding included). It shows the fields as
+// they were when it opened; it changes nothing.
 
 #include "definition/AccessoryDefinition.h"
+#include "definition/Finding.h"
 
 #include <QDialog>
 #include <QList>
@@ -20,7 +22,8 @@ class PreviewWindow : public QDialog {
     Q_OBJECT
 
 public:
-    PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks);
+    PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks,
+                  const QList<Finding>& findings);
     ~PreviewWindow() override;
 
 private:

@@ -9,5 +9,6 @@ StartupEnvironment StartupEnvironment::forThisProgram()
     StartupEnvironment env;
     env.programFolder = prepareProgramFolder(ProgramLocations::forThisProgram());
     env.truckListUrl = ::truckListUrl(QStringLiteral(TRINKETEER_TRUCK_SERVER));
+    env.userFolders = UserFolders::forThisUser();
     return env;
 }

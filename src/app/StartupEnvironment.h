@@ -3,6 +3,8 @@
 // What the main window needs to know about where it runs. main() builds it
 // for the installed program; tests build their own around a temporary folder.
 
+#include "gamedata/GameLocation.h"
+
 #include <QString>
 
 struct StartupEnvironment {
@@ -15,8 +17,11 @@ struct StartupEnvironment {
     int stallTimeoutSeconds = 30;
     // The whole refresh at start, both requests together, ends by then.
     int refreshDeadlineSeconds = 30;
+    // Where the game, its mod folder and its Workshop items are looked for;
+    // none until set (tests give temporary folders).
+    UserFolders userFolders;
 
-    // The program's folder, made ready, and the truck-list server the build
-    // names. Throws TrinketeerError when the user's folder cannot be made ready.
+    // The program's folder, made ready, the truck-list server the build
+    // names and the user's folders. Throws TrinketeerError when the user's folder cannot be made ready.
     static StartupEnvironment forThisProgram();
 };

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TrucksDialog.h"
 
-#include "app/InstalledTrucksReader.h"
+#include "app/GameTruckReader.h"
 #include "app/WindowFont.h"
 #include "base/TrinketeerError.h"
 #include "base/TruckListNames.h"
-#include "gamedata/GameLocation.h"
-#include "trucks/TruckListFile.h"
+#include "session/Session.h"
 #include "ui_TrucksDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
+
+constexpr int WarningLinesShown = 3;
 
 QString originText(const GameTruck& truck)
 {
@@ -23,20 +24,36 @@ QString originText(const GameTruck& truck)
         return QCoreApplication::translate("TrucksDialog", "DLC (%1)").arg(truck.archive);
     case ArchiveOrigin::Mod:
         return QCoreApplication::translate("TrucksDialog", "mod (%1)").arg(truck.archive);
+    case ArchiveOrigin::Workshop:
+        return QCoreApplication::translate("TrucksDialog", "Workshop (%1)").arg(truck.archive);
     }
     return truck.archive;
+}
+
+QString folderKindText(FolderRead::Kind kind)
+{
+    switch (kind) {
+    case FolderRead::Kind::Game:
+        return QCoreApplication::translate("TrucksDialog", "ゲーム");
+    case FolderRead::Kind::ModFolder:
+        return QCoreApplication::translate("TrucksDialog", "mod フォルダ");
+    case FolderRead::Kind::Workshop:
+        return QCoreApplication::translate("TrucksDialog", "Workshop");
+    }
+    return {};
 }
 
 } // namespace
 
 TrucksDialog::TrucksDialog(QWidget* owner, Game game, const TruckSourceSetting& setting, const QString& programFolder,
-                           const QString& accessoryType)
+                           const QString& accessoryType, const UserFolders& user)
     : QDialog(owner)
     , ui(std::make_unique<Ui::TrucksDialog>())
     , game_(game)
     , programFolder_(programFolder)
     , accessoryType_(accessoryType)
-    , reader_(new InstalledTrucksReader(this))
+    , user_(user)
+    , reader_(new GameTruckReader(this))
     , folderDialog_(this, {})
 {
     ui->setupUi(this);
@@ -48,30 +65,36 @@ TrucksDialog::TrucksDialog(QWidget* owner, Game game, const TruckSourceSetting& 
     ui->withModsCheck->setChecked(setting.withMods);
     ui->modFolderEdit->setText(QDir::toNativeSeparators(setting.modFolder));
     ui->truckTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    ui->warningLabel->setStyleSheet(QStringLiteral("color: #a04000;"));
     // The indicator shows only while reading; its place stays, so the count
     // does not jump.
     QSizePolicy busyPolicy = ui->busyIndicator->sizePolicy();
     busyPolicy.setRetainSizeWhenHidden(true);
     ui->busyIndicator->setSizePolicy(busyPolicy);
     ui->busyIndicator->hide();
+    ui->readingProgress->hide();
+    ui->cancelReadingButton->hide();
 
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(ui->reloadButton, &QPushButton::clicked, this, &TrucksDialog::reload);
-    connect(ui->listsRadio, &QRadioButton::toggled, this, &TrucksDialog::reload);
-    connect(ui->withModsCheck, &QCheckBox::toggled, this, &TrucksDialog::reload);
-    connect(ui->gameFolderEdit, &QLineEdit::editingFinished, this, &TrucksDialog::reload);
-    connect(ui->modFolderEdit, &QLineEdit::editingFinished, this, &TrucksDialog::reload);
+    connect(ui->reloadButton, &QPushButton::clicked, this, [this] { reload(true); });
+    connect(ui->cancelReadingButton, &QPushButton::clicked, reader_, &GameTruckReader::cancel);
+    connect(ui->listsRadio, &QRadioButton::toggled, this, [this] { reload(); });
+    connect(ui->withModsCheck, &QCheckBox::toggled, this, [this] { reload(); });
+    connect(ui->gameFolderEdit, &QLineEdit::editingFinished, this, [this] { reload(); });
+    connect(ui->modFolderEdit, &QLineEdit::editingFinished, this, [this] { reload(); });
     connect(ui->chooseGameFolderButton, &QPushButton::clicked, this,
             [this] { chooseFolder(ui->gameFolderEdit, tr("ゲームのフォルダを選んでください")); });
     connect(ui->chooseModFolderButton, &QPushButton::clicked, this,
             [this] { chooseFolder(ui->modFolderEdit, tr("mod フォルダを選んでください")); });
     connect(ui->findGameFolderButton, &QPushButton::clicked, this, &TrucksDialog::findGameFolder);
-    connect(reader_, &InstalledTrucksReader::finished, this, &TrucksDialog::showGameTrucks);
+    connect(reader_, &GameTruckReader::progress, this, &TrucksDialog::showReading);
+    connect(reader_, &GameTruckReader::finished, this, &TrucksDialog::showTrucks);
     showSourceState();
     reload();
 }
 
+// The reader goes with the dialog and cancels its reading; nothing waits.
 TrucksDialog::~TrucksDialog() = default;
 
 TruckSourceSetting TrucksDialog::setting() const
@@ -84,16 +107,31 @@ TruckSourceSetting TrucksDialog::setting() const
     return setting;
 }
 
+GameTruckRequest TrucksDialog::request() const
+{
+    return {game_, setting(), user_, currentLanguage()};
+}
+
 bool TrucksDialog::isReading() const
 {
     return reader_->isReading();
+}
+
+std::optional<GameTruckSource> TrucksDialog::gameTruckSource() const
+{
+    if (reader_->isReading() || !ui->gameRadio->isChecked() || !reader_->result()
+        || reader_->result()->request != request())
+        return std::nullopt;
+    return reader_->result();
 }
 
 void TrucksDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        showSourceState();
+        // The trucks' names are read in the language of the window.
+        reload();
+        showTrucks();
     }
     QDialog::changeEvent(event);
 }
@@ -110,101 +148,144 @@ void TrucksDialog::showSourceState()
                             static_cast<QWidget*>(ui->chooseModFolderButton)})
         widget->setEnabled(withMods);
     ui->gameFolderEdit->setPlaceholderText(tr("空欄なら Steam のライブラリから探します"));
-    ui->modFolderEdit->setPlaceholderText(QDir::toNativeSeparators(modFolderForThisUser(game_)));
+    // Not looked up here: a Steam library on a drive that hangs would hang
+    // the dialog. The reading names the folder it found.
+    ui->modFolderEdit->setPlaceholderText(tr("空欄ならゲームの mod フォルダと Workshop"));
     const TruckListNames names = truckListNames(game_);
     ui->listsRadio->setText(tr("トラック一覧ファイル (%1 と %2)").arg(names.list, names.userList));
     ui->gameRadio->setText(tr("インストールされたゲーム (と %1)").arg(names.userList));
     setWindowTitle(tr("トラック一覧 - %1").arg(gameShortName(game_)));
     if (!accessoryType_.isEmpty())
         ui->truckTable->horizontalHeaderItem(3)->setText(tr("アクセ種類「%1」のフォルダ").arg(accessoryType_));
+    ui->cancelReadingButton->setToolTip(tr("読み込みを中止します。選び直すと、読み込み中のものは中止されます。"));
 }
 
-void TrucksDialog::reload()
+void TrucksDialog::reload(bool again)
 {
     showSourceState();
-    ui->truckTable->setSortingEnabled(false);
-    ui->truckTable->setRowCount(0);
     if (!ui->gameRadio->isChecked()) {
-        // A stale reading of the game must not overwrite the lists' trucks.
-        reader_->discard();
-        showListTrucks();
+        // A reading of the game is no longer wanted.
+        reader_->cancel();
+        showTrucks();
         return;
     }
+    // The same choice is not read twice (editing a field and leaving it
+    // unchanged, toggling back and forth during a reading).
+    const std::optional<GameTruckSource>& last = reader_->result();
+    if (!again && reader_->request() == request() && (reader_->isReading() || (last && !last->cancelled)))
+        return;
+    reader_->start(request());
+}
+
+void TrucksDialog::showReading(int done, int total)
+{
     ui->busyIndicator->show();
     ui->busyIndicator->start();
-    ui->truckCountLabel->setText(tr("読み込み中…"));
+    ui->readingProgress->show();
+    ui->readingProgress->setMaximum(total);
+    ui->readingProgress->setValue(done);
+    ui->cancelReadingButton->show();
+    ui->reloadButton->hide();
+    ui->truckTable->setRowCount(0);
+    ui->foldersLabel->clear();
+    ui->warningLabel->clear();
+    ui->warningLabel->setToolTip(QString());
+    ui->truckCountLabel->setToolTip(QString());
+    ui->truckCountLabel->setText(total > 0 ? tr("読み込み中… %1%").arg(done * 100 / total) : tr("読み込み中…"));
     setCursor(Qt::BusyCursor);
-    reader_->start(game_, setting(), currentLanguage());
 }
 
-void TrucksDialog::showListTrucks()
+void TrucksDialog::showTrucks()
 {
+    if (reader_->isReading())
+        return showReading(reader_->done(), reader_->total());
     ui->busyIndicator->stop();
     ui->busyIndicator->hide();
+    ui->readingProgress->hide();
+    ui->cancelReadingButton->hide();
+    ui->reloadButton->show();
     unsetCursor();
-    const TruckListNames names = truckListNames(game_);
-    const QDir folder(programFolder_);
-    int row = 0;
-    QString problem;
-    for (const QString& name : {names.list, names.userList}) {
-        const QString path = folder.filePath(name);
-        if (!QFileInfo(path).isFile())
-            continue;
-        QStringList trucks;
-        try {
-            trucks = readTruckList(path);
-        } catch (const TrinketeerError& error) {
-            problem = error.message();
-            continue;
-        }
-        for (const QString& truck : trucks) {
-            ui->truckTable->insertRow(row);
-            ui->truckTable->setItem(row, 0, new QTableWidgetItem(truck));
-            ui->truckTable->setItem(row, 1, new QTableWidgetItem());
-            ui->truckTable->setItem(row, 2, new QTableWidgetItem(name));
-            ui->truckTable->setItem(row, 3, new QTableWidgetItem(QStringLiteral("-")));
-            ++row;
-        }
+
+    // The trucks as a run would take them: a session of the dialog's choice.
+    Session preview(programFolder_);
+    preview.setGame(game_);
+    preview.settings().trucks(game_) = setting();
+    preview.setUserFolders(user_);
+    const std::optional<GameTruckSource> source = gameTruckSource();
+    if (source)
+        preview.setGameTruckSource(*source);
+    showFolders(source ? &*source : nullptr);
+    ui->truckCountLabel->setToolTip(QString());
+    if (ui->gameRadio->isChecked() && !source) {
+        // A cancelled reading, or one of another choice.
+        ui->truckTable->setRowCount(0);
+        ui->truckCountLabel->setText(tr("読み込みを中止しました。「再読み込み」でもう一度読み込みます。"));
+        return;
     }
-    ui->truckTable->setSortingEnabled(true);
-    ui->truckTable->resizeColumnsToContents();
-    ui->truckCountLabel->setText(problem.isEmpty() ? tr("%n台", nullptr, row) : problem);
+    try {
+        fillTable(preview.runTrucks());
+    } catch (const TrinketeerError& error) {
+        ui->truckTable->setRowCount(0);
+        ui->truckCountLabel->setText(error.message());
+    }
 }
 
-void TrucksDialog::showGameTrucks()
+void TrucksDialog::showFolders(const GameTruckSource* source)
 {
-    if (!ui->gameRadio->isChecked())
-        return;
-    ui->busyIndicator->stop();
-    ui->busyIndicator->hide();
-    unsetCursor();
-    const InstalledTrucks& result = reader_->result();
-    if (!result.error.isEmpty()) {
-        ui->truckCountLabel->setText(result.error);
-        return;
+    QStringList folders;
+    QStringList shown;
+    QStringList warnings;
+    if (source) {
+        for (const FolderRead& folder : source->folders)
+            folders.append(tr("%1: %2").arg(folderKindText(folder.kind), QDir::toNativeSeparators(folder.path)));
+        warnings = source->warnings;
     }
-    ui->truckTable->setRowCount(int(result.trucks.size()));
+    for (const QString& warning : warnings.mid(0, WarningLinesShown))
+        shown.append(warning.section(u'\n', 0, 0));
+    if (warnings.size() > WarningLinesShown)
+        shown.append(tr("ほか %n 件", nullptr, int(warnings.size() - WarningLinesShown)));
+    ui->foldersLabel->setText(folders.isEmpty() ? QString() : tr("読み込んだフォルダ:\n%1").arg(folders.join(u'\n')));
+    ui->foldersLabel->setVisible(!folders.isEmpty());
+    // The whole of every warning in the tool tip; it never keeps an older one.
+    ui->warningLabel->setText(shown.join(u'\n'));
+    ui->warningLabel->setToolTip(warnings.join(QStringLiteral("\n\n")));
+    ui->warningLabel->setVisible(!warnings.isEmpty());
+}
+
+void TrucksDialog::fillTable(const QList<RunTruck>& trucks)
+{
+    const QString userList = truckListNames(game_).userList;
+    ui->truckTable->setSortingEnabled(false);
+    ui->truckTable->setRowCount(int(trucks.size()));
     int row = 0;
-    for (const GameTruck& truck : result.trucks) {
-        const bool hasType = accessoryType_.isEmpty() || truck.accessoryTypes.contains(accessoryType_);
+    for (const RunTruck& truck : trucks) {
+        QString origin;
+        QString name;
+        QString type = QStringLiteral("-");
+        bool lacksType = false;
+        if (truck.fromGame) {
+            origin = originText(*truck.fromGame);
+            name = truck.fromGame->name();
+            if (!accessoryType_.isEmpty()) {
+                lacksType = !truck.fromGame->accessoryTypes.contains(accessoryType_);
+                type = lacksType ? tr("なし") : tr("あり");
+            }
+        } else {
+            origin = truck.listFile == userList ? tr("ユーザーの一覧 (%1)").arg(truck.listFile)
+                                                : tr("一覧 (%1)").arg(truck.listFile);
+        }
         ui->truckTable->setItem(row, 0, new QTableWidgetItem(truck.id));
-        ui->truckTable->setItem(row, 1, new QTableWidgetItem(truck.name()));
-        ui->truckTable->setItem(row, 2, new QTableWidgetItem(originText(truck)));
-        auto* type = new QTableWidgetItem(accessoryType_.isEmpty() ? QStringLiteral("-")
-                                              : hasType            ? tr("あり")
-                                                                   : tr("なし"));
-        if (!hasType)
-            type->setForeground(Qt::red);
-        ui->truckTable->setItem(row, 3, type);
+        ui->truckTable->setItem(row, 1, new QTableWidgetItem(name));
+        ui->truckTable->setItem(row, 2, new QTableWidgetItem(origin));
+        auto* typeItem = new QTableWidgetItem(type);
+        if (lacksType)
+            typeItem->setForeground(Qt::red);
+        ui->truckTable->setItem(row, 3, typeItem);
         ++row;
     }
     ui->truckTable->setSortingEnabled(true);
     ui->truckTable->resizeColumnsToContents();
-    QString count = tr("%n台", nullptr, row);
-    if (!result.warnings.isEmpty())
-        count += QStringLiteral(" ") + tr("(読めなかったファイル: %1)").arg(result.warnings.size());
-    ui->truckCountLabel->setText(count);
-    ui->truckCountLabel->setToolTip(result.warnings.join(u'\n'));
+    ui->truckCountLabel->setText(tr("%n台", nullptr, row));
 }
 
 void TrucksDialog::chooseFolder(QLineEdit* field, const QString& title)
@@ -219,7 +300,7 @@ void TrucksDialog::chooseFolder(QLineEdit* field, const QString& title)
 
 void TrucksDialog::findGameFolder()
 {
-    const std::optional<QString> found = findGameFolderForThisUser(game_);
+    const std::optional<QString> found = ::findGameFolder(game_, user_);
     if (!found) {
         ui->truckCountLabel->setText(gameNotFoundText(game_));
         return;

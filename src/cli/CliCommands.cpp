@@ -12,6 +12,7 @@
 #include "gamedata/ArchivePaths.h"
 #include "session/Session.h"
 #include "storage/ProjectFile.h"
+#include "storage/SettingsFile.h"
 
 #include <QDir>
 
@@ -22,7 +23,7 @@ QString warningLine(const Finding& finding)
     return QStringLiteral("warning: ") + finding.text;
 }
 
-Session openSession(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+Session openSession(const CliRequest& request, const CliEnvironment* environment)
 {
     Session session{QString()};
     SessionCallbacks callbacks;
@@ -44,22 +45,25 @@ Session openSession(const CliRequest& request, const DefaultTruckLists& defaultT
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
     session.openExisting(request.project);
-
-    const Game game = request.game.value_or(session.game());
-    if (!defaultTruckLists) {
+    if (!environment) {
         // A command that reads no truck list (pack without --generate).
         return session;
     }
+
+    const Game game = request.game.value_or(session.game());
+    session.setGame(game);
+    const Settings saved = readSettings(environment->programFolder());
+    session.settings().trucks(game) = runTruckSource(request, saved.trucks(game));
+    session.setUserFolders(environment->user);
     if (request.truckFiles.isEmpty()) {
-        QStringList defaults = defaultTruckLists(game);
-        if (request.usesGame())
+        QStringList defaults = environment->defaultTruckLists(game);
+        if (session.readsTheGame())
             defaults = defaults.mid(defaults.size() - 1);
         session.setTruckListFiles(defaults, MissingList::ReadAsEmpty);
     } else {
         session.setTruckListFiles(request.truckFiles, MissingList::Refuse);
     }
-    if (request.usesGame())
-        session.setGameTrucks(gameTruckSet(request, game));
+    readSessionGameTrucks(session);
     return session;
 }
 
@@ -97,10 +101,16 @@ int generateFiles(Session& session, const CliRequest& request)
         }
     };
 
-    callbacks.writeDespite = [&](const QList<Finding>& findings) {
+    callbacks.writeDespite = [&](const QList<Finding>& findings, const QStringList& withoutType) {
         for (const Finding& finding : findings)
             printMessage(warningLine(finding));
-        return !request.strict;
+        if (request.strict)
+            return FindingsAnswer::WriteNothing;
+        return request.onlyWithType && !withoutType.isEmpty() ? FindingsAnswer::OnlyWithType : FindingsAnswer::WriteAll;
+    };
+    callbacks.leftOut = [](const QStringList& trucks) {
+        for (const QString& truck : trucks)
+            printLine(QStringLiteral("left out ") + truck);
     };
 
     const RunOutcome outcome = session.run(options, callbacks);
@@ -125,15 +135,15 @@ int generateFiles(Session& session, const CliRequest& request)
     return ExitFailed;
 }
 
-int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+int runGenerate(const CliRequest& request, const CliEnvironment& environment)
 {
-    Session session = openSession(request, defaultTruckLists);
+    Session session = openSession(request, &environment);
     return generateFiles(session, request);
 }
 
-int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+int runCheck(const CliRequest& request, const CliEnvironment& environment)
 {
-    const Session session = openSession(request, defaultTruckLists);
+    const Session session = openSession(request, &environment);
     const QList<Finding> findings = session.check();
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
@@ -144,9 +154,9 @@ int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLis
     return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
 }
 
-int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+int runPreview(const CliRequest& request, const CliEnvironment& environment)
 {
-    const Session session = openSession(request, defaultTruckLists);
+    const Session session = openSession(request, &environment);
     const AccessoryDefinition& def = session.definition();
 
     // The preview shows the file that generate would write, so it refuses

@@ -6,6 +6,7 @@
 #include "base/Game.h"
 #include "cli/CommandLine.h"
 #include "definition/Finding.h"
+#include "gamedata/GameLocation.h"
 #include "session/Session.h"
 
 #include <QStringList>
@@ -14,27 +15,38 @@
 
 enum ExitStatus { ExitCompleted = 0, ExitFailed = 1, ExitUsage = 2 };
 
-// The files read, in order, when the request names none, for the game of the
-// run: the program's list, then the user's own, always last. A missing one
-// reads as empty.
-using DefaultTruckLists = std::function<QStringList(Game)>;
+// Where the commands find what the window also uses.
+struct CliEnvironment {
+    // The files read, in order, when the request names none, for the game of
+    // the run: the program's list, then the user's own, always last. A
+    // missing one reads as empty.
+    std::function<QStringList(Game)> defaultTruckLists;
+    // The folder of the settings file in use (Trinketeer.ini), whose [Trucks]
+    // choice the commands follow as the window does.
+    std::function<QString()> programFolder;
+    // Where the game, its mod folder and its Workshop items are looked for.
+    UserFolders user;
+};
 
-// The project and the truck lists as the window's session holds them. The
-// lists named with --trucks must exist; without them the window's lists of
-// the game are read, a missing one as empty, and nothing is created. With the
-// game as the source, its trucks come first and only the user's own list
-// joins them. Without defaultTruckLists no list is read (pack).
-Session openSession(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
+// The project, the truck source and the truck lists as the window's session
+// holds them. The lists named with --trucks must exist; without them the
+// window's lists of the game are read, a missing one as empty, and nothing
+// is created. The source is the settings file's choice for the game, or the
+// game as the options say; with the game as the source, its trucks come
+// first and only the user's own list (or the --trucks files) joins them.
+// Without an environment no list and no source is read (pack without
+// --generate).
+Session openSession(const CliRequest& request, const CliEnvironment* environment);
 // generate's run on an open session, with its lines and exit status.
 int generateFiles(Session& session, const CliRequest& request);
 // "warning: TEXT"
 QString warningLine(const Finding& finding);
 
-int runGenerate(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
-int runCheck(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
-int runPreview(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
+int runGenerate(const CliRequest& request, const CliEnvironment& environment);
+int runCheck(const CliRequest& request, const CliEnvironment& environment);
+int runPreview(const CliRequest& request, const CliEnvironment& environment);
 // CliPack.cpp
-int runPack(const CliRequest& request, const DefaultTruckLists& defaultTruckLists);
+int runPack(const CliRequest& request, const CliEnvironment& environment);
 // archive ls: one name a line, sub-folders with a trailing '/', in byte order.
 int runArchiveList(const CliRequest& request);
 // archive cat: the file's bytes, exactly, to standard output.

@@ -4,41 +4,11 @@
 #include "base/Characters.h"
 #include "base/Language.h"
 #include "base/TrinketeerError.h"
-#include "cli/CliCommands.h"
 #include "cli/Console.h"
 #include "gamedata/GameLocation.h"
-#include "gamedata/GameMount.h"
-#include "gamedata/GameTrucks.h"
-#include "session/InstalledTrucks.h"
+#include "session/GameTruckSource.h"
 
 namespace {
-
-// The game of the request, mounted: the folder given, else the one Steam's
-// libraries hold; the mods given, else (when the game was looked up and
-// lookUpMods says so) the game's own mod folder when there is one.
-GameMount mountRequestedGame(const CliRequest& request, Game game, bool lookUpMods)
-{
-    QString gameFolder = request.gameFolder;
-    QString modFolder = request.modFolder;
-    if (gameFolder.isEmpty()) {
-        const std::optional<QString> found = findGameFolderForThisUser(game);
-        if (!found)
-            throw TrinketeerError(gameNotFoundText(game) + QStringLiteral(" (--game-folder DIR)"));
-        gameFolder = *found;
-        if (modFolder.isEmpty() && lookUpMods)
-            modFolder = defaultModFolder(game);
-    }
-    return mountGame(gameFolder, modFolder);
-}
-
-// The mount's warnings come first among the trucks' own.
-GameTrucks readTrucks(GameMount& mount, std::optional<Language> namesIn)
-{
-    GameTrucks trucks = readGameTrucks(mount, namesIn);
-    for (const QString& warning : trucks.warnings)
-        printMessage(QStringLiteral("warning: ") + warning);
-    return trucks;
-}
 
 // A mod's name may hold anything; a tab or a line break in it would break the
 // line into fields and lines that are not there.
@@ -51,13 +21,74 @@ QString oneField(QString text)
     return text;
 }
 
+void applyFolderOptions(const CliRequest& request, TruckSourceSetting& setting)
+{
+    if (!request.gameFolder.isEmpty())
+        setting.gameFolder = request.gameFolder;
+    if (!request.modFolder.isEmpty()) {
+        setting.withMods = true;
+        setting.modFolder = request.modFolder;
+    }
+}
+
+// The warnings first, then the failure, which says how to name the folder.
+const GameTruckSource& reported(const GameTruckSource& source)
+{
+    for (const QString& warning : source.warnings)
+        printMessage(QStringLiteral("warning: ") + warning);
+    if (!source.error.isEmpty()) {
+        if (source.error == gameNotFoundText(source.request.game))
+            throw TrinketeerError(source.error + QStringLiteral(" (--game-folder DIR)"));
+        throw TrinketeerError(source.error);
+    }
+    return source;
+}
+
 } // namespace
 
-int runTrucks(const CliRequest& request)
+TruckSourceSetting runTruckSource(const CliRequest& request, const std::optional<TruckSourceSetting>& saved)
 {
-    GameMount mount = mountRequestedGame(request, request.game.value_or(Game::Ets2), true);
-    const std::optional<Language> namesIn = request.names ? std::optional(currentLanguage()) : std::nullopt;
-    for (const GameTruck& truck : readTrucks(mount, namesIn).trucks) {
+    if (!request.usesGame())
+        return saved.value_or(TruckSourceSetting());
+    TruckSourceSetting setting = saved && saved->source == TruckSource::Game ? *saved : TruckSourceSetting();
+    setting.source = TruckSource::Game;
+    applyFolderOptions(request, setting);
+    return setting;
+}
+
+TruckSourceSetting trucksCommandSource(const CliRequest& request, const std::optional<TruckSourceSetting>& saved)
+{
+    TruckSourceSetting setting;
+    if (saved) {
+        setting = *saved;
+    } else {
+        setting.withMods = request.gameFolder.isEmpty();
+    }
+    setting.source = TruckSource::Game;
+    applyFolderOptions(request, setting);
+    return setting;
+}
+
+void readSessionGameTrucks(Session& session)
+{
+    if (!session.readsTheGame())
+        return;
+    session.readGameTrucks();
+    reported(*session.gameTruckSource());
+}
+
+int runTrucks(const CliRequest& request, const CliEnvironment& environment)
+{
+    const Game game = request.game.value_or(Game::Ets2);
+    const Settings settings = readSettings(environment.programFolder());
+    GameTruckRequest reading;
+    reading.game = game;
+    reading.setting = trucksCommandSource(request, settings.trucks(game));
+    reading.user = environment.user;
+    if (request.names)
+        reading.namesIn = currentLanguage();
+    const GameTruckSource source = readGameTruckSource(reading);
+    for (const GameTruck& truck : reported(source).trucks) {
         QString line = truck.id;
         if (request.names)
             line += u'\t' + oneField(truck.name());
@@ -66,10 +97,4 @@ int runTrucks(const CliRequest& request)
         printLine(line);
     }
     return ExitCompleted;
-}
-
-GameTruckSet gameTruckSet(const CliRequest& request, Game game)
-{
-    GameMount mount = mountRequestedGame(request, game, false);
-    return truckSetOf(readTrucks(mount, {}).trucks);
 }

@@ -25,21 +25,20 @@ QString outdatedText(const QStringList& outdated)
 
 } // namespace
 
-int runPack(const CliRequest& request, const DefaultTruckLists& defaultTruckLists)
+int runPack(const CliRequest& request, const CliEnvironment& environment)
 {
-    Session session = openSession(request, request.generate ? defaultTruckLists : DefaultTruckLists{});
+    Session session = openSession(request, request.generate ? &environment : nullptr);
+    session.setUserFolders(environment.user);
     const Game game = request.game.value_or(session.game());
     // The game whose own files the definitions may name: the one given, or
-    // the one --generate takes its trucks from.
+    // the one --generate takes its trucks from (Session::gameFolder).
     if (!request.gameFolder.isEmpty())
         session.setGameFolder(request.gameFolder);
-    else if (request.usesGame())
-        session.setGameFolder(findGameFolderForThisUser(game).value_or(QString()));
     // Before anything is written: a package that cannot be installed as
     // asked is a failed command.
     QString modFolder;
     if (request.install) {
-        modFolder = request.modFolder.isEmpty() ? defaultModFolder(game) : request.modFolder;
+        modFolder = request.modFolder.isEmpty() ? defaultModFolder(game, environment.user) : request.modFolder;
         if (modFolder.isEmpty())
             throw TrinketeerError(QStringLiteral("the game's mod folder was not found; name it with --mod-folder DIR"));
     }

@@ -85,7 +85,7 @@ QString usageText()
 {
     return QStringLiteral(
         "Usage: trinketeer-cli generate [--trucks FILE]... [--keep-existing] [--dry-run] [--strict]\n"
-        "                               [--remove-stale] PROJECT\n"
+        "                               [--remove-stale] [--only-with-type] PROJECT\n"
         "       trinketeer-cli check    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
         "       trinketeer-cli pack     [--output FILE] [--install] [--mod-folder DIR] [--replace-manifest]\n"
@@ -124,7 +124,10 @@ QString helpText()
                          "                    holds is a warning\n"
                          "  trucks            print the trucks of the installed game, one id a line in\n"
                          "                    byte order (a truck list); warnings about archives that\n"
-                         "                    could not be read go to standard error\n"
+                         "                    could not be read go to standard error. Without folder\n"
+                         "                    options it reads the folders chosen in the settings\n"
+                         "                    file (Trinketeer.ini, [Trucks]), else the game and its\n"
+                         "                    mods looked up\n"
                          "  archive ls        list a folder of a game archive (.scs: HashFS or zip) or\n"
                          "                    of an unpacked mod folder; sub-folders end with '/'\n"
                          "                    (default FOLDER: the root, which some archives do not list)\n"
@@ -137,16 +140,23 @@ QString helpText()
                          "                    for ATS, from the program's folder, or for an installed copy\n"
                          "                    from the user's ~/.config/trinketeer)\n"
                          "  --game ets2|ats   the game (default: the project's; trucks: ets2)\n"
-                         "  --game-folder DIR the installed game's folder (default: found in Steam's\n"
-                         "                    libraries); generate, check and preview then take the\n"
-                         "                    game's trucks, then the --trucks files or else the user's\n"
-                         "                    list, and check that each truck has the accessory type;\n"
+                         "                    generate, check and preview take their trucks as the\n"
+                         "                    window does: from the source the settings file\n"
+                         "                    (Trinketeer.ini, [Trucks]) chooses for the game, the\n"
+                         "                    truck lists or the installed game. With the game, its\n"
+                         "                    trucks come first, then the --trucks files or else the\n"
+                         "                    user's list, and each truck is checked for the\n"
+                         "                    accessory type. The two options below choose the game\n"
+                         "                    instead, each replacing its part of the saved choice\n"
+                         "  --game-folder DIR the installed game's folder (default: the saved one, or\n"
+                         "                    found in Steam's libraries, Flatpak's and Snap's too);\n"
                          "                    pack looks there for the paths the definitions name that\n"
                          "                    the package does not hold\n"
-                         "  --mod-folder DIR  mods (.scs, .zip, folders) to read after the game (trucks:\n"
-                         "                    default, when the game is looked up, the game's own mod\n"
-                         "                    folder); given alone, the game is looked up (pack: only\n"
-                         "                    with --generate; it is also where --install copies to)\n"
+                         "  --mod-folder DIR  read the mods too: the mod folder's (.scs, .zip,\n"
+                         "                    folders), then the game's Steam Workshop items (default\n"
+                         "                    mod folder: the saved one, or the game's own, also in\n"
+                         "                    a Proton prefix); pack: only with --generate, and it is\n"
+                         "                    also where --install copies to\n"
                          "  --names           trucks: add a tab and the truck's name\n"
                          "  --types           trucks: add a tab and its accessory types, joined by ','\n"
                          "  --keep-existing   leave every existing definition file as it is\n"
@@ -159,6 +169,9 @@ QString helpText()
                          "                    files still carrying Trinketeer's first line and that\n"
                          "                    name's unit; never outside the base folder); without it\n"
                          "                    they are named in a warning and kept\n"
+                         "  --only-with-type  write only the trucks that the installed game has with a\n"
+                         "                    folder for the accessory type; print 'left out ID' for\n"
+                         "                    each other one (the game must be the source)\n"
                          "  --truck ID        the truck to preview (default: the first of the list)\n"
                          "  --output FILE     the archive to write (default: the base folder's name\n"
                          "                    with .scs, beside the base folder)\n"
@@ -299,6 +312,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.strict = flag();
         else if (option.name == QLatin1String("--remove-stale") && (generate || pack))
             request.removeStale = flag();
+        else if (option.name == QLatin1String("--only-with-type") && generate)
+            request.onlyWithType = flag();
         else if (option.name == QLatin1String("--output") && pack)
             request.output = path();
         else if (option.name == QLatin1String("--install") && pack)

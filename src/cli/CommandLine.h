@@ -22,6 +22,7 @@ struct CliRequest {
     bool dryRun = false;              // --dry-run (generate)
     bool strict = false;              // --strict (generate, pack)
     bool removeStale = false;         // --remove-stale (generate, pack --generate)
+    bool onlyWithType = false;        // --only-with-type (generate)
     QString output;                   // --output (pack)
     bool install = false;             // --install (pack)
     bool replaceManifest = false;     // --replace-manifest (pack)
@@ -34,14 +35,14 @@ struct CliRequest {
 
     // The installed game as the source of trucks.
     std::optional<Game> game; // --game; none: the project's (trucks: ETS2; pack: for --generate and --install)
-    QString gameFolder;       // --game-folder; empty: looked up
-    QString modFolder;        // --mod-folder; empty: none (pack: also where --install copies to)
+    QString gameFolder;       // --game-folder; empty: the settings' choice
+    QString modFolder;        // --mod-folder; empty: the settings' choice (pack: where --install copies to)
     bool names = false;       // --names (trucks)
     bool types = false;       // --types (trucks)
 
-    // generate, check and preview read the game's trucks only when asked to;
-    // pack does so for --generate, where its --mod-folder alone (the install
-    // folder) does not ask for the game.
+    // The options that make the installed game the source of a run's trucks;
+    // pack has a run only with --generate, and its --mod-folder alone (the
+    // install folder) does not ask for the game.
     bool usesGame() const
     {
         if (command == CliCommand::Pack && !generate)

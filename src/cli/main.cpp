@@ -18,11 +18,15 @@ namespace {
 
 int run(const CliRequest& request)
 {
-    // Only the commands that read truck lists look for the program's folder.
-    const DefaultTruckLists lists = [](Game game) {
+    // Only the commands that read truck lists or the settings look for the
+    // program's folder.
+    CliEnvironment environment;
+    environment.defaultTruckLists = [](Game game) {
         const TruckListNames names = truckListNames(game);
         return defaultTruckListFiles(ProgramLocations::forThisProgram(), names.list, names.userList);
     };
+    environment.programFolder = [] { return chooseProgramFolder(ProgramLocations::forThisProgram()); };
+    environment.user = UserFolders::forThisUser();
     switch (request.command) {
     case CliCommand::Help:
         writeOutput(helpText().toLocal8Bit());
@@ -31,15 +35,15 @@ int run(const CliRequest& request)
         printLine(QStringLiteral("trinketeer-cli ") + QCoreApplication::applicationVersion());
         return ExitCompleted;
     case CliCommand::Generate:
-        return runGenerate(request, lists);
+        return runGenerate(request, environment);
     case CliCommand::Check:
-        return runCheck(request, lists);
+        return runCheck(request, environment);
     case CliCommand::Preview:
-        return runPreview(request, lists);
+        return runPreview(request, environment);
     case CliCommand::Trucks:
-        return runTrucks(request);
+        return runTrucks(request, environment);
     case CliCommand::Pack:
-        return runPack(request, lists);
+        return runPack(request, environment);
     case CliCommand::ArchiveList:
         return runArchiveList(request);
     case CliCommand::ArchiveRead:

@@ -336,18 +336,25 @@ QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList
     return Checker(def, trucks).run();
 }
 
-std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QStringList& trucks,
-                                       const GameAccessoryTypes& gameTypes)
+QStringList trucksWithoutType(const AccessoryDefinition& def, const QStringList& trucks,
+                              const GameAccessoryTypes& gameTypes)
 {
-    if (def.accType.isEmpty())
-        return std::nullopt;
     QStringList without;
+    if (def.accType.isEmpty())
+        return without;
     for (const QString& truck : trucks) {
         const auto types = gameTypes.constFind(truck);
         // A truck the game does not know may well be a mod's: nothing to say.
         if (types != gameTypes.cend() && !types->contains(def.accType) && !without.contains(truck))
             without.append(truck);
     }
+    return without;
+}
+
+std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QStringList& trucks,
+                                       const GameAccessoryTypes& gameTypes)
+{
+    const QStringList without = trucksWithoutType(def, trucks, gameTypes);
     if (without.isEmpty())
         return std::nullopt;
     const QString text = QCoreApplication::translate(

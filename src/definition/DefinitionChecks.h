@@ -41,3 +41,6 @@ using GameAccessoryTypes = QHash<QString, QStringList>;
 // there is no such truck, or no type to look for.
 std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QStringList& trucks,
                                        const GameAccessoryTypes& gameTypes);
+// Those trucks, each once in the list's order: the ones a run may leave out.
+QStringList trucksWithoutType(const AccessoryDefinition& def, const QStringList& trucks,
+                              const GameAccessoryTypes& gameTypes);

@@ -107,6 +107,14 @@ QString completionMessage()
     return QCoreApplication::translate("DefinitionWriter", "defファイルの書き出し完了しました。");
 }
 
+QString leftOutMessage(const QStringList& trucks)
+{
+    return QCoreApplication::translate("DefinitionWriter",
+                                       "アクセ種類のフォルダがないため、次のトラックは書き出しませんでした (%1 台): %2")
+        .arg(trucks.size())
+        .arg(trucks.join(QStringLiteral(", ")));
+}
+
 QString refusalText(const AccessoryDefinition& def)
 {
     if (def.rootFolder.isEmpty())
@@ -124,19 +132,28 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
         return RunOutcome::Refused;
     }
     bool pictureFindingAccepted = false;
+    QStringList written = trucks;
+    QStringList leftOut;
     if (callbacks.writeDespite) {
         const QList<Finding> findings = checkDefinition(def, trucks) + options.moreFindings;
-        if (!findings.isEmpty() && !callbacks.writeDespite(findings))
+        const FindingsAnswer answer
+            = findings.isEmpty() ? FindingsAnswer::WriteAll : callbacks.writeDespite(findings, options.withoutType);
+        if (answer == FindingsAnswer::WriteNothing)
             return RunOutcome::Declined;
         pictureFindingAccepted = std::any_of(findings.cbegin(), findings.cend(),
                                              [](const Finding& finding) { return finding.field == IconPictureField; });
+        if (answer == FindingsAnswer::OnlyWithType && !options.withoutType.isEmpty()) {
+            leftOut = options.withoutType;
+            written.removeIf([&](const QString& truck) { return leftOut.contains(truck); });
+            notify(callbacks.leftOut, leftOut);
+        }
     }
 
     // Once per run: on Windows the rules ask the system for its drives and
     // the current folder.
     const PathRules rules = PathRules::forThisSystem();
     const QList<RunFile> extraFiles = prepareExtraFiles(def, rules, pictureFindingAccepted);
-    for (const QString& truck : trucks) {
+    for (const QString& truck : written) {
         checkDefinitionPath(def, truck, rules);
         const QString path = definitionFilePath(def, truck, rules);
         if (!options.dryRun)
@@ -154,6 +171,8 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
     }
 
     notify(callbacks.beep);
-    notify(callbacks.complete, completionMessage());
+    notify(callbacks.complete,
+           leftOut.isEmpty() ? completionMessage()
+                             : completionMessage() + QStringLiteral("\n\n") + leftOutMessage(leftOut));
     return RunOutcome::Completed;
 }

@@ -28,6 +28,11 @@ enum class RunOutcome { Completed, Refused, Declined, Cancelled };
 // makes; WouldRemove: the same in a dry run.
 enum class FileAction { Written, Kept, WouldWrite, Removed, WouldRemove };
 
+// The answers to the findings before a run: write every truck, write only
+// the trucks that have the accessory type (offered when the game's trucks
+// lack it), or write nothing.
+enum class FindingsAnswer { WriteAll, OnlyWithType, WriteNothing };
+
 // Every callback may be left empty. An empty askOverwrite counts as Cancel, so
 // that nothing is replaced without an answer.
 struct WriterCallbacks {
@@ -37,9 +42,12 @@ struct WriterCallbacks {
     std::function<void(const QString& message)> complete; // box without icon, OK
     std::function<void(const QString& path, FileAction)> fileDone;
     // Given the checks' findings once, after the refusals and before anything
-    // is made, when there is any; returns whether to write all the same.
+    // is made, when there is any, with the trucks that lack the accessory
+    // type (WriterOptions::withoutType); returns whether to write, and what.
     // Left empty, the run makes no checks.
-    std::function<bool(const QList<Finding>& findings)> writeDespite;
+    std::function<FindingsAnswer(const QList<Finding>& findings, const QStringList& withoutType)> writeDespite;
+    // The trucks an OnlyWithType answer left out, once, before the files.
+    std::function<void(const QStringList& trucks)> leftOut;
 };
 
 struct WriterOptions {
@@ -52,6 +60,9 @@ struct WriterOptions {
     // Findings from beyond these values and this list (the installed game's
     // trucks), shown after the checks' own; they count only where the checks run.
     QList<Finding> moreFindings = {};
+    // The trucks of the list that the installed game has without a folder
+    // for the accessory type: a file for them is never shown.
+    QStringList withoutType = {};
 };
 
 // "ベースパスの設定がありません！" line break "書き出す場所が不明です！！"
@@ -62,6 +73,8 @@ QString noAccNameMessage();
 QString overwriteQuestion(const QString& path);
 // "defファイルの書き出し完了しました。"
 QString completionMessage();
+// What the completion adds when trucks were left out: their number and ids.
+QString leftOutMessage(const QStringList& trucks);
 
 // The refusal a run gives for these values before it touches anything
 // (noBaseFolderMessage() or noAccNameMessage()); empty when there is none.

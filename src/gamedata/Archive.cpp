@@ -14,7 +14,9 @@
 
 #include <algorithm>
 
-std::unique_ptr<Archive> openArchive(const QString& path)
+namespace {
+
+std::unique_ptr<Archive> openArchiveOfKind(const QString& path, const Cancellation* cancellation)
 {
     const QFileInfo info(path);
     if (info.isDir())
@@ -42,7 +44,20 @@ std::unique_ptr<Archive> openArchive(const QString& path)
             QCoreApplication::translate("Archive", "HashFS のバージョン %1 には対応していません。").arg(version)));
     }
     if (start.startsWith(QByteArrayView("PK\x03\x04", 4)))
-        return std::make_unique<ZipArchive>(std::move(file));
+        return std::make_unique<ZipArchive>(std::move(file), cancellation);
     throw TrinketeerError(archiveOpenErrorText(
         path, QCoreApplication::translate("Archive", "HashFS アーカイブでも zip でもありません。")));
+}
+
+} // namespace
+
+std::unique_ptr<Archive> openArchive(const QString& path, const Cancellation* cancellation)
+{
+    try {
+        return openArchiveOfKind(path, cancellation);
+    } catch (const std::bad_alloc&) {
+        // The tables are capped far below what a machine holds, but several
+        // readings at once on a small machine may still run out.
+        throw TrinketeerError(archiveOpenErrorText(path, outOfMemoryText()));
+    }
 }

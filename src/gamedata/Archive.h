@@ -4,6 +4,8 @@
 // seen through the questions the program asks of it: is this a folder or a
 // file, what does a folder hold, what are a file's bytes.
 
+#include "base/Cancellation.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,7 @@ public:
 
 // Tells the kind by the first bytes (SCS# with version 1 or 2, PK\x03\x04 for
 // a zip), or a folder. Reads headers and tables only. Throws TrinketeerError
-// naming the file and why: missing, unknown kind, truncated, damaged table,
-// non-zero salt, unsupported hash method.
-std::unique_ptr<Archive> openArchive(const QString& path);
+// naming the file and why: missing, unknown kind, truncated, damaged or
+// oversized table, non-zero salt, unsupported hash method, not enough memory.
+// Throws WorkCancelled when cancelled while it reads a long table.
+std::unique_ptr<Archive> openArchive(const QString& path, const Cancellation* cancellation = nullptr);

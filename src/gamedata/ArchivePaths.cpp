@@ -132,3 +132,8 @@ QString encryptedText()
 {
     return QCoreApplication::translate("Archive", "暗号化されたデータは読み込めません。");
 }
+
+QString outOfMemoryText()
+{
+    return QCoreApplication::translate("Archive", "読み込むためのメモリが足りません。");
+}

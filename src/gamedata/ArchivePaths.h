@@ -45,3 +45,5 @@ QString truncatedText();
 QString damagedTableText();
 QString damagedDataText();
 QString encryptedText();
+// The machine could not give the memory a table or a file needs.
+QString outOfMemoryText();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/GameLocation.h"
 
+#include "gamedata/ArchivePaths.h"
 #include "gamedata/Vdf.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,10 @@ QString cleanFolder(QString path)
     return QDir::cleanPath(path.replace(u'\\', u'/'));
 }
 
+// Where Flatpak's and Snap's Steam keep their home, below the user's.
+const QString FlatpakHome = QStringLiteral(".var/app/com.valvesoftware.Steam");
+const QString SnapHome = QStringLiteral("snap/steam/common");
+
 bool holdsArchives(const QString& folder)
 {
     return !QDir(folder).entryList({QStringLiteral("*.scs")}, QDir::Files).isEmpty();
@@ -42,6 +47,11 @@ QString readText(const QString& path)
 QString gameFolderName(Game game)
 {
     return game == Game::Ats ? QStringLiteral("American Truck Simulator") : QStringLiteral("Euro Truck Simulator 2");
+}
+
+QString steamAppId(Game game)
+{
+    return game == Game::Ats ? QStringLiteral("270880") : QStringLiteral("227300");
 }
 
 QStringList steamLibraryFolders(const QString& libraryFoldersVdf)
@@ -65,7 +75,25 @@ QStringList steamLibraryFolders(const QString& libraryFoldersVdf)
     return folders;
 }
 
-std::optional<QString> findGameFolder(Game game, const QStringList& steamFolders)
+QStringList linuxSteamFolders(const QString& home)
+{
+    const QDir folder(home);
+    return {folder.filePath(QStringLiteral(".steam/steam")), folder.filePath(QStringLiteral(".local/share/Steam")),
+            folder.filePath(FlatpakHome + QStringLiteral("/.local/share/Steam")),
+            folder.filePath(SnapHome + QStringLiteral("/.local/share/Steam"))};
+}
+
+QStringList windowsSteamFolders(const QString& registered)
+{
+    QStringList folders;
+    if (!registered.isEmpty())
+        folders.append(cleanFolder(registered));
+    // Where Steam installs itself when the registry says nothing.
+    folders.append(QStringLiteral("C:/Program Files (x86)/Steam"));
+    return folders;
+}
+
+QStringList steamLibraries(const QStringList& steamFolders)
 {
     QStringList libraries;
     for (const QString& steam : steamFolders) {
@@ -75,8 +103,23 @@ std::optional<QString> findGameFolder(Game game, const QStringList& steamFolders
         libraries.append(
             steamLibraryFolders(readText(QDir(steam).filePath(QStringLiteral("steamapps/libraryfolders.vdf")))));
     }
-    libraries.removeDuplicates();
+    // ~/.steam/steam is usually a link to ~/.local/share/Steam: one library.
+    QStringList unique;
+    QStringList seen;
     for (const QString& library : libraries) {
+        const QString canonical = QFileInfo(library).canonicalFilePath();
+        const QString key = canonical.isEmpty() ? library : canonical;
+        if (!seen.contains(key)) {
+            seen.append(key);
+            unique.append(library);
+        }
+    }
+    return unique;
+}
+
+std::optional<QString> findGameFolder(Game game, const QStringList& steamFolders)
+{
+    for (const QString& library : steamLibraries(steamFolders)) {
         const QString folder = QDir(library).filePath(QStringLiteral("steamapps/common/") + gameFolderName(game));
         if (holdsArchives(folder))
             return folder;
@@ -84,10 +127,27 @@ std::optional<QString> findGameFolder(Game game, const QStringList& steamFolders
     return std::nullopt;
 }
 
-QStringList linuxSteamFolders(const QString& home)
+std::optional<QString> findGameFolder(Game game, const UserFolders& user)
 {
-    return {QDir(home).filePath(QStringLiteral(".steam/steam")),
-            QDir(home).filePath(QStringLiteral(".local/share/Steam"))};
+    return findGameFolder(game, steamFolders(user));
+}
+
+QStringList linuxModFolders(Game game, const QString& home, const QStringList& libraries)
+{
+    const QString userFiles = QStringLiteral("/.local/share/") + gameFolderName(game) + QStringLiteral("/mod");
+    const QDir folder(home);
+    // The native game keeps its files below the home it is started with,
+    // which Flatpak's and Snap's Steam move into their own folders.
+    QStringList folders{folder.filePath(userFiles.mid(1)), folder.filePath(FlatpakHome + userFiles),
+                        folder.filePath(SnapHome + userFiles)};
+    // The Windows game under Proton keeps them in its prefix's documents.
+    for (const QString& library : libraries) {
+        const QString prefixUser = QDir(library).filePath(QStringLiteral("steamapps/compatdata/") + steamAppId(game)
+                                                          + QStringLiteral("/pfx/drive_c/users/steamuser/"));
+        for (const QString& documents : {QStringLiteral("Documents"), QStringLiteral("My Documents")})
+            folders.append(prefixUser + documents + u'/' + gameFolderName(game) + QStringLiteral("/mod"));
+    }
+    return folders;
 }
 
 QString windowsModFolder(Game game, const QString& documents)
@@ -95,22 +155,26 @@ QString windowsModFolder(Game game, const QString& documents)
     return QDir(documents).filePath(gameFolderName(game) + QStringLiteral("/mod"));
 }
 
-QString linuxModFolder(Game game, const QString& home)
+QString defaultModFolder(Game game, const UserFolders& user)
 {
-    return QDir(home).filePath(QStringLiteral(".local/share/") + gameFolderName(game) + QStringLiteral("/mod"));
+    for (const QString& folder : modFolderCandidates(game, user)) {
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return {};
 }
 
-QString defaultModFolder(Game game)
+QStringList workshopItemFolders(Game game, const QStringList& libraries)
 {
-    // Only a folder that is there: the game makes it on its first start, and a
-    // package copied into a folder of our making would never be seen.
-    const QString folder = modFolderForThisUser(game);
-    return QFileInfo(folder).isDir() ? folder : QString();
-}
-
-std::optional<QString> findGameFolderForThisUser(Game game)
-{
-    return findGameFolder(game, steamFoldersForThisUser());
+    QStringList items;
+    for (const QString& library : libraries) {
+        const QDir content(QDir(library).filePath(QStringLiteral("steamapps/workshop/content/") + steamAppId(game)));
+        QStringList names = content.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        sortNames(names);
+        for (const QString& name : names)
+            items.append(content.filePath(name));
+    }
+    return items;
 }
 
 QString gameNotFoundText(Game game)

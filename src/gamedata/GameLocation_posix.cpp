@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Linux: Steam and the native game keep their files below the home folder.
+// Linux: Steam and the native game keep their files below the home folder;
+// a game run through Proton keeps them in its prefix in a Steam library.
 #include "gamedata/GameLocation.h"
 
 #include <QDir>
 
-QStringList steamFoldersForThisUser()
+UserFolders UserFolders::forThisUser()
 {
-    return linuxSteamFolders(QDir::homePath());
+    UserFolders user;
+    user.home = QDir::homePath();
+    return user;
 }
 
-QString modFolderForThisUser(Game game)
+QStringList steamFolders(const UserFolders& user)
 {
-    return linuxModFolder(game, QDir::homePath());
+    return linuxSteamFolders(user.home);
+}
+
+QStringList modFolderCandidates(Game game, const UserFolders& user)
+{
+    return linuxModFolders(game, user.home, steamLibraries(steamFolders(user)));
 }

@@ -22,17 +22,21 @@ QString registrySteamPath()
 
 } // namespace
 
-QStringList steamFoldersForThisUser()
+UserFolders UserFolders::forThisUser()
 {
-    QStringList folders;
-    if (const QString registered = registrySteamPath(); !registered.isEmpty())
-        folders.append(registered);
-    // Where Steam installs itself when the registry says nothing.
-    folders.append(QStringLiteral("C:/Program Files (x86)/Steam"));
-    return folders;
+    UserFolders user;
+    user.home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    user.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    user.registeredSteam = registrySteamPath();
+    return user;
 }
 
-QString modFolderForThisUser(Game game)
+QStringList steamFolders(const UserFolders& user)
 {
-    return windowsModFolder(game, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return windowsSteamFolders(user.registeredSteam);
+}
+
+QStringList modFolderCandidates(Game game, const UserFolders& user)
+{
+    return {windowsModFolder(game, user.documents)};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamedata/GameMount.h"
 
+#include "base/Notify.h"
 #include "base/TrinketeerError.h"
 #include "gamedata/ArchivePaths.h"
 
@@ -37,15 +38,6 @@ QString folderMissingText(const QString& folder)
 {
     return QCoreApplication::translate("GameMount", "フォルダ \"%1\" がありません。")
         .arg(QDir::toNativeSeparators(folder));
-}
-
-void mount(GameMount& result, const QString& path, const QString& name, ArchiveOrigin origin)
-{
-    try {
-        result.archives.push_back(MountedArchive{openArchive(path), name, origin});
-    } catch (const TrinketeerError& error) {
-        result.warnings.append(skippedArchiveText(error.message()));
-    }
 }
 
 } // namespace
@@ -91,30 +83,67 @@ QStringList modFolderEntries(const QString& modFolder)
     return names;
 }
 
-GameMount mountGame(const QString& gameFolder, const QString& modFolder)
+std::vector<ArchiveSource> gameArchiveSources(const QString& gameFolder)
 {
     if (!QFileInfo(gameFolder).isDir())
         throw TrinketeerError(folderMissingText(gameFolder));
-    if (!modFolder.isEmpty() && !QFileInfo(modFolder).isDir())
-        throw TrinketeerError(folderMissingText(modFolder));
-
-    GameMount result;
     const QStringList files = gameArchiveFiles(gameFolder);
     if (files.isEmpty())
         throw TrinketeerError(
             QCoreApplication::translate("GameMount", "フォルダ \"%1\" にゲームのアーカイブ (.scs) がありません。")
                 .arg(QDir::toNativeSeparators(gameFolder)));
+    std::vector<ArchiveSource> sources;
     for (const QString& name : files)
-        mount(result, QDir(gameFolder).filePath(name), name, isDlc(name) ? ArchiveOrigin::Dlc : ArchiveOrigin::Game);
-    if (result.archives.empty()) {
+        sources.push_back(
+            {QDir(gameFolder).filePath(name), name, isDlc(name) ? ArchiveOrigin::Dlc : ArchiveOrigin::Game});
+    return sources;
+}
+
+std::vector<ArchiveSource> modFolderSources(const QString& modFolder)
+{
+    if (!QFileInfo(modFolder).isDir())
+        throw TrinketeerError(folderMissingText(modFolder));
+    std::vector<ArchiveSource> sources;
+    for (const QString& name : modFolderEntries(modFolder))
+        sources.push_back({QDir(modFolder).filePath(name), name, ArchiveOrigin::Mod});
+    return sources;
+}
+
+void mountSources(GameMount& mount, const std::vector<ArchiveSource>& sources, const Cancellation* cancellation,
+                  const MountProgress& progress)
+{
+    int done = 0;
+    for (const ArchiveSource& source : sources) {
+        checkCancelled(cancellation);
+        try {
+            mount.archives.push_back(
+                MountedArchive{openArchive(source.path, cancellation), source.name, source.origin});
+        } catch (const TrinketeerError& error) {
+            mount.warnings.append(skippedArchiveText(error.message()));
+        }
+        notify(progress, ++done, int(sources.size()));
+    }
+}
+
+void requireGameArchives(const GameMount& mount, const QString& gameFolder)
+{
+    const bool anyOfTheGame = std::any_of(mount.archives.cbegin(), mount.archives.cend(),
+                                          [](const MountedArchive& archive) { return isGameOrigin(archive.origin); });
+    if (!anyOfTheGame) {
         throw TrinketeerError(
             QCoreApplication::translate("GameMount", "フォルダ \"%1\" のゲームのアーカイブをどれも読み込めません。\n%2")
-                .arg(QDir::toNativeSeparators(gameFolder), result.warnings.join(u'\n')));
+                .arg(QDir::toNativeSeparators(gameFolder), mount.warnings.join(u'\n')));
     }
+}
 
-    if (!modFolder.isEmpty()) {
-        for (const QString& name : modFolderEntries(modFolder))
-            mount(result, QDir(modFolder).filePath(name), name, ArchiveOrigin::Mod);
-    }
+GameMount mountGame(const QString& gameFolder, const QString& modFolder)
+{
+    const std::vector<ArchiveSource> game = gameArchiveSources(gameFolder);
+    const std::vector<ArchiveSource> mods
+        = modFolder.isEmpty() ? std::vector<ArchiveSource>() : modFolderSources(modFolder);
+    GameMount result;
+    mountSources(result, game);
+    requireGameArchives(result, gameFolder);
+    mountSources(result, mods);
     return result;
 }

@@ -1,24 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game folder's archives, and a mod folder's after them, opened in the
-// order the game mounts them. Every question about the game's files is
-// answered from the union over these archives, the later ones on top.
+// A game folder's archives, and the mods' after them, opened in the order the
+// game mounts them. Every question about the game's files is answered from
+// the union over these archives, the later ones on top. What to mount
+// (ArchiveSource) is kept apart from the open archives, so a caller can keep
+// the first and open them again when it needs them.
 
+#include "base/Cancellation.h"
 #include "gamedata/Archive.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 // Where a mounted archive comes from: the game itself, one of its DLCs
-// (dlc_*.scs), or the user's mod folder.
-enum class ArchiveOrigin { Game, Dlc, Mod };
+// (dlc_*.scs), the user's mod folder or a Steam Workshop item.
+enum class ArchiveOrigin { Game, Dlc, Mod, Workshop };
+
+// A game or DLC archive: the game's own files, which a mod cannot take away.
+inline bool isGameOrigin(ArchiveOrigin origin)
+{
+    return origin == ArchiveOrigin::Game || origin == ArchiveOrigin::Dlc;
+}
+
+// One archive or folder to mount.
+struct ArchiveSource {
+    QString path;
+    QString name; // what the user knows it by: "def.scs", "my_mod.zip", "2345678901/latest"
+    ArchiveOrigin origin = ArchiveOrigin::Game;
+
+    bool operator==(const ArchiveSource&) const = default;
+};
 
 struct MountedArchive {
     std::unique_ptr<Archive> archive;
-    QString name; // the file's or folder's name: "def.scs", "dlc_toys.scs", "my_mod.zip"
+    QString name;
     ArchiveOrigin origin = ArchiveOrigin::Game;
 };
 
@@ -26,6 +45,9 @@ struct GameMount {
     std::vector<MountedArchive> archives; // in mount order: the last one wins where files differ
     QStringList warnings;                 // archives that could not be read and were left out
 };
+
+// Called after each archive is opened: how many of how many.
+using MountProgress = std::function<void(int done, int total)>;
 
 // The game's archive names in the game's order: version, base, base_map,
 // base_vehicle, base_share, def, core, locale, base_cfg; then any other in
@@ -39,10 +61,22 @@ QStringList gameArchiveFiles(const QString& gameFolder);
 // byte order; hidden entries are left out.
 QStringList modFolderEntries(const QString& modFolder);
 
-// Opens the game folder's archives, then (when modFolder is not empty) the
-// mod folder's. An archive that cannot be opened (damaged, truncated,
-// encrypted, of an unknown kind) becomes a warning and is left out. Throws
-// TrinketeerError naming the folder when the game folder or the given mod
-// folder does not exist, when the game folder holds no archive, or when no
-// archive of the game could be opened.
+// The game folder's archives, as sources. Throws TrinketeerError naming the
+// folder when it does not exist or holds no archive.
+std::vector<ArchiveSource> gameArchiveSources(const QString& gameFolder);
+// A mod folder's entries, as sources of the given origin. Throws
+// TrinketeerError naming the folder when it does not exist.
+std::vector<ArchiveSource> modFolderSources(const QString& modFolder);
+
+// Opens the sources in order and adds them to the mount. One that cannot be
+// opened (damaged, truncated, encrypted, of an unknown kind) becomes a
+// warning and is left out. Throws WorkCancelled when cancelled.
+void mountSources(GameMount& mount, const std::vector<ArchiveSource>& sources,
+                  const Cancellation* cancellation = nullptr, const MountProgress& progress = {});
+// After the game's sources are mounted: throws TrinketeerError naming the
+// folder, with the warnings, when none of the game's archives could be opened.
+void requireGameArchives(const GameMount& mount, const QString& gameFolder);
+
+// The game folder's archives, then (when modFolder is not empty) the mod
+// folder's. Throws TrinketeerError as the functions above do.
 GameMount mountGame(const QString& gameFolder, const QString& modFolder = QString());

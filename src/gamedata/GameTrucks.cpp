@@ -2,6 +2,7 @@
 #include "gamedata/GameTrucks.h"
 
 #include "base/Characters.h"
+#include "base/Notify.h"
 #include "base/TrinketeerError.h"
 #include "gamedata/ArchivePaths.h"
 #include "gamedata/GameLocale.h"
@@ -75,11 +76,15 @@ public:
         return holders;
     }
 
-    QStringList accessoryTypes(const QString& id)
+    // Over the game's archives and the given mod archives that define it.
+    QStringList accessoryTypes(const QString& id, const std::vector<MountedArchive*>& definingMods)
     {
         const QString folder = TruckFolder + u'/' + id + QStringLiteral("/accessory");
         QStringList types;
         for (MountedArchive& mounted : mount_.archives) {
+            if (!isGameOrigin(mounted.origin)
+                && std::find(definingMods.cbegin(), definingMods.cend(), &mounted) == definingMods.cend())
+                continue;
             const auto listing
                 = ask<std::optional<FolderListing>>([&] { return mounted.archive->list(folder); }, std::nullopt);
             if (listing) {
@@ -127,7 +132,8 @@ QString GameTruck::name() const
     return brand + u' ' + series;
 }
 
-GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn)
+GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn, const Cancellation* cancellation,
+                          const TruckProgress& progress)
 {
     GameTrucks result;
     result.warnings = mount.warnings;
@@ -142,7 +148,11 @@ GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn)
         fallback = language == english ? *primary : GameLocale::read(mount, english, result.warnings);
     }
 
-    for (const QString& id : reader.candidateIds()) {
+    const QStringList ids = reader.candidateIds();
+    int done = 0;
+    for (const QString& id : ids) {
+        checkCancelled(cancellation);
+        notify(progress, done++, int(ids.size()));
         const std::vector<MountedArchive*> holders = reader.definingArchives(id);
         if (holders.empty())
             continue; // an accessory folder for a truck that some other game or DLC defines
@@ -150,7 +160,10 @@ GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn)
         truck.id = id;
         truck.origin = holders.front()->origin;
         truck.archive = holders.front()->name;
-        truck.accessoryTypes = reader.accessoryTypes(id);
+        std::vector<MountedArchive*> definingMods;
+        if (!isGameOrigin(truck.origin))
+            definingMods = holders;
+        truck.accessoryTypes = reader.accessoryTypes(id, definingMods);
         if (primary) {
             const QStringList info = reader.info(id, holders);
             truck.brand = resolveLocalized(info.value(0), *primary, *fallback);
@@ -158,6 +171,7 @@ GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn)
         }
         result.trucks.push_back(std::move(truck));
     }
+    notify(progress, done, int(ids.size()));
     std::sort(result.trucks.begin(), result.trucks.end(),
               [](const GameTruck& a, const GameTruck& b) { return inUtf8Order(a.id, b.id); });
     return result;

@@ -10,14 +10,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 struct GameTruck {
-    QString id;                 // the folder name under def/vehicle/truck/
-    QString brand;              // resolved; empty when unknown (binary or encrypted data.sii)
-    QString series;             // resolved; empty when unknown
-    QStringList accessoryTypes; // sub-folders of accessory/ over all archives, in byte order
+    QString id;     // the folder name under def/vehicle/truck/
+    QString brand;  // resolved; empty when unknown (binary or encrypted data.sii)
+    QString series; // resolved; empty when unknown
+    // The sub-folders of accessory/, in byte order, over the archives whose
+    // folders the truck's model really has: for a game or DLC truck the
+    // game's and the DLCs' archives only (a mod, the modder's own package
+    // among them, may hold a folder for every truck); for a mod's truck
+    // those and the mod archives that define it.
+    QStringList accessoryTypes;
     ArchiveOrigin origin = ArchiveOrigin::Game;
     QString archive; // the first archive that holds its data.sii
 
@@ -35,4 +41,8 @@ struct GameTrucks {
 // root, since archives often leave listings out. The names are in namesIn's
 // language; without one, no data.sii and no locale file is read. A file that
 // cannot be read becomes a warning and the rest is read all the same.
-GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn = std::nullopt);
+// progress hears of each truck read; a cancellation is looked at between
+// trucks (WorkCancelled).
+using TruckProgress = std::function<void(int done, int total)>;
+GameTrucks readGameTrucks(GameMount& mount, std::optional<Language> namesIn = std::nullopt,
+                          const Cancellation* cancellation = nullptr, const TruckProgress& progress = {});

@@ -61,6 +61,8 @@ std::optional<FolderListing> HashFsArchive::list(const QString& folder)
             addListing(entryData(entry->record), *listing);
         } catch (const ArchiveFault& fault) {
             throw TrinketeerError(archiveReadErrorText(location(), folder, fault.reason));
+        } catch (const std::bad_alloc&) {
+            throw TrinketeerError(archiveReadErrorText(location(), folder, outOfMemoryText()));
         }
     }
     if (listing)
@@ -80,6 +82,8 @@ QByteArray HashFsArchive::read(const QString& file)
         return entryData(found->record);
     } catch (const ArchiveFault& fault) {
         throw TrinketeerError(archiveReadErrorText(location(), file, fault.reason));
+    } catch (const std::bad_alloc&) {
+        throw TrinketeerError(archiveReadErrorText(location(), file, outOfMemoryText()));
     }
 }
 

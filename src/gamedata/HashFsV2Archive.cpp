@@ -16,6 +16,25 @@ constexpr quint32 plainChunk = 0x80;
 constexpr quint32 listingChunk = 0x81;
 constexpr quint32 zlibCompression = 0x1;
 
+// Caps on the two tables, which are inflated whole at open and held while
+// the archive is mounted. Without them a file of half a megabyte could claim
+// 512 MiB for each (deflate packs 1032 bytes into one).
+// - Entries: 16 bytes each. The largest game archives hold a few hundred
+//   thousand files; 4 Mi entries (a 64 MiB table) is ten times that and more.
+// - Metadata words: a chunk descriptor addresses its data with 24 bits, so
+//   no word past 2^24 can hold a file's sizes and offset. A real table, a
+//   few words per entry, stays far below that 64 MiB.
+constexpr quint64 maxEntries = quint64(1) << 22;
+constexpr quint64 maxMetadataWords = quint64(1) << 24;
+
+QString tableTooLargeText(quint64 claimed, quint64 cap, const char* what)
+{
+    return QCoreApplication::translate("Archive", "%1が大きすぎます (%2 個、上限は %3 個)。")
+        .arg(QCoreApplication::translate("Archive", what))
+        .arg(claimed)
+        .arg(cap);
+}
+
 } // namespace
 
 HashFsV2Archive::HashFsV2Archive(std::unique_ptr<ArchiveFile> archiveFile)
@@ -31,6 +50,11 @@ HashFsV2Archive::HashFsV2Archive(std::unique_ptr<ArchiveFile> archiveFile)
         const quint64 metadataStored = qFromLittleEndian<quint32>(h + 24);
         const quint64 entriesOffset = qFromLittleEndian<quint64>(h + 28);
         const quint64 metadataOffset = qFromLittleEndian<quint64>(h + 36);
+        if (count > maxEntries)
+            throw ArchiveFault{tableTooLargeText(count, maxEntries, QT_TRANSLATE_NOOP("Archive", "エントリ表"))};
+        if (metadataWords > maxMetadataWords)
+            throw ArchiveFault{
+                tableTooLargeText(metadataWords, maxMetadataWords, QT_TRANSLATE_NOOP("Archive", "メタデータ表"))};
 
         const QByteArray entryTable = inflateExactly(file().readAt(entriesOffset, entriesStored, damagedTableText()),
                                                      count * entrySize, damagedTableText());

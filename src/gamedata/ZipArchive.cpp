@@ -82,7 +82,7 @@ static QString zipErrorText(zip_error_t* error)
     }
 }
 
-ZipArchive::ZipArchive(std::unique_ptr<ArchiveFile> archiveFile)
+ZipArchive::ZipArchive(std::unique_ptr<ArchiveFile> archiveFile, const Cancellation* cancellation)
     : file_(std::move(archiveFile))
     , source_(std::make_unique<ZipSourceState>())
 {
@@ -106,6 +106,8 @@ ZipArchive::ZipArchive(std::unique_ptr<ArchiveFile> archiveFile)
     try {
         const zip_int64_t count = zip_get_num_entries(zip_, 0);
         for (zip_int64_t i = 0; i < count; ++i) {
+            if (i % 4096 == 0)
+                checkCancelled(cancellation);
             const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
             if (!name)
                 throw TrinketeerError(archiveOpenErrorText(location(), zipErrorText(zip_get_error(zip_))));
@@ -116,7 +118,7 @@ ZipArchive::ZipArchive(std::unique_ptr<ArchiveFile> archiveFile)
         zip_error_fini(&source_->error);
         throw;
     }
-    for (auto& [path, listing] : folders_)
+    for (FolderListing& listing : folders_)
         sortListing(listing);
 }
 
@@ -126,48 +128,53 @@ ZipArchive::~ZipArchive()
     zip_error_fini(&source_->error);
 }
 
-void ZipArchive::addMember(const QString& name, quint64 index)
+void ZipArchive::addMember(const QString& written, quint64 index)
 {
-    // A folder entry ends with '/'; every other name is a file. A name that
-    // could point outside the archive's tree refuses the whole archive: it
-    // is not a mod the game reads, and extracting it would be dangerous.
+    // Older Windows zip tools write backslashes; the game reads them as
+    // separators, and so does this reader. A name that still points outside
+    // the archive's tree after that refuses the whole archive: it is not a
+    // mod the game reads, and extracting it would be dangerous.
+    const QString name = QString(written).replace(u'\\', u'/');
     const bool folderEntry = name.endsWith(u'/');
     const QString path = folderEntry ? name.chopped(1) : name;
     const std::optional<QString> checked = checkedGamePath(path);
     if (path.isEmpty() || path.startsWith(u'/') || !checked || (path.size() >= 2 && path[1] == u':'))
         throw TrinketeerError(archiveOpenErrorText(
             location(),
-            QCoreApplication::translate("Archive", "名前 \"%1\" はアーカイブの外を指しています。").arg(name)));
-    QString child = *checked;
-    QString parent = gamePathParent(child);
+            QCoreApplication::translate("Archive", "名前 \"%1\" はアーカイブの外を指しています。").arg(written)));
     if (folderEntry) {
-        if (folders_.count(child))
-            return;
-        folders_[child];
-    } else if (!files_.contains(child)) {
-        files_.insert(child, index);
-        folders_[parent].files.append(gamePathName(child));
-        child = parent;
-        parent = gamePathParent(child);
-    } else {
-        return;
+        addFolder(*checked);
+    } else if (!files_.contains(*checked)) {
+        files_.insert(*checked, index);
+        const QString parent = gamePathParent(*checked);
+        addFolder(parent);
+        folders_[parent].files.append(gamePathName(*checked));
     }
-    // Every folder above the member exists, listed or not.
+}
+
+void ZipArchive::addFolder(const QString& path)
+{
+    // A folder that is known is listed in its parent already, and so are the
+    // folders above it: each member costs the pieces of its name that are
+    // new, whatever the number of siblings.
+    if (folders_.contains(path))
+        return;
+    folders_.insert(path, FolderListing());
+    QString child = path;
     while (!child.isEmpty()) {
-        FolderListing& above = folders_[parent];
-        const QString childName = gamePathName(child);
-        if (above.folders.contains(childName))
+        const QString parent = gamePathParent(child);
+        const bool parentKnown = folders_.contains(parent);
+        folders_[parent].folders.append(gamePathName(child));
+        if (parentKnown)
             break;
-        above.folders.append(childName);
         child = parent;
-        parent = gamePathParent(child);
     }
 }
 
 bool ZipArchive::isFolder(const QString& path)
 {
     const std::optional<QString> checked = checkedGamePath(path);
-    return checked && folders_.count(*checked) > 0;
+    return checked && folders_.contains(*checked);
 }
 
 bool ZipArchive::isFile(const QString& path)
@@ -181,10 +188,10 @@ std::optional<FolderListing> ZipArchive::list(const QString& folder)
     const std::optional<QString> checked = checkedGamePath(folder);
     if (!checked)
         return std::nullopt;
-    const auto found = folders_.find(*checked);
-    if (found == folders_.end())
+    const auto found = folders_.constFind(*checked);
+    if (found == folders_.constEnd())
         return std::nullopt;
-    return found->second;
+    return found.value();
 }
 
 QByteArray ZipArchive::read(const QString& file)
@@ -195,11 +202,13 @@ QByteArray ZipArchive::read(const QString& file)
     const auto found = files_.constFind(*checked);
     if (found == files_.constEnd())
         throw TrinketeerError(
-            archiveReadErrorText(location(), file, folders_.count(*checked) ? isFolderText() : noSuchFileText()));
+            archiveReadErrorText(location(), file, folders_.contains(*checked) ? isFolderText() : noSuchFileText()));
     try {
         return readMember(found.value());
     } catch (const ArchiveFault& fault) {
         throw TrinketeerError(archiveReadErrorText(location(), file, fault.reason));
+    } catch (const std::bad_alloc&) {
+        throw TrinketeerError(archiveReadErrorText(location(), file, outOfMemoryText()));
     }
 }
 

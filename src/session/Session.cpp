@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 Session::Session(QString programFolder)
     : programFolder_(std::move(programFolder))
@@ -100,35 +101,94 @@ QStringList Session::truckListFiles() const
         return truckListFiles_;
     const QDir folder(programFolder_);
     const TruckListNames names = truckListNames(project_.game);
-    if (gameTrucks_)
+    if (readsTheGame())
         return {folder.filePath(names.userList)};
     return {folder.filePath(names.list), folder.filePath(names.userList)};
 }
 
-void Session::setGameTrucks(std::optional<GameTruckSet> gameTrucks)
+GameTruckRequest Session::gameTruckRequest(std::optional<Language> namesIn) const
 {
-    gameTrucks_ = std::move(gameTrucks);
+    return {project_.game, truckSourceSetting(), userFolders_, namesIn};
+}
+
+void Session::setGameTruckSource(GameTruckSource source)
+{
+    gameTruckSource_ = std::move(source);
+}
+
+const GameTruckSource* Session::gameTruckSource() const
+{
+    if (!gameTruckSource_ || !readsTheGame())
+        return nullptr;
+    // The names' language does not change which trucks there are.
+    GameTruckRequest answered = gameTruckSource_->request;
+    answered.namesIn = std::nullopt;
+    return answered == gameTruckRequest() ? &*gameTruckSource_ : nullptr;
+}
+
+void Session::readGameTrucks(std::optional<Language> namesIn, const Cancellation* cancellation)
+{
+    setGameTruckSource(readGameTruckSource(gameTruckRequest(namesIn), cancellation));
+}
+
+QList<RunTruck> Session::runTrucks() const
+{
+    QList<RunTruck> trucks;
+    QSet<QString> gameIds;
+    const GameTruckSource* game = nullptr;
+    if (readsTheGame()) {
+        game = gameTruckSource();
+        if (!game)
+            throw TrinketeerError(gameTrucksNotReadText());
+        if (!game->error.isEmpty())
+            throw TrinketeerError(game->error);
+        if (game->cancelled)
+            throw TrinketeerError(gameTrucksNotReadText());
+        for (const GameTruck& truck : game->trucks) {
+            trucks.append(RunTruck{truck.id, truck, QString()});
+            gameIds.insert(truck.id);
+        }
+    }
+    // The list's own repeats stay, for the checks to name.
+    for (const RunTruck& listed : listedTrucks()) {
+        if (!gameIds.contains(listed.id))
+            trucks.append(listed);
+    }
+    return trucks;
+}
+
+QList<RunTruck> Session::listedTrucks() const
+{
+    QList<RunTruck> trucks;
+    for (const QString& file : truckListFiles()) {
+        const QFileInfo info(file);
+        QStringList listed;
+        if (missingLists_ == MissingList::Refuse || info.isFile())
+            listed = readTruckList(file); // names the file that cannot be read
+        else if (missingLists_ == MissingList::Create)
+            loadTruckList(info.absolutePath(), info.fileName(), listed);
+        for (const QString& truck : listed)
+            trucks.append(RunTruck{truck, std::nullopt, info.fileName()});
+    }
+    return trucks;
 }
 
 QStringList Session::trucks() const
 {
-    QStringList listed;
-    for (const QString& file : truckListFiles()) {
-        const QFileInfo info(file);
-        if (missingLists_ == MissingList::Refuse || info.isFile())
-            listed.append(readTruckList(file)); // names the file that cannot be read
-        else if (missingLists_ == MissingList::Create)
-            loadTruckList(info.absolutePath(), info.fileName(), listed);
+    QStringList ids;
+    for (const RunTruck& truck : runTrucks())
+        ids.append(truck.id);
+    return ids;
+}
+
+GameAccessoryTypes Session::gameTypes() const
+{
+    GameAccessoryTypes types;
+    if (const GameTruckSource* game = readsTheGame() ? gameTruckSource() : nullptr) {
+        for (const GameTruck& truck : game->trucks)
+            types.insert(truck.id, truck.accessoryTypes);
     }
-    if (!gameTrucks_)
-        return listed;
-    QStringList trucks = gameTrucks_->ids;
-    // The list's own repeats stay, for the checks to name.
-    for (const QString& truck : listed) {
-        if (!gameTrucks_->types.contains(truck))
-            trucks.append(truck);
-    }
-    return trucks;
+    return types;
 }
 
 QString Session::noTrucksMessage() const
@@ -148,4 +208,9 @@ QString missingLastProjectText(const QString& path)
                                        "前回のプロジェクト「%1」が見つかりません。\n"
                                        "新しいプロジェクトで始めます。元のファイルはそのまま残ります。")
         .arg(QDir::toNativeSeparators(path));
+}
+
+QString gameTrucksNotReadText()
+{
+    return QCoreApplication::translate("Session", "ゲームのトラックをまだ読み込んでいません。");
 }

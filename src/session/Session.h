@@ -10,6 +10,7 @@
 #include "definition/DefinitionWriter.h"
 #include "definition/ModDetails.h"
 #include "mod/ModPacker.h"
+#include "session/GameTruckSource.h"
 #include "storage/ProjectFile.h"
 #include "storage/SettingsFile.h"
 
@@ -20,11 +21,12 @@
 #include <functional>
 #include <optional>
 
-// The installed game's trucks when the game is the truck source: their ids
-// in the game's order and the accessory types each one offers.
-struct GameTruckSet {
-    QStringList ids;
-    GameAccessoryTypes types;
+// One truck of a run, and where it comes from: the installed game (or one
+// of its mods), or a truck list file.
+struct RunTruck {
+    QString id;
+    std::optional<GameTruck> fromGame;
+    QString listFile; // the list's file name ("UserTrucks.txt") when not from the game
 };
 
 enum class SaveChoice { Save, Discard, Cancel };
@@ -115,6 +117,25 @@ public:
     bool saveAs();
     void saveTo(const QString& path);
 
+    // Where this user's folders are, for every lookup of the game, its mod
+    // folder and its Workshop items. Until set, none: nothing is found.
+    void setUserFolders(const UserFolders& user) { userFolders_ = user; }
+    const UserFolders& userFolders() const { return userFolders_; }
+
+    // The truck source of the project's game, as the settings choose it.
+    TruckSourceSetting truckSourceSetting() const { return settings_.trucksOf(project_.game); }
+    bool readsTheGame() const { return truckSourceSetting().source == TruckSource::Game; }
+    // What to read when the game is the source.
+    GameTruckRequest gameTruckRequest(std::optional<Language> namesIn = std::nullopt) const;
+    // The reading of a request; it counts while it answers the current one
+    // (the same game, setting and user folders).
+    void setGameTruckSource(GameTruckSource source);
+    // The reading that answers the current request, or nullptr.
+    const GameTruckSource* gameTruckSource() const;
+    // Reads the current request here and now (for a program without a
+    // window, which has no other work to do meanwhile).
+    void readGameTrucks(std::optional<Language> namesIn = std::nullopt, const Cancellation* cancellation = nullptr);
+
     // The truck lists, read afresh at every call, so edits to them count at
     // once. By default the program folder's lists of the project's game
     // (Trucks.txt and UserTrucks.txt, TrucksATS.txt and UserTrucksATS.txt),
@@ -123,12 +144,15 @@ public:
     // Until set, the program folder's lists of the project's game; with the
     // game as the source, only the user's own list of them.
     QStringList truckListFiles() const;
-    // The game's trucks come first, then the listed ones the game does not
-    // have (a listed truck the game has is written once, in the game's
-    // place). Without them (nullopt) the lists alone are the trucks.
-    void setGameTrucks(std::optional<GameTruckSet> gameTrucks);
-    const std::optional<GameTruckSet>& gameTrucks() const { return gameTrucks_; }
+    // The trucks of a run, in its order. With the game as the source, the
+    // game's trucks come first, then the listed ones the game does not have
+    // (a listed truck the game has is written once, in the game's place).
+    // Throws TrinketeerError when the game is the source and its reading
+    // failed (the reason) or is not there yet.
+    QList<RunTruck> runTrucks() const;
     QStringList trucks() const;
+    // The trucks of the list files alone, each with its file's name.
+    QList<RunTruck> listedTrucks() const;
 
     // The run, as the execute button starts it. A list without a truck
     // writes nothing and is refused with noTrucksMessage(). What it wrote is
@@ -184,6 +208,8 @@ private:
     // Keeps the record in the project file at once, or, without one, marks
     // the project modified so that a save keeps it.
     void saveRecord();
+    // The accessory types of the game's trucks; empty when the lists are the source.
+    GameAccessoryTypes gameTypes() const;
     void replace(const Project& project, const QString& path, bool modified);
     // Puts path first among the recent projects.
     void remember(const QString& path);
@@ -202,10 +228,14 @@ private:
     QStringList truckListFiles_;
     bool listsGiven_ = false;
     MissingList missingLists_ = MissingList::Create;
-    std::optional<GameTruckSet> gameTrucks_;
     QString gameFolder_;
     QString recordError_;
+    UserFolders userFolders_;
+    std::optional<GameTruckSource> gameTruckSource_;
 };
+
+// "ゲームのトラックをまだ読み込んでいません。": a run asked for before the reading ended.
+QString gameTrucksNotReadText();
 
 // "前回のプロジェクト「<path>」が見つかりません。…"
 QString missingLastProjectText(const QString& path);

@@ -169,6 +169,7 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
     }
     WriterOptions withGame = options;
     withGame.moreFindings += gameFindings(list);
+    withGame.withoutType = trucksWithoutType(project_.definition, list, gameTypes());
     RunRecording recording;
     if (!beginRecording(recording, options, callbacks))
         return RunOutcome::Declined;
@@ -185,9 +186,7 @@ QList<Finding> Session::check() const
 
 QList<Finding> Session::gameFindings(const QStringList& trucks) const
 {
-    if (!gameTrucks_)
-        return {};
-    if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTrucks_->types))
+    if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTypes()))
         return {*finding};
     return {};
 }

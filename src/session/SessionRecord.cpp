@@ -100,12 +100,14 @@ QString Session::gameFolder() const
 {
     if (!gameFolder_.isEmpty())
         return gameFolder_;
-    const TruckSourceSetting setting = settings_.trucksOf(project_.game);
+    const TruckSourceSetting setting = truckSourceSetting();
     if (setting.source != TruckSource::Game)
         return {};
+    if (const GameTruckSource* source = gameTruckSource(); source && source->isRead())
+        return source->gameFolder;
     if (!setting.gameFolder.isEmpty())
         return setting.gameFolder;
-    return findGameFolderForThisUser(project_.game).value_or(QString());
+    return findGameFolder(project_.game, userFolders_).value_or(QString());
 }
 
 PackResult Session::pack(const PackOptions& options, const PackCallbacks& callbacks)

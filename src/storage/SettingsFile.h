@@ -46,6 +46,10 @@ struct Settings {
     QString atsInstallFolder;
 
     std::optional<TruckSourceSetting>& trucks(Game game) { return game == Game::Ats ? atsTrucks : ets2Trucks; }
+    const std::optional<TruckSourceSetting>& trucks(Game game) const
+    {
+        return game == Game::Ats ? atsTrucks : ets2Trucks;
+    }
     TruckSourceSetting trucksOf(Game game) const
     {
         return (game == Game::Ats ? atsTrucks : ets2Trucks).value_or(TruckSourceSetting());

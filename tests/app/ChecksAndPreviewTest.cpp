@@ -174,7 +174,7 @@ TEST_F(ChecksTest, PreviewSaysWhenNothingWouldBeWritten)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        PreviewWindow preview(form.get(), c.def, c.trucks);
+        PreviewWindow preview(form.get(), c.def, c.trucks, checkDefinition(c.def, c.trucks));
         EXPECT_EQ(preview.findChild<QLabel*>(QStringLiteral("pathLabel"))->text(), c.path);
         EXPECT_EQ(preview.findChild<QPlainTextEdit*>(QStringLiteral("textView"))->toPlainText().isEmpty(),
                   c.trucks.isEmpty());
@@ -187,7 +187,7 @@ TEST_F(ChecksTest, ALongRefusalWrapsInsteadOfWideningThePreview)
 {
     AccessoryDefinition def = checkedDefinition(mod.path());
     def.accType = QStringLiteral("toy|hang");
-    PreviewWindow preview(form.get(), def, TwoTrucks);
+    PreviewWindow preview(form.get(), def, TwoTrucks, checkDefinition(def, TwoTrucks));
     preview.show();
     auto* label = preview.findChild<QLabel*>(QStringLiteral("pathLabel"));
     auto* text = preview.findChild<QPlainTextEdit*>(QStringLiteral("textView"));

@@ -74,6 +74,10 @@ protected:
     {
         StartupEnvironment env;
         env.programFolder = program.path();
+        // Where the game and its mods are looked for: an empty home of the
+        // test's own, which a test fills when it needs a game or a mod folder.
+        env.userFolders.home = home.path();
+        env.userFolders.documents = home.file(QStringLiteral("Documents"));
         return env;
     }
 
@@ -94,5 +98,6 @@ protected:
 
     TempFolder program;
     TempFolder mod;
+    TempFolder home;
     std::unique_ptr<MainWindow> form;
 };

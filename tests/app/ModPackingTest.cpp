@@ -110,15 +110,14 @@ TEST_F(ModPackingTest, TheDetailsDialogEditsTheProjectsModSection)
             modFolderShown = in<QLineEdit>(dialog, "modFolderEdit")->text();
         },
         QDialogButtonBox::Ok);
+    // The game's own mod folder in the test's home, found.
+    const QString found = modFolderCandidates(Game::Ets2, environment().userFolders).first();
+    QDir().mkpath(found);
     FileDialog::setNextResult({mods.path()});
     trigger("modDetailsAction");
     // The folder found stands in for an empty field; the one chosen is this
     // machine's setting for the game, not the project's.
-    const QString found = defaultModFolder(Game::Ets2);
-    EXPECT_EQ(modFolderPlaceholder.isEmpty(), false);
-    if (!found.isEmpty()) {
-        EXPECT_EQ(modFolderPlaceholder, QDir::toNativeSeparators(found));
-    }
+    EXPECT_EQ(modFolderPlaceholder, QDir::toNativeSeparators(found));
     EXPECT_EQ(modFolderShown, QDir::toNativeSeparators(mods.path()));
     EXPECT_EQ(form->session().settings().installFolder(Game::Ets2), mods.path());
     EXPECT_EQ(form->session().settings().installFolder(Game::Ats), QString());
@@ -265,11 +264,27 @@ TEST_F(ModPackingTest, ACancelInTheProgressLeavesNoPackage)
     EXPECT_TRUE(MessageBox::takeShown().isEmpty()) << "a cancel is no failure";
 }
 
+TEST_F(ModPackingTest, InstallGoesToTheGamesModFolderWithoutAQuestion)
+{
+    // The window's home (MainWindowFixture) has no mod folder until the
+    // test makes one: then it is the place, and nothing asks for a folder.
+    const QString modFolder = modFolderCandidates(Game::Ets2, environment().userFolders).first();
+    QDir().mkpath(modFolder);
+    FileDialog::setNextResult({package()});
+    trigger("packAndInstallModAction");
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(modFolder + QStringLiteral("/duck.scs"))))
+        << shown[0].text.toStdString();
+    EXPECT_EQ(readBytes(modFolder + QStringLiteral("/duck.scs")), readBytes(package()));
+    EXPECT_EQ(FileDialog::takeShown().size(), 1) << "where the package goes, and no mod folder question";
+}
+
 TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
 {
     // No mod folder found or set: asked once, then kept for this game.
     form->session().settings().installFolder(Game::Ets2).clear();
-    const bool found = !defaultModFolder(Game::Ets2).isEmpty();
+    const bool found = !defaultModFolder(Game::Ets2, environment().userFolders).isEmpty();
     TempFolder mods;
     if (found)
         form->session().settings().installFolder(Game::Ets2) = mods.path();

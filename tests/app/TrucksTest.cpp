@@ -5,20 +5,29 @@
 
 #include "app/TrucksDialog.h"
 #include "base/Language.h"
+#include "definition/DefinitionPaths.h"
+#include "definition/DefinitionWriter.h"
+#include "definition/Finding.h"
+#include "gamedata/GameLocation.h"
 #include "support/SharedGameData.h"
 #include "support/WriterTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +42,28 @@ QStringList expectedGameIds(const QString& game)
 QString ets2Folder()
 {
     return standInGameFolder(QStringLiteral("ets2"));
+}
+
+// Whether the stand-in game's truck has the type, as expected.json says.
+bool standInHasType(const QString& id, const char* type)
+{
+    for (const QJsonValue& truck : standInExpected(QStringLiteral("ets2")).value(u"trucks").toArray()) {
+        if (truck[u"id"].toString() == id)
+            return truck[u"accessory_types"].toArray().contains(QString::fromLatin1(type));
+    }
+    return false;
+}
+
+// The dialog's rows as "id | origin | type", the name left out (it has its own test).
+QStringList tableRows(const QDialog& dialog)
+{
+    const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("truckTable"));
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows.append(
+            QStringList{table->item(row, 0)->text(), table->item(row, 2)->text(), table->item(row, 3)->text()}.join(
+                QStringLiteral(" | ")));
+    return rows;
 }
 
 } // namespace
@@ -137,7 +168,59 @@ TEST_F(TrucksTest, WithTheGameAsSourceTheWindowCountsTheGamesTrucksAndTheUsersLi
     EXPECT_EQ(form->truckList(), ids);
 }
 
-TEST_F(TrucksTest, DialogShowsTheStandInGamesTrucksAndTheirCount)
+TEST_F(TrucksTest, DialogShowsWhatARunWritesWithTheUsersListAndTheFoldersRead)
+{
+    const QStringList ids = expectedGameIds(QStringLiteral("ets2"));
+    if (ids.isEmpty())
+        GTEST_SKIP() << "no stand-in game at " << sharedGameData().toStdString();
+    writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "volvo.fh16\nmy.own\n");
+    open();
+    TruckSourceSetting setting;
+    setting.source = TruckSource::Game;
+    setting.gameFolder = ets2Folder();
+    TrucksDialog dialog(form.get(), Game::Ets2, setting, program.path(), QStringLiteral("toyhang"),
+                        environment().userFolders);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
+
+    // The game's trucks, then the user's own that the game lacks, as a run writes them.
+    QStringList expected;
+    for (const QString& id : ids)
+        expected.append(id + QStringLiteral(" | ")
+                        + (standInHasType(id, "toyhang") ? QStringLiteral("あり") : QStringLiteral("なし")));
+    expected.append(QStringLiteral("my.own | -"));
+    QStringList shown;
+    for (const QString& row : tableRows(dialog)) {
+        const QStringList cells = row.split(QStringLiteral(" | "));
+        shown.append(cells[0] + QStringLiteral(" | ") + cells[2]);
+        if (cells[0] == u"my.own")
+            EXPECT_EQ(cells[1], QStringLiteral("ユーザーの一覧 (UserTrucks.txt)"));
+    }
+    shown.sort();
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("truckCountLabel"))->text(),
+              QStringLiteral("%1台").arg(ids.size() + 1));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("foldersLabel"))->text(),
+              QStringLiteral("読み込んだフォルダ:\nゲーム: ") + QDir::toNativeSeparators(ets2Folder()));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("warningLabel"))->text().isEmpty());
+    // The same trucks the window runs on once the dialog is accepted.
+    ASSERT_TRUE(dialog.gameTruckSource().has_value());
+    form->session().settings().ets2Trucks = setting;
+    form->session().setGameTruckSource(*dialog.gameTruckSource());
+    EXPECT_EQ(form->truckList().size(), ids.size() + 1);
+
+    // The lists as the source: their trucks, named by their file.
+    dialog.findChild<QRadioButton*>(QStringLiteral("listsRadio"))->setChecked(true);
+    EXPECT_EQ(tableRows(dialog),
+              (QStringList{QStringLiteral("daf.xf | 一覧 (Trucks.txt) | -"),
+                           QStringLiteral("scania.r | 一覧 (Trucks.txt) | -"),
+                           QStringLiteral("volvo.fh16 | ユーザーの一覧 (UserTrucks.txt) | -"),
+                           QStringLiteral("my.own | ユーザーの一覧 (UserTrucks.txt) | -")}));
+    EXPECT_EQ(dialog.setting().source, TruckSource::Lists);
+    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("foldersLabel"))->isVisibleTo(&dialog));
+}
+
+TEST_F(TrucksTest, DialogWarnsWhenWithModsFindsNoModFolderAndNamesTheModFolderRead)
 {
     const QStringList ids = expectedGameIds(QStringLiteral("ets2"));
     if (ids.isEmpty())
@@ -146,27 +229,79 @@ TEST_F(TrucksTest, DialogShowsTheStandInGamesTrucksAndTheirCount)
     TruckSourceSetting setting;
     setting.source = TruckSource::Game;
     setting.gameFolder = ets2Folder();
-    TrucksDialog dialog(form.get(), Game::Ets2, setting, program.path(), QStringLiteral("toyhang"));
+    setting.withMods = true;
+    TrucksDialog dialog(form.get(), Game::Ets2, setting, program.path(), QString(), environment().userFolders);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
+    auto* warning = dialog.findChild<QLabel*>(QStringLiteral("warningLabel"));
+    EXPECT_EQ(warning->text(),
+              QStringLiteral("ETS2 の mod フォルダが見つからないため、ゲームだけを読みました "
+                             "(ゲームを一度起動すると作られます)。"));
+    EXPECT_TRUE(warning->toolTip().contains(
+        QDir::toNativeSeparators(modFolderCandidates(Game::Ets2, environment().userFolders).first())))
+        << warning->toolTip().toStdString();
+    useLanguage(Language::English);
+    QCoreApplication::processEvents(); // the language change reaches the dialog
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
+    EXPECT_TRUE(warning->text().startsWith(QStringLiteral("No ETS2 mod folder was found")))
+        << warning->text().toStdString();
 
-    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("truckTable"));
-    ASSERT_EQ(table->rowCount(), ids.size());
-    QStringList shown;
-    for (int row = 0; row < table->rowCount(); ++row)
-        shown.append(table->item(row, 0)->text());
-    shown.sort();
-    QStringList sorted = ids;
-    sorted.sort();
-    EXPECT_EQ(shown, sorted);
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("truckCountLabel"))->text(),
-              QStringLiteral("%1台").arg(ids.size()));
-
-    // The lists as the source: their trucks, named by their file.
-    dialog.findChild<QRadioButton*>(QStringLiteral("listsRadio"))->setChecked(true);
-    EXPECT_EQ(table->rowCount(), 3);
-    EXPECT_EQ(dialog.setting().source, TruckSource::Lists);
+    // A mod folder given: read, named, and no warning left behind.
+    useLanguage(Language::Japanese);
+    QCoreApplication::processEvents();
+    const QString mods = sharedGameData() + QStringLiteral("/ets2/")
+        + standInExpected(QStringLiteral("ets2")).value(u"mod_dir").toString();
+    auto* modEdit = dialog.findChild<QLineEdit*>(QStringLiteral("modFolderEdit"));
+    modEdit->setText(QDir::toNativeSeparators(mods));
+    emit modEdit->editingFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
+    EXPECT_TRUE(warning->text().isEmpty());
+    EXPECT_TRUE(warning->toolTip().isEmpty()) << "no stale text";
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("foldersLabel"))->text(),
+              QStringLiteral("読み込んだフォルダ:\nゲーム: %1\nmod フォルダ: %2")
+                  .arg(QDir::toNativeSeparators(ets2Folder()), QDir::toNativeSeparators(mods)));
 }
 
+TEST_F(TrucksTest, TheFindingsQuestionOffersOnlyTheTrucksThatHaveTheType)
+{
+    const QStringList ids = expectedGameIds(QStringLiteral("ets2"));
+    if (ids.isEmpty())
+        GTEST_SKIP() << "no stand-in game at " << sharedGameData().toStdString();
+    writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "my.own\n");
+    useStandInGame();
+    open();
+    const AccessoryDefinition def = checkedDefinition(mod.path());
+    form->setDefinition(def);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isReadingGameTrucks(), 20000);
+
+    // The preview says what the run will say.
+    QStringList without;
+    for (const QString& id : ids) {
+        if (!standInHasType(id, "toyhang"))
+            without.append(id);
+    }
+    const QList<Finding> findings = form->session().check();
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings[0].text.contains(without.join(QStringLiteral(", ")))) << findings[0].text.toStdString();
+    QString previewed;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            previewed = preview->findChild<QPlainTextEdit*>(QStringLiteral("findingsView"))->toPlainText();
+            preview->close();
+        }
+    });
+    child<QAction>("previewAction")->trigger();
+    EXPECT_EQ(previewed, findingsText(findings));
+
+    MessageBox::setNextAnswer(MessageBox::Answer::Other);
+    child<QPushButton>("writeButton")->click();
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].buttonTexts.value(2), QStringLiteral("種類のあるトラックだけ"));
+    EXPECT_EQ(shown[0].detail, findingsText(findings));
+    EXPECT_EQ(shown[1].text, completionMessage() + QStringLiteral("\n\n") + leftOutMessage(without));
+    for (const QString& id : ids + QStringList{QStringLiteral("my.own")})
+        EXPECT_EQ(QFileInfo::exists(definitionFilePath(def, id)), !without.contains(id)) << id.toStdString();
+}
 TEST_F(TrucksTest, AGameThatCannotBeFoundStopsTheRunWithTheReason)
 {
     writeBytes(program.file(QStringLiteral("Trinketeer.ini")),

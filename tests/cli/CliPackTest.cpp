@@ -152,6 +152,29 @@ TEST(CliPack, RefusesAndWritesNothing)
     }
 }
 
+#ifndef Q_OS_WIN
+// The game's own mod folder, found below the home the program is started
+// with (a Windows program asks the system for its Documents folder, which a
+// test cannot give a child process; the lookup itself is tested in-process).
+TEST(CliPack, InstallsIntoTheGamesModFolderFoundBelowHome)
+{
+    PackWorkspace ws;
+    CliLaunch launch;
+    launch.home = ws.temp.file(QStringLiteral("home"));
+    const QString library = launch.home + QStringLiteral("/.local/share/Steam");
+    const QString modFolder = library
+        + QStringLiteral("/steamapps/compatdata/227300/pfx/drive_c/users/steamuser/"
+                         "Documents/Euro Truck Simulator 2/mod");
+    QDir().mkpath(modFolder);
+    const CliResult result = runCli(packArguments(ws, {QStringLiteral("--install")}), launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(
+        result.out.endsWith(outputLines({QStringLiteral("wrote ") + native(modFolder + QStringLiteral("/duck.scs"))})))
+        << result.out.toStdString();
+    EXPECT_EQ(readBytes(modFolder + QStringLiteral("/duck.scs")), readBytes(ws.package));
+}
+#endif
+
 TEST(CliPack, KeepsAHandWrittenManifestUnlessToldToReplaceIt)
 {
     const QByteArray handWritten = "SiiNunit\n{\nmod_package : .package_name\n{\n display_name: \"Mine\"\n}\n}\n";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliRunner.h"
 
+#include "support/IsolatedUser.h"
 #include "support/TestFiles.h"
 #include "support/WriterTestSupport.h"
 
@@ -25,10 +26,22 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LANG"), launch.lang);
-    if (!launch.home.isEmpty())
-        environment.insert(QStringLiteral("HOME"), launch.home);
-    if (!launch.configHome.isEmpty())
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), launch.configHome);
+    // The user's folders are the run's temporary home unless the test gives
+    // one: a program started by a test never sees the real user's.
+    const QDir home(launch.home.isEmpty() ? isolatedHome() : launch.home);
+    environment.insert(QStringLiteral("HOME"), QDir::toNativeSeparators(home.path()));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       launch.configHome.isEmpty() ? home.filePath(QStringLiteral(".config")) : launch.configHome);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral(".local/state")));
+#ifdef Q_OS_WIN
+    environment.insert(QStringLiteral("USERPROFILE"), QDir::toNativeSeparators(home.path()));
+    environment.insert(QStringLiteral("APPDATA"),
+                       QDir::toNativeSeparators(home.filePath(QStringLiteral("AppData/Roaming"))));
+    environment.insert(QStringLiteral("LOCALAPPDATA"),
+                       QDir::toNativeSeparators(home.filePath(QStringLiteral("AppData/Local"))));
+#endif
     process.setProcessEnvironment(environment);
     process.start();
 #ifdef Q_OS_WIN

@@ -18,8 +18,11 @@ struct CliLaunch {
     QString program;          // a copy of the program; the built one when empty
     QString stdoutFile;       // receives standard output instead of a pipe
     QString workingDirectory; // the test's own when empty
-    QString configHome;       // XDG_CONFIG_HOME, the parent of the user's folder
-    QString home;             // HOME, where Steam and the game's mod folder are looked for on Linux
+    QString configHome;       // XDG_CONFIG_HOME, the parent of the user's folder (default: below home)
+    // HOME (and the XDG_* folders below it), where Steam and the game's mod
+    // folder are looked for on Linux; the test program's temporary home when
+    // empty, never the real user's.
+    QString home;
     // The child's LANG, with LANGUAGE, LC_ALL and LC_MESSAGES removed so that
     // LANG alone names the system's language. Japanese unless said, so that
     // the messages are the source texts the tests compare with.

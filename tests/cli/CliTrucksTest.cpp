@@ -51,10 +51,10 @@ struct StandIn {
             const QJsonObject truck = value.toObject();
             if (!wanted.contains(truck[QStringLiteral("id")].toString()))
                 continue;
+            // With the mods too, a game truck's types are the game's: a
+            // mod's folder for it is not the truck's.
             QStringList types;
-            for (const QJsonValue& type :
-                 truck[withMods ? QStringLiteral("accessory_types_with_mods") : QStringLiteral("accessory_types")]
-                     .toArray())
+            for (const QJsonValue& type : truck[QStringLiteral("accessory_types")].toArray())
                 types.append(type.toString());
             const QString line = truck[QStringLiteral("id")].toString() + u'\t'
                 + truck[QStringLiteral("name")].toObject()[QString::fromLatin1(language)].toString() + u'\t'
@@ -67,6 +67,12 @@ struct StandIn {
     QString root;
     QJsonObject expected;
 };
+
+// The Japanese text of gameNotFoundText for ETS2, as the program prints it.
+QString gameNotFoundTextJa()
+{
+    return QStringLiteral("ETS2 のフォルダが Steam のライブラリに見つかりません。ゲームのフォルダを指定してください。");
+}
 
 } // namespace
 
@@ -231,6 +237,17 @@ Project atsProject(const Workspace& ws)
     return project;
 }
 
+// The workspace's project made an ATS one for the type toyhang; its values.
+AccessoryDefinition toyhangAtsProject(const Workspace& ws)
+{
+    Project project = atsProject(ws);
+    project.definition.accType = QStringLiteral("toyhang");
+    saveProject(ws.project, project);
+    AccessoryDefinition def = ws.values();
+    def.accType = QStringLiteral("toyhang");
+    return def;
+}
+
 } // namespace
 
 struct ListsCase {
@@ -283,9 +300,7 @@ TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
         GTEST_SKIP() << "no stand-in game folders at " << sharedGameData().toStdString();
     const StandIn ats("ats");
     Workspace ws;
-    Project project = atsProject(ws);
-    project.definition.accType = QStringLiteral("toyhang");
-    saveProject(ws.project, project);
+    const AccessoryDefinition def = toyhangAtsProject(ws);
     ProgramCopy copy(ws.temp);
 
     const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--game-folder"), ats.gameFolder(),
@@ -295,8 +310,6 @@ TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
 
     // The game's trucks, then the user's ATS list less what the game has.
     const QStringList trucks = ats.ids(true) << QStringLiteral("my.ats");
-    AccessoryDefinition def = ws.values();
-    def.accType = QStringLiteral("toyhang");
     QByteArray out;
     for (const QString& truck : trucks)
         out += QFile::encodeName(QStringLiteral("wrote ") + definitionFilePath(def, truck)) + '\n';
@@ -326,4 +339,112 @@ TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
     EXPECT_EQ(check.exitCode, 1);
     EXPECT_TRUE(check.out.endsWith(QFile::encodeName(QStringLiteral("warning: ") + finding->text) + '\n'))
         << check.out.toStdString();
+}
+
+// --- the settings file's choice, as the window makes it ----------------------------------------
+
+namespace {
+
+void saveTruckSource(const ProgramCopy& copy, const QByteArray& trucksSection)
+{
+    writeBytes(copy.bin + QStringLiteral("/Trinketeer.ini"), "[Trucks]\r\n" + trucksSection);
+}
+
+} // namespace
+
+TEST(TruckSourceSetting, GenerateAndTrucksFollowTheSettingsFileInUseAndTheOptionsOverrideIt)
+{
+    if (!haveSharedGameData())
+        GTEST_SKIP() << "no stand-in game folders at " << sharedGameData().toStdString();
+    const StandIn ats("ats");
+    Workspace ws;
+    atsProject(ws);
+    ProgramCopy copy(ws.temp);
+    saveTruckSource(copy,
+                    "ATSSource=game\r\nATSGameFolder=" + ats.gameFolder().toUtf8()
+                        + "\r\nATSMods=1\r\nATSModFolder=" + ats.modFolder().toUtf8() + "\r\n");
+    const auto wouldWrite = [&](const QStringList& trucks) {
+        QByteArray out;
+        for (const QString& truck : trucks)
+            out += QFile::encodeName(QStringLiteral("would write ") + ws.fileOf(truck)) + '\n';
+        return out + "0 written, 0 kept\n";
+    };
+
+    // The game and its mods, then the user's ATS list less what the game has.
+    CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--dry-run"), ws.project}, copy.launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, wouldWrite(ats.ids(true) << QStringLiteral("my.ats")));
+
+    // trucks without folders reads the saved ones.
+    result = runCli({QStringLiteral("trucks"), QStringLiteral("--game"), QStringLiteral("ats")}, copy.launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(splitTruckList(result.out), ats.ids(true));
+
+    // --game-folder replaces the saved folder only: the saved mods stay.
+    result = runCli({QStringLiteral("trucks"), QStringLiteral("--game"), QStringLiteral("ats"),
+                     QStringLiteral("--game-folder"), ats.gameFolder()},
+                    copy.launch);
+    EXPECT_EQ(splitTruckList(result.out), ats.ids(true));
+
+    // The lists chosen in the settings: the lists, whatever the game holds.
+    saveTruckSource(copy, "ATSSource=lists\r\nATSGameFolder=" + ats.gameFolder().toUtf8() + "\r\n");
+    result = runCli({QStringLiteral("generate"), QStringLiteral("--dry-run"), ws.project}, copy.launch);
+    EXPECT_EQ(result.out,
+              wouldWrite({QStringLiteral("kenworth.w900"), QStringLiteral("peterbilt.389"), QStringLiteral("my.ats"),
+                          QStringLiteral("peterbilt.579")}));
+    // ... and --game-folder chooses the game over them (without mods).
+    result = runCli({QStringLiteral("generate"), QStringLiteral("--dry-run"), QStringLiteral("--game-folder"),
+                     ats.gameFolder(), ws.project},
+                    copy.launch);
+    EXPECT_EQ(result.out, wouldWrite(ats.ids(false) << QStringLiteral("my.ats")));
+}
+
+TEST(TruckSourceSetting, AGameThatIsNotFoundEndsTheRunWithHowToNameIt)
+{
+    Workspace ws;
+    ProgramCopy copy(ws.temp);
+    saveTruckSource(copy, "ETS2Source=game\r\n");
+    const CliResult result = runCli({QStringLiteral("check"), ws.project}, copy.launch);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, QByteArray());
+    EXPECT_EQ(result.err, messageLine(gameNotFoundTextJa() + QStringLiteral(" (--game-folder DIR)")));
+}
+
+TEST(OnlyWithType, WritesTheTrucksThatHaveTheTypeAndNamesTheOthers)
+{
+    if (!haveSharedGameData())
+        GTEST_SKIP() << "no stand-in game folders at " << sharedGameData().toStdString();
+    const StandIn ats("ats");
+    Workspace ws;
+    const AccessoryDefinition def = toyhangAtsProject(ws);
+    ProgramCopy copy(ws.temp);
+
+    QStringList with;
+    QStringList without;
+    for (const QJsonValue& value : ats.expected[QStringLiteral("trucks")].toArray()) {
+        const QJsonObject truck = value.toObject();
+        if (!ats.ids(false).contains(truck[QStringLiteral("id")].toString()))
+            continue;
+        const bool has = truck[QStringLiteral("accessory_types")].toArray().contains(QStringLiteral("toyhang"));
+        (has ? with : without).append(truck[QStringLiteral("id")].toString());
+    }
+    ASSERT_FALSE(with.isEmpty());
+    ASSERT_FALSE(without.isEmpty());
+
+    const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--only-with-type"),
+                                     QStringLiteral("--game-folder"), ats.gameFolder(), ws.project},
+                                    copy.launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QByteArray out;
+    for (const QString& truck : without)
+        out += "left out " + truck.toUtf8() + '\n';
+    const QStringList written = QStringList(with) << QStringLiteral("my.ats");
+    const QStringList run = ats.ids(false) << QStringLiteral("my.ats");
+    for (const QString& truck : run) {
+        if (written.contains(truck))
+            out += QFile::encodeName(QStringLiteral("wrote ") + definitionFilePath(def, truck)) + '\n';
+        EXPECT_EQ(QFileInfo::exists(definitionFilePath(def, truck)), written.contains(truck)) << truck.toStdString();
+    }
+    EXPECT_EQ(result.out, out + QByteArray::number(written.size()) + " written, 0 kept\n");
+    EXPECT_TRUE(result.err.contains(without.join(QStringLiteral(", ")).toUtf8())) << result.err.toStdString();
 }

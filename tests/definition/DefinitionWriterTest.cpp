@@ -75,30 +75,68 @@ TEST(DefinitionWriter, EmptyTruckListCompletesWithoutCreatingAnything)
 
 TEST(DefinitionWriter, FindingsAreAskedAboutOnceBeforeAnythingIsMade)
 {
-    for (const bool writeAnyway : {false, true}) {
-        SCOPED_TRACE(writeAnyway ? "written all the same" : "declined");
+    struct Case {
+        const char* label;
+        FindingsAnswer answer;
+        RunOutcome outcome;
+        QStringList written;
+        QStringList leftOut;
+    };
+    const QStringList trucks{QStringLiteral("daf.xf"), QStringLiteral("scania.r"), QStringLiteral("daf.xf")};
+    const QStringList withoutType{QStringLiteral("scania.r")};
+    const Case cases[] = {
+        {"declined", FindingsAnswer::WriteNothing, RunOutcome::Declined, {}, {}},
+        {"written all the same",
+         FindingsAnswer::WriteAll,
+         RunOutcome::Completed,
+         {QStringLiteral("daf.xf"), QStringLiteral("scania.r")},
+         {}},
+        {"only the trucks with the type",
+         FindingsAnswer::OnlyWithType,
+         RunOutcome::Completed,
+         {QStringLiteral("daf.xf")},
+         withoutType},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
         TempFolder temp;
         AccessoryDefinition def = checkedDefinition(temp.file(QStringLiteral("base")));
         def.menuModel = QStringLiteral("model/duck.pmd");
-        const QStringList trucks{QStringLiteral("daf.xf"), QStringLiteral("daf.xf")};
         const QStringList before = treeBelow(temp.path());
         WriterRecorder recorder;
         WriterCallbacks callbacks = recorder.callbacks();
         QList<QList<Finding>> asked;
-        callbacks.writeDespite = [&](const QList<Finding>& findings) {
+        QStringList offered;
+        QList<QStringList> leftOut;
+        callbacks.writeDespite = [&](const QList<Finding>& findings, const QStringList& without) {
             asked.append(findings);
+            offered = without;
             EXPECT_EQ(treeBelow(temp.path()), before) << "asked before anything is made";
-            return writeAnyway;
+            return c.answer;
         };
+        callbacks.leftOut = [&](const QStringList& trucks) { leftOut.append(trucks); };
+        WriterOptions options;
+        options.withoutType = withoutType;
 
-        EXPECT_EQ(writeDefinitions(def, trucks, {}, callbacks),
-                  writeAnyway ? RunOutcome::Completed : RunOutcome::Declined);
+        EXPECT_EQ(writeDefinitions(def, trucks, options, callbacks), c.outcome);
         EXPECT_EQ(asked, QList<QList<Finding>>{checkDefinition(def, trucks)});
         EXPECT_EQ(asked.value(0).size(), 2);
-        EXPECT_EQ(QFileInfo::exists(definitionFilePath(def, trucks[0])), writeAnyway);
-        EXPECT_EQ(recorder.completions.size(), writeAnyway ? 1 : 0);
-        EXPECT_EQ(recorder.beeps, writeAnyway ? 1 : 0);
+        EXPECT_EQ(offered, withoutType);
+        for (const QString& truck : QStringList{QStringLiteral("daf.xf"), QStringLiteral("scania.r")})
+            EXPECT_EQ(QFileInfo::exists(definitionFilePath(def, truck)), c.written.contains(truck))
+                << truck.toStdString();
+        EXPECT_EQ(leftOut, c.leftOut.isEmpty() ? QList<QStringList>() : QList<QStringList>{c.leftOut});
+        const bool completed = c.outcome == RunOutcome::Completed;
+        EXPECT_EQ(recorder.beeps, completed ? 1 : 0);
+        QStringList completions;
+        if (completed)
+            completions.append(c.leftOut.isEmpty()
+                                   ? completionMessage()
+                                   : completionMessage() + QStringLiteral("\n\n") + leftOutMessage(c.leftOut));
+        EXPECT_EQ(recorder.completions, completions);
     }
+    EXPECT_EQ(leftOutMessage(withoutType),
+              QStringLiteral("アクセ種類のフォルダがないため、次のトラックは書き出しませんでした (1 台): scania.r"));
 }
 
 TEST(DefinitionWriter, NothingToAskWhenTheChecksFindNothingOrTheRunIsRefused)
@@ -108,9 +146,9 @@ TEST(DefinitionWriter, NothingToAskWhenTheChecksFindNothingOrTheRunIsRefused)
     WriterRecorder recorder;
     WriterCallbacks callbacks = recorder.callbacks();
     int asked = 0;
-    callbacks.writeDespite = [&](const QList<Finding>&) {
+    callbacks.writeDespite = [&](const QList<Finding>&, const QStringList&) {
         ++asked;
-        return false;
+        return FindingsAnswer::WriteNothing;
     };
     EXPECT_EQ(writeDefinitions(def, ThreeTrucks, {}, callbacks), RunOutcome::Completed);
 

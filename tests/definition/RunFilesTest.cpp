@@ -191,9 +191,9 @@ TEST(RunFiles, AnUnreadablePictureIsLeftOutOnlyWhenTheFindingWasAnsweredYes)
     WriterRecorder recorder;
     WriterCallbacks callbacks = recorder.callbacks();
     QList<Finding> asked;
-    callbacks.writeDespite = [&](const QList<Finding>& findings) {
+    callbacks.writeDespite = [&](const QList<Finding>& findings, const QStringList&) {
         asked = findings;
-        return true;
+        return FindingsAnswer::WriteAll;
     };
     EXPECT_EQ(writeDefinitions(def, {Truck}, {}, callbacks), RunOutcome::Completed);
     ASSERT_EQ(asked.size(), 1);

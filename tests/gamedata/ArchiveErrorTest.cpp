@@ -178,6 +178,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    false,
                    damagedTable},
+        // Tables larger than any real archive's are refused before they
+        // are inflated (a small file could claim 512 MiB for each).
+        BrokenCase{"more entries than an archive can need",
+                   [] { return v2([](QByteArray& b) { putU32(b, 12, (1u << 22) + 1); }); },
+                   {},
+                   false,
+                   u"エントリ表が大きすぎます (4194305 個、上限は 4194304 個)。"_s},
+        BrokenCase{"more metadata than an archive can address",
+                   [] { return v2([](QByteArray& b) { putU32(b, 20, (1u << 24) + 1); }); },
+                   {},
+                   false,
+                   u"メタデータ表が大きすぎます (16777217 個、上限は 16777216 個)。"_s},
         BrokenCase{"metadata count wrong",
                    [] { return v2([](QByteArray& b) { putU32(b, 20, getU32(b, 20) - 1); }); },
                    {},
@@ -251,6 +263,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    false,
                    u"名前 \"def\\..\\evil.sii\" はアーカイブの外を指しています。"_s},
+        BrokenCase{"a backslash at the start",
+                   [] {
+                       return zip({}, {{u"\\evil.sii"_s, {"x"}}});
+                   },
+                   {},
+                   false,
+                   u"名前 \"\\evil.sii\" はアーカイブの外を指しています。"_s},
         BrokenCase{"no central directory",
                    [] { return zip().chopped(22); },
                    {},

@@ -5,6 +5,8 @@
 #include "gamedata/ArchiveFile.h"
 #include "gamedata/HashFsV2Archive.h"
 #include "support/Printers.h"
+#include "support/TestArchives.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -210,3 +212,37 @@ TEST(ZipArchive, ReadsFolderEntriesAsFoldersAndNotAsFiles)
 }
 
 } // namespace
+
+// Older Windows zip tools write backslashes: the game reads them as
+// separators, and so does the reader.
+TEST(ZipArchive, ReadsNamesWrittenWithBackslashes)
+{
+    TempFolder temp;
+    const QString path = temp.file(u"old.zip"_s);
+    writeBytes(path,
+               zipBytes({{u"def\\vehicle\\truck\\daf.xf\\data.sii"_s, {"data"}}, {u"manifest.sii"_s, {"manifest"}}}));
+    const auto archive = openArchive(path);
+    EXPECT_EQ(archive->read(u"def/vehicle/truck/daf.xf/data.sii"_s), "data");
+    EXPECT_EQ(archive->list(u"def/vehicle/truck"_s), (FolderListing{{u"daf.xf"_s}, {}}));
+    EXPECT_EQ(archive->list(QString()), (FolderListing{{u"def"_s}, {u"manifest.sii"_s}}));
+}
+
+// Many siblings, many levels, folder entries before and after their files:
+// every folder is listed once in its parent.
+TEST(ZipArchive, BuildsEveryFolderOnceWhateverTheOrderOfTheMembers)
+{
+    TempFolder temp;
+    TestArchiveFiles members;
+    for (int i = 0; i < 300; ++i)
+        members[u"def/vehicle/truck/t%1/accessory/a%2/x.sii"_s.arg(i % 30).arg(i)] = {"x"};
+    const QString path = temp.file(u"many.zip"_s);
+    writeBytes(path, zipBytes(members, {.folderEntries = true}));
+    const auto archive = openArchive(path);
+    const std::optional<FolderListing> trucks = archive->list(u"def/vehicle/truck"_s);
+    ASSERT_TRUE(trucks.has_value());
+    EXPECT_EQ(trucks->folders.size(), 30);
+    EXPECT_TRUE(trucks->files.isEmpty());
+    EXPECT_EQ(archive->list(u"def/vehicle/truck/t7/accessory"_s)->folders.size(), 10);
+    EXPECT_EQ(archive->list(QString()), (FolderListing{{u"def"_s}, {}}));
+    EXPECT_EQ(archive->list(u"def"_s), (FolderListing{{u"vehicle"_s}, {}}));
+}

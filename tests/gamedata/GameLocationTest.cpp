@@ -75,9 +75,10 @@ TEST(GameLocation, FindsTheGameInTheFirstLibraryThatHoldsIt)
 {
     TempFolder home;
     const QStringList steam = linuxSteamFolders(home.path());
-    ASSERT_EQ(
-        steam,
-        (QStringList{home.file(QStringLiteral(".steam/steam")), home.file(QStringLiteral(".local/share/Steam"))}));
+    ASSERT_EQ(steam,
+              (QStringList{home.file(QStringLiteral(".steam/steam")), home.file(QStringLiteral(".local/share/Steam")),
+                           home.file(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam")),
+                           home.file(QStringLiteral("snap/steam/common/.local/share/Steam"))}));
     const QString second = home.file(QStringLiteral("second library"));
     const QString third = home.file(QStringLiteral("third"));
     makeLibrary(steam[1], Game::Ets2, false); // an uninstalled game leaves its folder behind
@@ -93,7 +94,7 @@ TEST(GameLocation, FindsTheGameInTheFirstLibraryThatHoldsIt)
 
     EXPECT_EQ(findGameFolder(Game::Ets2, steam), second + QStringLiteral("/steamapps/common/Euro Truck Simulator 2"));
     EXPECT_EQ(findGameFolder(Game::Ats, steam), third + QStringLiteral("/steamapps/common/American Truck Simulator"));
-    EXPECT_EQ(findGameFolder(Game::Ats, {steam[0]}), std::nullopt) << "~/.steam/steam does not exist here";
+    EXPECT_EQ(findGameFolder(Game::Ats, QStringList{steam[0]}), std::nullopt) << "~/.steam/steam does not exist here";
 
     // The Steam folder is a library of its own, also without a list.
     makeLibrary(steam[0], Game::Ats, true);
@@ -101,14 +102,78 @@ TEST(GameLocation, FindsTheGameInTheFirstLibraryThatHoldsIt)
               QDir::cleanPath(steam[0] + QStringLiteral("/steamapps/common/American Truck Simulator")));
 }
 
-TEST(GameLocation, ModFoldersFollowEachSystemsRule)
+TEST(GameLocation, FlatpaksAndSnapsSteamAreLookedInToo)
 {
-    EXPECT_EQ(linuxModFolder(Game::Ets2, QStringLiteral("/home/m")),
-              QStringLiteral("/home/m/.local/share/Euro Truck Simulator 2/mod"));
-    EXPECT_EQ(linuxModFolder(Game::Ats, QStringLiteral("/home/m")),
-              QStringLiteral("/home/m/.local/share/American Truck Simulator/mod"));
+    for (const char* steamFolder :
+         {".var/app/com.valvesoftware.Steam/.local/share/Steam", "snap/steam/common/.local/share/Steam"}) {
+        SCOPED_TRACE(steamFolder);
+        TempFolder home;
+        makeLibrary(home.file(QString::fromLatin1(steamFolder)), Game::Ets2, true);
+        EXPECT_EQ(
+            findGameFolder(Game::Ets2, linuxSteamFolders(home.path())),
+            home.file(QString::fromLatin1(steamFolder) + QStringLiteral("/steamapps/common/Euro Truck Simulator 2")));
+    }
+}
+
+TEST(GameLocation, ModFoldersAreTriedInTheGamesOrder)
+{
     EXPECT_EQ(windowsModFolder(Game::Ets2, QStringLiteral("C:/Users/m/Documents")),
               QStringLiteral("C:/Users/m/Documents/Euro Truck Simulator 2/mod"));
     EXPECT_EQ(windowsModFolder(Game::Ats, QStringLiteral("C:/Users/m/Documents")),
               QStringLiteral("C:/Users/m/Documents/American Truck Simulator/mod"));
+    EXPECT_EQ(linuxModFolders(Game::Ats, QStringLiteral("/home/m"), {QStringLiteral("/games/lib")}),
+              (QStringList{
+                  QStringLiteral("/home/m/.local/share/American Truck Simulator/mod"),
+                  QStringLiteral("/home/m/.var/app/com.valvesoftware.Steam/.local/share/American Truck Simulator/mod"),
+                  QStringLiteral("/home/m/snap/steam/common/.local/share/American Truck Simulator/mod"),
+                  QStringLiteral("/games/lib/steamapps/compatdata/270880/pfx/drive_c/users/steamuser/Documents/"
+                                 "American Truck Simulator/mod"),
+                  QStringLiteral("/games/lib/steamapps/compatdata/270880/pfx/drive_c/users/steamuser/My Documents/"
+                                 "American Truck Simulator/mod")}));
+}
+
+#ifndef Q_OS_WIN
+// The running system's rule on a home the test writes: the first mod folder
+// that is there, a Proton prefix's in a library the Steam folder lists.
+TEST(GameLocation, TheDefaultModFolderIsTheFirstThatIsThere)
+{
+    TempFolder home;
+    UserFolders user;
+    user.home = home.path();
+    EXPECT_EQ(defaultModFolder(Game::Ets2, user), QString()) << "an empty home has none";
+
+    const QString library = home.file(QStringLiteral("games"));
+    writeBytes(home.file(QStringLiteral(".local/share/Steam/steamapps/libraryfolders.vdf")),
+               "\"libraryfolders\" { \"0\" { \"path\" \"" + library.toUtf8() + "\" } }");
+    const QString proton
+        = library
+        + QStringLiteral(
+              "/steamapps/compatdata/227300/pfx/drive_c/users/steamuser/Documents/Euro Truck Simulator 2/mod");
+    QDir().mkpath(proton);
+    EXPECT_EQ(defaultModFolder(Game::Ets2, user), proton);
+    EXPECT_EQ(defaultModFolder(Game::Ats, user), QString()) << "another game's prefix";
+
+    const QString native = home.file(QStringLiteral(".local/share/Euro Truck Simulator 2/mod"));
+    QDir().mkpath(native);
+    EXPECT_EQ(defaultModFolder(Game::Ets2, user), native);
+}
+#endif
+
+TEST(GameLocation, WorkshopItemsAreEachLibrarysItemsOfTheGame)
+{
+    TempFolder temp;
+    const QString first = temp.file(QStringLiteral("one"));
+    const QString second = temp.file(QStringLiteral("two"));
+    for (const QString& item : {first + QStringLiteral("/steamapps/workshop/content/227300/200"),
+                                first + QStringLiteral("/steamapps/workshop/content/227300/100"),
+                                first + QStringLiteral("/steamapps/workshop/content/270880/300"),
+                                second + QStringLiteral("/steamapps/workshop/content/227300/50")})
+        QDir().mkpath(item);
+    writeBytes(first + QStringLiteral("/steamapps/workshop/content/227300/not-an-item.txt"), "x");
+    EXPECT_EQ(workshopItemFolders(Game::Ets2, {first, second, temp.file(QStringLiteral("none"))}),
+              (QStringList{first + QStringLiteral("/steamapps/workshop/content/227300/100"),
+                           first + QStringLiteral("/steamapps/workshop/content/227300/200"),
+                           second + QStringLiteral("/steamapps/workshop/content/227300/50")}));
+    EXPECT_EQ(workshopItemFolders(Game::Ats, {first}),
+              QStringList{first + QStringLiteral("/steamapps/workshop/content/270880/300")});
 }

@@ -104,7 +104,8 @@ TEST_F(SmallGame, TrucksAreTheUnionOfTheArchivesWithNamesFromTheTopmostDataSii)
     EXPECT_EQ(described(english),
               (QStringList{QStringLiteral("acme.bad|||dlc dlc_a.scs"),
                            QStringLiteral("acme.dlc|Acme Road series_gone||dlc dlc_b.scs"),
-                           QStringLiteral("acme.one|Acme One|beacon,cablight,toyseat|game def.scs"),
+                           // The mod's cablight folder is no folder of the game's truck.
+                           QStringLiteral("acme.one|Acme One|beacon,toyseat|game def.scs"),
                            QStringLiteral("acme.two|Acme Two (mod)||game def.scs"),
                            QStringLiteral("mod.truck|Modder Mod Series||mod pack")}));
     ASSERT_EQ(english.warnings.size(), 1) << english.warnings.join(u'\n').toStdString();
@@ -182,10 +183,10 @@ TEST_P(StandInGame, FindsWhatTheExpectedFileSays)
         const QJsonObject truck = value.toObject();
         if (!ids.contains(truck[QStringLiteral("id")].toString()))
             continue;
+        // A truck's types with the mods are those of its own archives and
+        // the game's: a mod's folder for a game truck is not the truck's.
         QStringList types;
-        for (const QJsonValue& type :
-             truck[c.withMods ? QStringLiteral("accessory_types_with_mods") : QStringLiteral("accessory_types")]
-                 .toArray())
+        for (const QJsonValue& type : truck[QStringLiteral("accessory_types")].toArray())
             types.append(type.toString());
         const QString archive = truck[QStringLiteral("defined_in")].toString();
         const QString origin = truck[QStringLiteral("origin")].toString() == QLatin1String("mod")

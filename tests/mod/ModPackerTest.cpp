@@ -237,16 +237,23 @@ TEST(ModPacker, ACancelledOrFailedPackLeavesNoArchive)
             case Stop::AfterAFile:
                 return p.filesDone < 2;
             case Stop::FileGone:
-                if (p.filesDone == 2)
-                    QFile::remove(ws.path(QStringLiteral("model/b.pmd")));
                 return true;
             }
             return true;
         };
         const QStringList before = treeBelow(ws.temp.path());
         if (stop == Stop::FileGone) {
+            // Gone once the package's list is made, before the archive is
+            // begun: the files are read ahead on other cores, so no later
+            // moment is sure to come before b.pmd is read.
+            PackCallbacks callbacks = recorder.callbacks();
+            callbacks.fileDone = [&, record = callbacks.fileDone](const QString& path, FileAction action) {
+                record(path, action);
+                if (QFileInfo(path).fileName() == QLatin1String("manifest.sii"))
+                    QFile::remove(ws.path(QStringLiteral("model/b.pmd")));
+            };
             try {
-                pack(ws, ModDetails{}, recorder);
+                packMod(ws.definition(), ModDetails{}, PackOptions{}, callbacks);
                 ADD_FAILURE() << "packed a file that was gone";
             } catch (const TrinketeerError& e) {
                 EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(ws.path(QStringLiteral("model/b.pmd")))))

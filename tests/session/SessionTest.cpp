@@ -395,33 +395,3 @@ TEST(SessionTruckSource, IsKeptPerGameAndNotWrittenUntilChosen)
     EXPECT_FALSE(again.settings().ets2Trucks);
     EXPECT_EQ(again.settings().trucksOf(Game::Ets2).source, TruckSource::Lists);
 }
-
-TEST(SessionTruckSource, TheGamesTrucksComeFirstWithOnlyTheUsersListOfTheProjectsGame)
-{
-    TempFolder program;
-    writeBytes(program.file(QStringLiteral("TrucksATS.txt")), "kenworth.w900\n");
-    writeBytes(program.file(QStringLiteral("UserTrucksATS.txt")), "my.ats\npeterbilt.579\n");
-    Session session{program.path()};
-    session.setGame(Game::Ats);
-    EXPECT_EQ(
-        session.trucks(),
-        (QStringList{QStringLiteral("kenworth.w900"), QStringLiteral("my.ats"), QStringLiteral("peterbilt.579")}));
-
-    GameTruckSet game;
-    game.ids = {QStringLiteral("peterbilt.579"), QStringLiteral("volvo.vnl")};
-    game.types.insert(QStringLiteral("peterbilt.579"), {QStringLiteral("toyhang")});
-    game.types.insert(QStringLiteral("volvo.vnl"), {});
-    session.setGameTrucks(game);
-    EXPECT_EQ(session.truckListFiles(), QStringList{program.file(QStringLiteral("UserTrucksATS.txt"))});
-    EXPECT_EQ(session.trucks(),
-              (QStringList{QStringLiteral("peterbilt.579"), QStringLiteral("volvo.vnl"), QStringLiteral("my.ats")}));
-
-    // volvo.vnl has no toyhang folder: the checks say so.
-    AccessoryDefinition def = session.definition();
-    def.accType = QStringLiteral("toyhang");
-    session.setDefinition(def);
-    bool named = false;
-    for (const Finding& finding : session.check())
-        named = named || finding.text.contains(QStringLiteral("volvo.vnl"));
-    EXPECT_TRUE(named);
-}

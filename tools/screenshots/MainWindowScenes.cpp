@@ -16,6 +16,7 @@ std::unique_ptr<MainWindow> windowWithProject()
 {
     StartupEnvironment environment;
     environment.programFolder = standIn().programFolder;
+    environment.userFolders = UserFolders::forThisUser(); // the stand-in home
     auto window = std::make_unique<MainWindow>(environment);
     window->show();
     window->session().open(standIn().project);
