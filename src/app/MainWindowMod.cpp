@@ -11,7 +11,8 @@ void MainWindow::editModDetails()
     takeFields();
     const Game game = session_.game();
     ModDetailsDialog dialog(this, session_.project().mod, session_.definition().menuName, modPictureDialog_);
-    dialog.showModFolder(session_.settings().installFolder(game), defaultModFolder(game, environment_.userFolders), modFolderDialog_);
+    dialog.showModFolder(session_.settings().installFolder(game), defaultModFolder(game, environment_.userFolders),
+                         modFolderDialog_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A setting of this machine, not of the project: kept at close.
