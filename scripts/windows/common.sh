@@ -105,9 +105,15 @@ export WINEDEBUG=-all
 export WINEPREFIX=${WINEPREFIX:-$TRINKETEER_WINDOWS_BUILD/wine}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 TRINKETEER_WINDOWS_LOCALES=$TRINKETEER_WINDOWS_BUILD/locale
+# Wine links the prefix's Documents, Desktop and the like to folders of the
+# Linux home it runs with: a home of its own in the build folder keeps every
+# Windows program, the real trinketeer.exe's lookups included, away from the
+# user's files.
+TRINKETEER_WINE_HOME=$TRINKETEER_WINDOWS_BUILD/wine-home
 # The command that runs a Windows program under Wine, in Japanese.
 # Only LANG: a program that a test starts with another LANG gets that one.
-TRINKETEER_WINE=(env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES "LOCPATH=$TRINKETEER_WINDOWS_LOCALES" LANG=ja_JP.UTF-8
+TRINKETEER_WINE=(env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME
+  "HOME=$TRINKETEER_WINE_HOME" "LOCPATH=$TRINKETEER_WINDOWS_LOCALES" LANG=ja_JP.UTF-8
   /usr/lib/wine/wine64)
 
 windows_wine_prefix() {
@@ -115,6 +121,7 @@ windows_wine_prefix() {
     mkdir -p "$TRINKETEER_WINDOWS_LOCALES"
     localedef -i ja_JP -f UTF-8 "$TRINKETEER_WINDOWS_LOCALES/ja_JP.UTF-8"
   fi
+  mkdir -p "$TRINKETEER_WINE_HOME"
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
     echo "Setting up the Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
