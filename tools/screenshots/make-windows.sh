@@ -37,7 +37,7 @@ done
 # The program has been seen to stay up under Wine after its last picture, so
 # it is ended once it has written all four (two scenes, two languages).
 log=$work/screenshots.log
-xvfb-run -a -s "-screen 0 1280x1024x24" "${TRINKETEER_WINE[@]}" "$build/trinketeer-screenshots.exe" \
+xvfb-run -a -s "-screen 0 1280x1024x24" "${TRINKETEER_WINE[@]/#HOME=*/HOME=$HOME}" "$build/trinketeer-screenshots.exe" \
   --shared "$(windows_path ../shared/gamedata)" --data "$(windows_path data)" --out "$(windows_path "$work/out")" \
   main-window trucks-dialog >"$log" 2>&1 &
 runner=$!
