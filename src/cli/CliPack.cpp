@@ -7,6 +7,7 @@
 #include "cli/Console.h"
 #include "gamedata/GameLocation.h"
 #include "mod/ModInstall.h"
+#include "storage/SettingsFile.h"
 
 #include <QDir>
 
@@ -30,15 +31,24 @@ int runPack(const CliRequest& request, const CliEnvironment& environment)
     Session session = openSession(request, request.generate ? &environment : nullptr);
     session.setUserFolders(environment.user);
     const Game game = request.game.value_or(session.game());
-    // The game whose own files the definitions may name: the one given, or
-    // the one --generate takes its trucks from (Session::gameFolder).
+    // As in the window, the settings file in use says where this machine's
+    // game is (its truck source) and where packages are installed.
+    const Settings saved = readSettings(environment.programFolder());
+    if (!request.generate) {
+        session.setGame(game);
+        session.settings().trucks(game) = saved.trucks(game);
+    }
+    // The game whose own files the definitions may name: the one given, else
+    // the truck source's (Session::gameFolder).
     if (!request.gameFolder.isEmpty())
         session.setGameFolder(request.gameFolder);
     // Before anything is written: a package that cannot be installed as
     // asked is a failed command.
     QString modFolder;
     if (request.install) {
-        modFolder = request.modFolder.isEmpty() ? defaultModFolder(game, environment.user) : request.modFolder;
+        modFolder = !request.modFolder.isEmpty()   ? request.modFolder
+            : !saved.installFolder(game).isEmpty() ? saved.installFolder(game)
+                                                   : defaultModFolder(game, environment.user);
         if (modFolder.isEmpty())
             throw TrinketeerError(QStringLiteral("the game's mod folder was not found; name it with --mod-folder DIR"));
     }

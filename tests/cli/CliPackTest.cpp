@@ -2,6 +2,7 @@
 // trinketeer-cli pack: the lines it prints, what it writes and installs, and
 // when it refuses.
 #include "CliRunner.h"
+#include "ProgramCopy.h"
 
 #include "definition/SiiText.h"
 #include "mod/ModChecks.h"
@@ -264,6 +265,35 @@ TEST(CliPack, ListSaysWhatWouldGoInAndStayOutAndWritesNothing)
         ws, {QStringLiteral("--list"), QStringLiteral("--game-folder"), ws.temp.file(QStringLiteral("game"))}));
     EXPECT_EQ(withGame.exitCode, 0);
     EXPECT_EQ(withGame.err, QByteArray());
+}
+
+TEST(CliPack, FollowsTheSettingsFileForTheGameAndTheInstallFolder)
+{
+    PackWorkspace ws("[Mod]\r\nAuthor=Mia\r\n", "MenuModel=/model/game_duck.pmd\r\n");
+    TestArchiveFiles game;
+    game[QStringLiteral("model/game_duck.pmd")] = {"the game's model"};
+    writeBytes(ws.temp.file(QStringLiteral("game/base.scs")), hashFsV2Bytes(game));
+    const QString installFolder = ws.temp.file(QStringLiteral("ets2 mods"));
+    QDir().mkpath(installFolder);
+    ProgramCopy copy(ws.temp);
+    // What the window's Trucks dialog and mod details saved.
+    copy.saveSettings("[Trucks]\r\nETS2Source=game\r\nETS2GameFolder=" + ws.temp.file(QStringLiteral("game")).toUtf8()
+                      + "\r\n[Install]\r\nETS2ModFolder=" + installFolder.toUtf8() + "\r\n");
+
+    const CliResult result
+        = runCli(packArguments(ws, {QStringLiteral("--install"), QStringLiteral("--strict")}), copy.launch);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err, QByteArray()) << "the game holds the model";
+    EXPECT_EQ(readBytes(installFolder + QStringLiteral("/duck.scs")), readBytes(ws.package));
+
+    // --mod-folder still wins over the saved folder.
+    const QString given = ws.temp.file(QStringLiteral("given"));
+    QDir().mkpath(given);
+    EXPECT_EQ(
+        runCli(packArguments(ws, {QStringLiteral("--install"), QStringLiteral("--mod-folder"), given}), copy.launch)
+            .exitCode,
+        0);
+    EXPECT_TRUE(QFileInfo::exists(given + QStringLiteral("/duck.scs")));
 }
 
 TEST(CliPack, OldDefinitionFilesAreRefusedOrWrittenFirst)

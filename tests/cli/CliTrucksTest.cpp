@@ -5,6 +5,7 @@
 
 #include "CliFixtures.h"
 #include "CliRunner.h"
+#include "ProgramCopy.h"
 
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
@@ -211,23 +212,6 @@ TEST(Trucks, WithoutFoldersTheGameAndItsModsAreLookedUp)
 
 namespace {
 
-// A copy of the program in a folder of its own, with both games' lists.
-struct ProgramCopy {
-    explicit ProgramCopy(const TempFolder& temp)
-        : bin(temp.file(QStringLiteral("bin")))
-    {
-        QDir().mkpath(bin);
-        launch.program = bin + QStringLiteral("/") + QFileInfo(QStringLiteral(TRINKETEER_CLI)).fileName();
-        QFile::copy(QStringLiteral(TRINKETEER_CLI), launch.program);
-        writeBytes(bin + QStringLiteral("/Trucks.txt"), "daf.xf\r\n");
-        writeBytes(bin + QStringLiteral("/UserTrucks.txt"), "my.ets2\r\n");
-        writeBytes(bin + QStringLiteral("/TrucksATS.txt"), "kenworth.w900\r\npeterbilt.389\r\n");
-        writeBytes(bin + QStringLiteral("/UserTrucksATS.txt"), "my.ats\r\npeterbilt.579\r\n");
-    }
-    QString bin;
-    CliLaunch launch;
-};
-
 Project atsProject(const Workspace& ws)
 {
     Project project;
@@ -347,7 +331,7 @@ namespace {
 
 void saveTruckSource(const ProgramCopy& copy, const QByteArray& trucksSection)
 {
-    writeBytes(copy.bin + QStringLiteral("/Trinketeer.ini"), "[Trucks]\r\n" + trucksSection);
+    copy.saveSettings("[Trucks]\r\n" + trucksSection);
 }
 
 } // namespace
