@@ -192,8 +192,9 @@ TEST_F(TrucksTest, DialogShowsWhatARunWritesWithTheUsersListAndTheFoldersRead)
     for (const QString& row : tableRows(dialog)) {
         const QStringList cells = row.split(QStringLiteral(" | "));
         shown.append(cells[0] + QStringLiteral(" | ") + cells[2]);
-        if (cells[0] == u"my.own")
+        if (cells[0] == u"my.own") {
             EXPECT_EQ(cells[1], QStringLiteral("ユーザーの一覧 (UserTrucks.txt)"));
+        }
     }
     shown.sort();
     expected.sort();
