@@ -282,17 +282,16 @@ TEST_F(ModPackingTest, InstallGoesToTheGamesModFolderWithoutAQuestion)
 
 TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
 {
-    // No mod folder found or set: asked once, then kept for this game.
+    // No mod folder found (the test's home has none) or set: asked once,
+    // then kept for this game.
     form->session().settings().installFolder(Game::Ets2).clear();
-    const bool found = !defaultModFolder(Game::Ets2, environment().userFolders).isEmpty();
+    ASSERT_EQ(defaultModFolder(Game::Ets2, environment().userFolders), QString());
     TempFolder mods;
-    if (found)
-        form->session().settings().installFolder(Game::Ets2) = mods.path();
     const QString installed = mods.file(QStringLiteral("duck.scs"));
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
         writeBytes(installed, "the old package");
-        if (answer == Answer::No && !found)
+        if (answer == Answer::No)
             FileDialog::setNextResult({mods.path()});
         FileDialog::setNextResult({package()});
         MessageBox::setNextAnswer(answer);
@@ -314,14 +313,12 @@ TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
     EXPECT_EQ(form->session().settings().installFolder(Game::Ets2), mods.path());
 
     // A cancelled folder question packs nothing.
-    if (!found) {
-        form->session().settings().installFolder(Game::Ets2).clear();
-        QFile::remove(package());
-        FileDialog::setNextResult({});
-        trigger("packAndInstallModAction");
-        EXPECT_FALSE(QFileInfo::exists(package()));
-        EXPECT_TRUE(MessageBox::takeShown().isEmpty());
-    }
+    form->session().settings().installFolder(Game::Ets2).clear();
+    QFile::remove(package());
+    FileDialog::setNextResult({});
+    trigger("packAndInstallModAction");
+    EXPECT_FALSE(QFileInfo::exists(package()));
+    EXPECT_TRUE(MessageBox::takeShown().isEmpty());
 }
 
 TEST_F(ModPackingTest, AFailedInstallNamesThePackageThatWasWrittenAndWhy)
