@@ -30,12 +30,13 @@ step "the licence line check (scripts/check-spdx.sh)" scripts/check-spdx.sh
 step "the layer check (scripts/check-layers.sh)" scripts/check-layers.sh
 step "the Linux build (build/)" trinketeer_build build
 
-# The fuzz targets run first (about 20 seconds each); their verdict counts
-# with the tests.
+# The fuzz targets run first, 10 seconds each unless TRINKETEER_FUZZ_SECONDS
+# says otherwise (fuzz/run alone gives them 20): a whole test run stays well
+# under half an hour on two cores. Their verdict counts with the tests.
 fuzz_results=build-fuzz/results.xml
 fuzz_status=0
 if command -v clang++ >/dev/null; then
-  fuzz/run || fuzz_status=$?
+  TRINKETEER_FUZZ_SECONDS=${TRINKETEER_FUZZ_SECONDS:-10} fuzz/run || fuzz_status=$?
 else
   rm -f "$fuzz_results"
   /usr/bin/python3 scripts/test_results.py record "$fuzz_results" fuzz all skipped "clang++ not found"
