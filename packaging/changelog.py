@@ -153,7 +153,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("changelog")
     parser.add_argument("--version", required=True)
-    parser.add_argument("--package", default="trinketeer")
     parser.add_argument("--maintainer")
     parser.add_argument("--debian")
     parser.add_argument("--text")
@@ -167,7 +166,7 @@ def main():
     if args.debian:
         if not args.maintainer:
             parser.error("--debian needs --maintainer")
-        write(args.debian, debian_changelog(releases, args.package, args.maintainer))
+        write(args.debian, debian_changelog(releases, "trinketeer", args.maintainer))
     if args.text:
         write(args.text, released_text(intro, lines, entries), newline="\r\n")
     if args.metainfo:

@@ -414,18 +414,6 @@ Do you want to replace it?</translation>
 <context>
     <name>GameReferences</name>
     <message>
-        <source>モデルファイル</source>
-        <translation>Model file</translation>
-    </message>
-    <message>
-        <source>モデルファイル(UK)</source>
-        <translation>Model file (UK)</translation>
-    </message>
-    <message>
-        <source>include設定</source>
-        <translation>Include file</translation>
-    </message>
-    <message>
         <source>%1 の /%2 が名指すファイル</source>
         <translation>the file that /%2 names for %1</translation>
     </message>
@@ -463,6 +451,10 @@ Do you want to replace it?</translation>
         <translation>No %1 mod folder was found, so the game alone was read (the game makes the folder when it first starts).
 Looked in:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 のゲームを読み込めません: %2</source>
+        <translation>Cannot read the %1 game: %2</translation>
     </message>
 </context>
 <context>

@@ -325,7 +325,8 @@ void MainWindow::showPreview()
     takeFields();
     if (!waitForGameTrucks())
         return;
-    PreviewWindow preview(this, session_.definition(), session_.trucks(), session_.check());
+    const QStringList trucks = session_.trucks();
+    PreviewWindow preview(this, session_.definition(), trucks, session_.check(trucks));
     preview.exec();
 }
 

@@ -107,11 +107,10 @@ QString MainWindow::truckStatusText() const
             return tr("%1 · 読み込み中…").arg(game);
         return tr("%1 · 読み込み中… %2%").arg(game).arg(gameTrucksReader_->done() * 100 / total);
     }
-    if (session_.readsTheGame()) {
-        const GameTruckSource* source = session_.gameTruckSource();
-        if (source && source->cancelled)
+    if (const GameTruckSource* source = session_.gameTruckSource()) {
+        if (source->cancelled)
             return tr("%1 · 読み込みを中止しました").arg(game);
-        if (source && !source->error.isEmpty())
+        if (!source->error.isEmpty())
             return tr("%1 · ゲームを読めません").arg(game);
     }
     try {
@@ -124,7 +123,7 @@ QString MainWindow::truckStatusText() const
 void MainWindow::showTruckStatus()
 {
     truckStatusLabel_->setText(truckStatusText());
-    const GameTruckSource* source = session_.readsTheGame() ? session_.gameTruckSource() : nullptr;
+    const GameTruckSource* source = session_.gameTruckSource();
     QString tip;
     if (source)
         tip = source->error.isEmpty() ? readingSummary(*source) : source->error;

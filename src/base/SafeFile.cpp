@@ -42,6 +42,17 @@ QByteArray readWholeFile(const QString& path)
     return bytes;
 }
 
+std::optional<QByteArray> readWholeFileIfReadable(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
 void checkReplaceable(const QString& path)
 {
     const QFileInfo info(path);

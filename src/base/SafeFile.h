@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The system's text for an errno value, in the system's language.
 QString systemErrorText(int error);
 
@@ -18,6 +20,9 @@ QString fileCreateErrorText(const QString& path, const QString& reason);
 // Reads the whole file. Throws TrinketeerError (file-open error) when it
 // cannot be read.
 QByteArray readWholeFile(const QString& path);
+// The same for a caller to whom a file that cannot be read is an answer, not
+// an error: nothing then.
+std::optional<QByteArray> readWholeFileIfReadable(const QString& path);
 
 // Refuses, before anything is written, a target that is a folder or an
 // existing file that may not be written. Throws TrinketeerError

@@ -23,7 +23,13 @@ QString warningLine(const Finding& finding)
     return QStringLiteral("warning: ") + finding.text;
 }
 
-Session openSession(const CliRequest& request, const CliEnvironment* environment)
+void warnOfRecordError(const Session& session)
+{
+    if (const QString& error = session.recordError(); !error.isEmpty())
+        printMessage(QStringLiteral("warning: the project file does not record the files written: ") + error);
+}
+
+Session openSession(const CliRequest& request, const CliEnvironment& environment)
 {
     Session session{QString()};
     SessionCallbacks callbacks;
@@ -45,18 +51,20 @@ Session openSession(const CliRequest& request, const CliEnvironment* environment
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
     session.openExisting(request.project);
-    if (!environment) {
-        // A command that reads no truck list (pack without --generate).
-        return session;
-    }
 
     const Game game = request.game.value_or(session.game());
     session.setGame(game);
-    const Settings saved = readSettings(environment->programFolder());
-    session.settings().trucks(game) = runTruckSource(request, saved.trucks(game));
-    session.setUserFolders(environment->user);
+    session.setUserFolders(environment.user);
+    // The settings file in use, as the window reads it: the truck source of
+    // the game (the options replacing their parts) and the install folder.
+    session.settings() = readSettings(environment.programFolder());
+    session.settings().trucks(game) = runTruckSource(request, session.settings().trucks(game));
+    if (request.command == CliCommand::Pack && !request.generate) {
+        // Packing alone reads no truck list and no game's trucks.
+        return session;
+    }
     if (request.truckFiles.isEmpty()) {
-        QStringList defaults = environment->defaultTruckLists(game);
+        QStringList defaults = environment.defaultTruckLists(game);
         if (session.readsTheGame())
             defaults = defaults.mid(defaults.size() - 1);
         session.setTruckListFiles(defaults, MissingList::ReadAsEmpty);
@@ -114,8 +122,7 @@ int generateFiles(Session& session, const CliRequest& request)
     };
 
     const RunOutcome outcome = session.run(options, callbacks);
-    if (const QString& error = session.recordError(); !error.isEmpty())
-        printMessage(QStringLiteral("warning: the project file does not record the files written: ") + error);
+    warnOfRecordError(session);
     switch (outcome) {
     case RunOutcome::Completed:
         printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
@@ -137,13 +144,13 @@ int generateFiles(Session& session, const CliRequest& request)
 
 int runGenerate(const CliRequest& request, const CliEnvironment& environment)
 {
-    Session session = openSession(request, &environment);
+    Session session = openSession(request, environment);
     return generateFiles(session, request);
 }
 
 int runCheck(const CliRequest& request, const CliEnvironment& environment)
 {
-    const Session session = openSession(request, &environment);
+    const Session session = openSession(request, environment);
     const QList<Finding> findings = session.check();
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
@@ -156,7 +163,7 @@ int runCheck(const CliRequest& request, const CliEnvironment& environment)
 
 int runPreview(const CliRequest& request, const CliEnvironment& environment)
 {
-    const Session session = openSession(request, &environment);
+    const Session session = openSession(request, environment);
     const AccessoryDefinition& def = session.definition();
 
     // The preview shows the file that generate would write, so it refuses

@@ -34,13 +34,15 @@ struct CliEnvironment {
 // is created. The source is the settings file's choice for the game, or the
 // game as the options say; with the game as the source, its trucks come
 // first and only the user's own list (or the --trucks files) joins them.
-// Without an environment no list and no source is read (pack without
-// --generate).
-Session openSession(const CliRequest& request, const CliEnvironment* environment);
+// Pack without --generate reads neither the lists nor the game's trucks.
+Session openSession(const CliRequest& request, const CliEnvironment& environment);
 // generate's run on an open session, with its lines and exit status.
 int generateFiles(Session& session, const CliRequest& request);
 // "warning: TEXT"
 QString warningLine(const Finding& finding);
+// The warning that the project file could not keep the record of what the
+// command wrote (Session::recordError), when it could not.
+void warnOfRecordError(const Session& session);
 
 int runGenerate(const CliRequest& request, const CliEnvironment& environment);
 int runCheck(const CliRequest& request, const CliEnvironment& environment);

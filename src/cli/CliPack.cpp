@@ -7,7 +7,6 @@
 #include "cli/Console.h"
 #include "gamedata/GameLocation.h"
 #include "mod/ModInstall.h"
-#include "storage/SettingsFile.h"
 
 #include <QDir>
 
@@ -24,20 +23,19 @@ QString outdatedText(const QStringList& outdated)
     return text;
 }
 
+QString skippedLine(const SkippedItem& item)
+{
+    return QStringLiteral("skipped %1: %2").arg(item.name, skipReasonText(item.reason));
+}
+
 } // namespace
 
 int runPack(const CliRequest& request, const CliEnvironment& environment)
 {
-    Session session = openSession(request, request.generate ? &environment : nullptr);
-    session.setUserFolders(environment.user);
-    const Game game = request.game.value_or(session.game());
     // As in the window, the settings file in use says where this machine's
     // game is (its truck source) and where packages are installed.
-    const Settings saved = readSettings(environment.programFolder());
-    if (!request.generate) {
-        session.setGame(game);
-        session.settings().trucks(game) = saved.trucks(game);
-    }
+    Session session = openSession(request, environment);
+    const Game game = session.game();
     // The game whose own files the definitions may name: the one given, else
     // the truck source's (Session::gameFolder).
     if (!request.gameFolder.isEmpty())
@@ -46,11 +44,18 @@ int runPack(const CliRequest& request, const CliEnvironment& environment)
     // asked is a failed command.
     QString modFolder;
     if (request.install) {
-        modFolder = !request.modFolder.isEmpty()   ? request.modFolder
-            : !saved.installFolder(game).isEmpty() ? saved.installFolder(game)
-                                                   : defaultModFolder(game, environment.user);
-        if (modFolder.isEmpty())
-            throw TrinketeerError(QStringLiteral("the game's mod folder was not found; name it with --mod-folder DIR"));
+        const QString saved = session.settings().installFolder(game);
+        modFolder = !request.modFolder.isEmpty() ? request.modFolder
+            : !saved.isEmpty()                   ? saved
+                                                 : defaultModFolder(game, environment.user);
+        if (modFolder.isEmpty()) {
+            QStringList lookedIn;
+            for (const QString& folder : modFolderCandidates(game, environment.user))
+                lookedIn.append(QDir::toNativeSeparators(folder));
+            throw TrinketeerError(
+                QStringLiteral("the game's mod folder was not found (looked in: %1); name it with --mod-folder DIR")
+                    .arg(lookedIn.join(QStringLiteral(", "))));
+        }
     }
 
     if (request.generate) {
@@ -83,20 +88,17 @@ int runPack(const CliRequest& request, const CliEnvironment& environment)
                                                         : QStringLiteral("wrote ");
         printLine(verb + QDir::toNativeSeparators(path));
     };
-    callbacks.skipped = [](const SkippedItem& item) {
-        printLine(QStringLiteral("skipped %1: %2").arg(item.name, skipReasonText(item.reason)));
-    };
+    callbacks.skipped = [](const SkippedItem& item) { printLine(skippedLine(item)); };
 
     const PackResult result = session.pack(options, callbacks);
-    if (const QString& error = session.recordError(); !error.isEmpty())
-        printMessage(QStringLiteral("warning: the project file does not record the files written: ") + error);
+    warnOfRecordError(session);
     for (const Finding& finding : refusals)
         printMessage(finding.text);
     if (request.list) {
         for (const QString& name : result.files)
             printLine(QStringLiteral("would pack ") + name);
         for (const SkippedItem& item : result.skipped)
-            printLine(QStringLiteral("skipped %1: %2").arg(item.name, skipReasonText(item.reason)));
+            printLine(skippedLine(item));
         for (const Finding& finding : result.warnings)
             printMessage(warningLine(finding));
         const bool failed = result.outcome != PackOutcome::Listed || (request.strict && !result.warnings.isEmpty());

@@ -35,13 +35,6 @@ bool isTruckIdentifier(const QString& truck)
     return dot >= 0 && isToken(QStringView(truck).first(dot)) && isToken(QStringView(truck).sliced(dot + 1));
 }
 
-// A value as it stands in a one-line finding: control characters written
-// as escapes, so that a finding never breaks a line.
-QString shown(const QString& value)
-{
-    return shownInFinding(value);
-}
-
 // A field as the window shows it: its label, then the name of its control.
 struct Field {
     QString name;
@@ -49,6 +42,11 @@ struct Field {
 
     QString named() const { return QStringLiteral("%1 (%2)").arg(label, name); }
 };
+
+Field field(const QString& name)
+{
+    return Field{name, fieldLabel(name)};
+}
 
 class Checker {
 public:
@@ -60,17 +58,13 @@ public:
 
     QList<Finding> run()
     {
-        const Field accType{QStringLiteral("AccType"), QCoreApplication::translate("DefinitionChecks", "アクセ種類")};
-        const Field accName{QStringLiteral("AccName"),
-                            QCoreApplication::translate("DefinitionChecks", "内部アクセサリ名")};
-        const Field menuName{QStringLiteral("MenuName"), QStringLiteral("name")};
-        const Field menuIcon{QStringLiteral("MenuIcon"), QStringLiteral("icon")};
-        const Field menuModel{QStringLiteral("MenuModel"),
-                              QCoreApplication::translate("DefinitionChecks", "モデルファイル")};
-        const Field menuUkModel{QStringLiteral("MenuUKModel"),
-                                QCoreApplication::translate("DefinitionChecks", "モデルファイル(UK)")};
-        const Field includeFile{QStringLiteral("IncludeFile"),
-                                QCoreApplication::translate("DefinitionChecks", "include設定")};
+        const Field accType = field(QStringLiteral("AccType"));
+        const Field accName = field(QStringLiteral("AccName"));
+        const Field menuName = field(QStringLiteral("MenuName"));
+        const Field menuIcon = field(QStringLiteral("MenuIcon"));
+        const Field menuModel = field(QStringLiteral("MenuModel"));
+        const Field menuUkModel = field(QStringLiteral("MenuUKModel"));
+        const Field includeFile = field(QStringLiteral("IncludeFile"));
 
         checkToken(accType, def_.accType);
         checkWindowsCanName(accType, def_.accType, def_.accType);
@@ -115,7 +109,7 @@ private:
                 "%1 の「%2」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ "
                 "だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは mod "
                 "全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。")
-                .arg(field.named(), shown(value)));
+                .arg(field.named(), shownInFinding(value)));
     }
 
     // A folder or file name that Windows cannot make, whatever the system
@@ -129,7 +123,7 @@ private:
                 "DefinitionChecks",
                 "%1 の「%2」は Windows ではファイルやフォルダの名前にできません。%3Windows "
                 "ではこのファイルを作れず、mod を Windows で使えません。別の名前にしてください。")
-                .arg(field.named(), shown(value), windowsNamesRule()));
+                .arg(field.named(), shownInFinding(value), windowsNamesRule()));
     }
 
     static QString windowsNamesRule()
@@ -153,7 +147,7 @@ private:
                     "%1 の「%2」に二重引用符 (\") があります。SII の文字列はそこで終わってしまい、"
                     "ゲームは定義を読めずに mod の読み込みに失敗します。二重引用符を取り除くか、"
                     "「」などの別の文字に替えてください。")
-                    .arg(field.named(), shown(value)));
+                    .arg(field.named(), shownInFinding(value)));
         }
         if (std::any_of(value.cbegin(), value.cend(), isControlCharacter)) {
             usable = false;
@@ -162,7 +156,7 @@ private:
                     "DefinitionChecks",
                     "%1 の「%2」に改行やタブなどの制御文字があります。SII "
                     "の文字列には入れられず、ゲームは定義を読めません。その文字を取り除いてください。")
-                    .arg(field.named(), shown(value)));
+                    .arg(field.named(), shownInFinding(value)));
         }
         return usable;
     }
@@ -184,7 +178,7 @@ private:
                     "DefinitionChecks",
                     "%1 の「%2」は「/」で始まっていません。ゲームのパスは mod "
                     "のルートから「/model/…」のように書きます。%3「...」ボタンでファイルを選び直してください。")
-                    .arg(field.named(), shown(value), consequence));
+                    .arg(field.named(), shownInFinding(value), consequence));
             return;
         }
         if (def_.rootFolder.isEmpty())
@@ -197,7 +191,7 @@ private:
                 "DefinitionChecks",
                 "%1 の「%2」がベースパスの下にありません (%3)。%4ゲーム本体のファイルならこのままで"
                 "構いません。そうでなければパスを直すか、ファイルをそこに置いてください。")
-                .arg(field.named(), shown(value), local, consequence));
+                .arg(field.named(), shownInFinding(value), local, consequence));
     }
 
     // An SII attribute is "name: value". Empty lines, line comments (# and
@@ -226,7 +220,7 @@ private:
                     "の属性は「名前: 値」の形で、ゲームはこの行を読めずに定義の読み込みに失敗します。「:」"
                     "を補うか、コメントなら行頭に # か // を付けてください。")
                     .arg(i + 1)
-                    .arg(shown(def_.extendSetting[i])));
+                    .arg(shownInFinding(def_.extendSetting[i])));
         }
     }
 
@@ -251,7 +245,7 @@ private:
                                                 "が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは mod "
                                                 "を読み込めません。その空行を消してください。")
                         .arg(line)
-                        .arg(shown(unitName(def_, truck))));
+                        .arg(shownInFinding(unitName(def_, truck))));
                 continue;
             }
             if (const auto first = firstLine.constFind(truck); first != firstLine.cend()) {
@@ -262,7 +256,7 @@ private:
                         "行目と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを"
                         "上書きします。どちらかの行を消してください。")
                         .arg(line)
-                        .arg(shown(truck))
+                        .arg(shownInFinding(truck))
                         .arg(first.value()));
                 continue;
             }
@@ -274,7 +268,7 @@ private:
                                                 "とユニット名に入り、ゲームはそのユニット名を読めません。空白を取り除い"
                                                 "てください。")
                         .arg(line)
-                        .arg(shown(truck)));
+                        .arg(shownInFinding(truck)));
                 continue;
             }
             if (!pieceWindowsCannotName(truck).isEmpty()) {
@@ -285,7 +279,7 @@ private:
                         "Windows ではこのトラックのファイルを作れません。その行を直すか消して"
                         "ください。")
                         .arg(line)
-                        .arg(shown(truck), windowsNamesRule()));
+                        .arg(shownInFinding(truck), windowsNamesRule()));
                 continue;
             }
             if (const QString refusal = pathRefusal(truck); !refusal.isEmpty()) {
@@ -295,7 +289,7 @@ private:
                                                 "。それより前の行のファイルだけが書き出されます。その行を直すか消し"
                                                 "てください。")
                         .arg(line)
-                        .arg(shown(truck), refusal));
+                        .arg(shownInFinding(truck), refusal));
                 continue;
             }
             if (!isTruckIdentifier(truck)) {
@@ -307,7 +301,7 @@ private:
                         "ユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消し"
                         "てください。")
                         .arg(line)
-                        .arg(shown(truck), shown(unitName(def_, truck))));
+                        .arg(shownInFinding(truck), shownInFinding(unitName(def_, truck))));
             }
         }
     }
@@ -330,6 +324,25 @@ private:
 };
 
 } // namespace
+
+QString fieldLabel(const QString& field)
+{
+    if (field == QLatin1String("AccType"))
+        return QCoreApplication::translate("DefinitionChecks", "アクセ種類");
+    if (field == QLatin1String("AccName"))
+        return QCoreApplication::translate("DefinitionChecks", "内部アクセサリ名");
+    if (field == QLatin1String("MenuName"))
+        return QStringLiteral("name");
+    if (field == QLatin1String("MenuIcon"))
+        return QStringLiteral("icon");
+    if (field == QLatin1String("MenuModel"))
+        return QCoreApplication::translate("DefinitionChecks", "モデルファイル");
+    if (field == QLatin1String("MenuUKModel"))
+        return QCoreApplication::translate("DefinitionChecks", "モデルファイル(UK)");
+    if (field == QLatin1String("IncludeFile"))
+        return QCoreApplication::translate("DefinitionChecks", "include設定");
+    return field;
+}
 
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks)
 {
@@ -362,6 +375,7 @@ std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QSt
         "アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの"
         "種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外して"
         "ください。");
-    return Finding{QStringLiteral("AccType"),
-                   text.arg(shown(def.accType), QString::number(without.size()), without.join(QStringLiteral(", ")))};
+    return Finding{
+        QStringLiteral("AccType"),
+        text.arg(shownInFinding(def.accType), QString::number(without.size()), without.join(QStringLiteral(", ")))};
 }

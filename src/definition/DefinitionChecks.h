@@ -27,6 +27,11 @@
 // language.
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks);
 
+// The label the window shows beside a value of the project (AccType,
+// AccName, MenuName, MenuIcon, MenuModel, MenuUKModel, IncludeFile), in the
+// interface's language; the field's own name for any other.
+QString fieldLabel(const QString& field);
+
 // The field of the finding about the icon's picture: a run that was told to
 // write all the same leaves the icon's files out.
 inline constexpr QStringView IconPictureField = u"IconPicture";

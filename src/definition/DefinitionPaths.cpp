@@ -309,3 +309,13 @@ void checkBaseFilePath(const QString& baseFolder, const QString& gamePath, const
     throw TrinketeerError(QCoreApplication::translate("DefinitionPaths", "%1\nパス: %2")
                               .arg(refusal, shownInFinding(baseFilePath(baseFolder, gamePath, rules))));
 }
+
+QString definitionFileTruck(const QString& accType, const QString& accName, const QString& name)
+{
+    const QString prefix = QStringLiteral("def/vehicle/truck/");
+    const QString suffix = QStringLiteral("/accessory/%1/%2.sii").arg(accType, accName);
+    if (!name.startsWith(prefix) || !name.endsWith(suffix) || name.size() <= prefix.size() + suffix.size())
+        return {};
+    const QString truck = name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return truck.contains(u'/') ? QString() : truck;
+}

@@ -43,6 +43,11 @@ QString definitionFilePath(const AccessoryDefinition& def, const QString& truck,
 // root: an icon name N is the material file <folder>/N.mat.
 QString iconMaterialFolder(const QString& baseFolder);
 
+// The truck of a definition file of that type and name, from the file's name
+// below the base folder (def/vehicle/truck/<truck>/accessory/<type>/<name>.sii);
+// empty when the name is no such file.
+QString definitionFileTruck(const QString& accType, const QString& accName, const QString& name);
+
 // A file below the base folder at a game path ("material/ui/accessory/x.mat"),
 // joined as definitionFilePath joins its pieces.
 QString baseFilePath(const QString& baseFolder, const QString& gamePath,

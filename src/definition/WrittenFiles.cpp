@@ -3,6 +3,7 @@
 
 #include "base/FileNameCase.h"
 #include "base/SafeFile.h"
+#include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
 
 #include <QCoreApplication>
@@ -30,43 +31,20 @@ bool isPlainRelativeName(const QString& name)
     return true;
 }
 
-std::optional<QByteArray> readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 bool sameIdentity(const RunFiles& run, const AccessoryDefinition& def)
 {
     return run.accType == def.accType && run.accName == def.accName;
 }
 
-// def/vehicle/truck/<truck>/accessory/<type>/<name>.sii: the truck, or empty
-// when the name is no definition file of that run.
-QString definitionTruck(const RunFiles& run, const QString& name)
-{
-    const QString prefix = QStringLiteral("def/vehicle/truck/");
-    const QString suffix = QStringLiteral("/accessory/%1/%2.sii").arg(run.accType, run.accName);
-    if (!name.startsWith(prefix) || !name.endsWith(suffix) || name.size() <= prefix.size() + suffix.size())
-        return {};
-    const QString truck = name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size());
-    return truck.contains(u'/') ? QString() : truck;
-}
-
 // The file at path is still what that run made of it.
 bool isStillFrom(const RunFiles& run, const WrittenFile& file, const QString& path)
 {
-    const std::optional<QByteArray> bytes = readBytes(path);
+    const std::optional<QByteArray> bytes = readWholeFileIfReadable(path);
     if (!bytes)
         return false;
     if (contentHash(*bytes) == file.sha256)
         return true;
-    const QString truck = definitionTruck(run, file.name);
+    const QString truck = definitionFileTruck(run.accType, run.accName, file.name);
     if (truck.isEmpty())
         return false;
     AccessoryDefinition written;
@@ -107,7 +85,7 @@ std::optional<WrittenFile> writtenFile(const QString& baseFolder, const QString&
     const QString name = QDir(base).relativeFilePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (!isPlainRelativeName(name))
         return std::nullopt;
-    const std::optional<QByteArray> bytes = readBytes(path);
+    const std::optional<QByteArray> bytes = readWholeFileIfReadable(path);
     if (!bytes)
         return std::nullopt;
     return WrittenFile{name, contentHash(*bytes)};
@@ -118,7 +96,7 @@ bool isStillAsWritten(const QString& baseFolder, const WrittenFile& file)
     const QString path = recordedFilePath(baseFolder, file.name);
     if (path.isEmpty())
         return false;
-    const std::optional<QByteArray> bytes = readBytes(path);
+    const std::optional<QByteArray> bytes = readWholeFileIfReadable(path);
     return bytes && contentHash(*bytes) == file.sha256;
 }
 

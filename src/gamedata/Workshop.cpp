@@ -45,12 +45,6 @@ QString packagePath(const QDir& item, const QString& name)
     return {};
 }
 
-bool isArchiveName(const QString& name)
-{
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    return suffix == QLatin1String("zip") || suffix == QLatin1String("scs");
-}
-
 // A package of the newer layout keeps its data in base and dlc_<name> parts;
 // the package itself (manifest, icon, description) is mounted first.
 void addPackage(WorkshopItem& item, const QString& path, const QString& name, const QStringList& gameArchives)
@@ -63,15 +57,12 @@ void addPackage(WorkshopItem& item, const QString& path, const QString& name, co
     for (const QString& archive : gameArchives)
         owned.append(QFileInfo(archive).completeBaseName().toLower());
     const QDir folder(path);
-    QStringList parts = folder.entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-    sortNames(parts);
+    QStringList parts = modFolderEntries(path);
     // base first, then the DLCs' parts by name.
     std::stable_partition(parts.begin(), parts.end(),
                           [](const QString& part) { return QFileInfo(part).completeBaseName() == u"base"; });
     for (const QString& part : parts) {
         const QFileInfo info(folder.filePath(part));
-        if (!info.isDir() && !isArchiveName(part))
-            continue;
         const QString stem = (info.isDir() ? part : info.completeBaseName()).toLower();
         const bool base = stem == u"base";
         const bool ownedDlc = stem.startsWith(QLatin1String("dlc_")) && owned.contains(stem);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mod/GameReferences.h"
 
+#include "base/SafeFile.h"
 #include "definition/DefinitionChecks.h"
+#include "definition/IconFiles.h"
+#include "gamedata/ArchivePaths.h"
 #include "gamedata/SiiUnits.h"
 
 #include <QCoreApplication>
@@ -27,12 +30,6 @@ struct Reference {
     QStringList trucks;
 };
 
-QString folderOf(const QString& name)
-{
-    const qsizetype slash = name.lastIndexOf(u'/');
-    return slash < 0 ? QString() : name.first(slash);
-}
-
 // A value as the game reads it from a file in folder: from the root when it
 // starts with '/', else from the file's folder. Nothing for an empty value or
 // one that leads out of the mod, which the checks before a run name.
@@ -48,10 +45,10 @@ std::optional<QString> gamePath(const QString& value, const QString& folder)
     return clean;
 }
 
+// A file that cannot be read names nothing.
 QByteArray readFile(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readWholeFileIfReadable(path).value_or(QByteArray());
 }
 
 // "@include "x"" lines, which readSiiUnits passes over.
@@ -113,16 +110,7 @@ private:
 
 QString fieldText(const Reference& reference)
 {
-    QString label;
-    if (reference.field == QLatin1String("MenuModel"))
-        label = QCoreApplication::translate("GameReferences", "モデルファイル");
-    else if (reference.field == QLatin1String("MenuUKModel"))
-        label = QCoreApplication::translate("GameReferences", "モデルファイル(UK)");
-    else if (reference.field == QLatin1String("IncludeFile"))
-        label = QCoreApplication::translate("GameReferences", "include設定");
-    else
-        label = QStringLiteral("icon");
-    QString text = QStringLiteral("%1 (%2)").arg(label, reference.field);
+    QString text = QStringLiteral("%1 (%2)").arg(fieldLabel(reference.field), reference.field);
     if (!reference.via.isEmpty())
         text = QCoreApplication::translate("GameReferences", "%1 の /%2 が名指すファイル").arg(text, reference.via);
     QStringList trucks = reference.trucks.first(std::min(TrucksNamed, reference.trucks.size()));
@@ -139,7 +127,7 @@ GameFileLookup gameFileLookup(GameMount& mount)
 {
     return [&mount](const QString& path) {
         return std::any_of(mount.archives.begin(), mount.archives.end(), [&](MountedArchive& mounted) {
-            return mounted.origin != ArchiveOrigin::Mod && mounted.archive->isFile(path);
+            return isGameOrigin(mounted.origin) && mounted.archive->isFile(path);
         });
     };
 }
@@ -150,7 +138,7 @@ ReferenceFindings checkReferences(const QList<PackedDefinition>& definitions, co
     References references;
     for (const PackedDefinition& definition : definitions) {
         const QByteArray bytes = readFile(definition.file.path);
-        const QString folder = folderOf(definition.file.name);
+        const QString folder = gamePathParent(definition.file.name);
         const QStringList truck{definition.truck};
         for (const SiiUnit& unit : readSiiUnits(bytes)) {
             for (const auto& [name, value] : unit.attributes) {
@@ -159,8 +147,9 @@ ReferenceFindings checkReferences(const QList<PackedDefinition>& definitions, co
                 else if (name == QLatin1String("interior_model_uk"))
                     references.add(gamePath(value, folder), QStringLiteral("MenuUKModel"), {}, truck);
                 else if (name == QLatin1String("icon") && !value.isEmpty())
-                    references.add(gamePath(QStringLiteral("/material/ui/accessory/%1.mat").arg(value), {}),
-                                   QStringLiteral("MenuIcon"), {}, truck);
+                    references.add(
+                        gamePath(QStringLiteral("/material/ui/accessory/%1.mat").arg(iconGamePath(value)), {}),
+                        QStringLiteral("MenuIcon"), {}, truck);
             }
         }
         for (const QString& include : includes(bytes))
@@ -179,7 +168,7 @@ ReferenceFindings checkReferences(const QList<PackedDefinition>& definitions, co
         const Reference reference = references.all()[i];
         const QString shown = u'/' + reference.path;
         if (const PackedFile* file = packed.value(reference.path)) {
-            const QString folder = folderOf(reference.path);
+            const QString folder = gamePathParent(reference.path);
             if (reference.path.endsWith(QLatin1String(".mat")))
                 references.add(gamePath(materialTexture(readFile(file->path)), folder), reference.field, reference.path,
                                reference.trucks);

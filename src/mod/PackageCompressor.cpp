@@ -3,6 +3,7 @@
 
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
+#include "gamedata/ArchivePaths.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -115,11 +116,6 @@ PackageCompressor::~PackageCompressor()
         worker.join();
 }
 
-bool PackageCompressor::done() const
-{
-    return nextTaken_ >= tasks_.size();
-}
-
 PackageCompressor::Piece PackageCompressor::next()
 {
     std::unique_lock lock(mutex_);
@@ -156,7 +152,7 @@ void PackageCompressor::work()
         try {
             result = compress(tasks_[index]);
         } catch (const std::bad_alloc&) {
-            result.error = fileOpenErrorText(files_[tasks_[index].file].path, QStringLiteral("out of memory"));
+            result.error = fileOpenErrorText(files_[tasks_[index].file].path, outOfMemoryText());
             if (tasks_[index].first)
                 decide(tasks_[index].file, Method::Failed);
         }
@@ -219,7 +215,6 @@ PackageCompressor::Result PackageCompressor::compress(const Task& task)
     Piece& piece = result.piece;
     const char* data = bytes.constData() + dictionary;
     piece.inputSize = task.length;
-    piece.first = task.first;
     piece.last = task.last;
     piece.crc = static_cast<quint32>(
         crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data), static_cast<z_size_t>(task.length)));

@@ -16,7 +16,6 @@
 #include <QString>
 
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,7 +35,6 @@ public:
         QByteArray data;      // deflated, or the bytes themselves when the file is stored
         quint32 crc = 0;      // CRC-32 of the piece's own bytes
         qint64 inputSize = 0; // the piece's bytes before compression
-        bool first = false;
         bool last = false;
         // Set on a file's first piece.
         bool deflated = false;
@@ -54,8 +52,6 @@ public:
     // another, first to last. Blocks until the next one is ready. Throws
     // TrinketeerError naming a file that could not be read.
     Piece next();
-    // Whether every piece was taken.
-    bool done() const;
 
 private:
     struct Task {

@@ -15,7 +15,7 @@ namespace {
 // The progress is told at most once per this many bytes, and after each file.
 constexpr qint64 ProgressStep = 1024 * 1024;
 
-// The progress callback, told now and then; remembers a stop.
+// The progress callback, told now and then.
 class Progress {
 public:
     Progress(const PackProgressCallback& callback, PackProgress totals)

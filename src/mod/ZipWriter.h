@@ -35,8 +35,6 @@ public:
     // The central directory and the end records. Nothing may follow.
     void finish();
 
-    qsizetype memberCount() const { return static_cast<qsizetype>(members_.size()); }
-
 private:
     struct Member {
         QByteArray name; // UTF-8

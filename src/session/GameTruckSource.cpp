@@ -122,16 +122,6 @@ private:
 
 } // namespace
 
-GameTruckSet GameTruckSource::truckSet() const
-{
-    GameTruckSet set;
-    for (const GameTruck& truck : trucks) {
-        set.ids.append(truck.id);
-        set.types.insert(truck.id, truck.accessoryTypes);
-    }
-    return set;
-}
-
 GameMount GameTruckSource::mount() const
 {
     GameMount mounted;
@@ -156,7 +146,8 @@ GameTruckSource readGameTruckSource(const GameTruckRequest& request, const Cance
         failed.error = QCoreApplication::translate("GameTruckSource", "ゲームを読み込むためのメモリが足りません。");
     } catch (const std::exception& error) {
         // Whatever else a library throws ends this reading, never the program.
-        failed.error = QString::fromLocal8Bit(error.what());
+        failed.error = QCoreApplication::translate("GameTruckSource", "%1 のゲームを読み込めません: %2")
+                           .arg(gameShortName(request.game), QString::fromLocal8Bit(error.what()));
     }
     return failed;
 }

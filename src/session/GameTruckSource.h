@@ -9,7 +9,6 @@
 #include "base/Cancellation.h"
 #include "base/Game.h"
 #include "base/Language.h"
-#include "definition/DefinitionChecks.h"
 #include "gamedata/GameLocation.h"
 #include "gamedata/GameMount.h"
 #include "gamedata/GameTrucks.h"
@@ -21,13 +20,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-// The installed game's trucks as a run takes them: their ids in the game's
-// order and the accessory types each one offers.
-struct GameTruckSet {
-    QStringList ids;
-    GameAccessoryTypes types;
-};
 
 // What to read: the game, its setting (the source itself is not looked at),
 // where the user's folders are, and the language of the trucks' names (none:
@@ -64,7 +56,6 @@ struct GameTruckSource {
     bool cancelled = false;
 
     bool isRead() const { return error.isEmpty() && !cancelled; }
-    GameTruckSet truckSet() const;
     // The game and the mods mounted again, as the reading mounted them: for
     // a caller that looks for files in them later. Throws TrinketeerError as
     // the mount does.

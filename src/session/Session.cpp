@@ -3,6 +3,7 @@
 // settings and the truck lists.
 #include "session/Session.h"
 
+#include "base/FileNameCase.h"
 #include "base/TrinketeerError.h"
 #include "base/TruckListNames.h"
 #include "trucks/TruckListFile.h"
@@ -69,14 +70,9 @@ void Session::replace(const Project& project, const QString& path, bool modified
 
 void Session::remember(const QString& path)
 {
-#ifdef Q_OS_WIN
-    const Qt::CaseSensitivity fileNameCase = Qt::CaseInsensitive;
-#else
-    const Qt::CaseSensitivity fileNameCase = Qt::CaseSensitive;
-#endif
     const QString clean = QDir::cleanPath(path);
     QStringList& recent = settings_.recentProjects;
-    recent.removeIf([&](const QString& known) { return QDir::cleanPath(known).compare(clean, fileNameCase) == 0; });
+    recent.removeIf([&](const QString& known) { return QDir::cleanPath(known).compare(clean, FileNameCase) == 0; });
     recent.prepend(clean);
     while (recent.size() > MaxRecentProjects)
         recent.removeLast();
@@ -184,7 +180,7 @@ QStringList Session::trucks() const
 GameAccessoryTypes Session::gameTypes() const
 {
     GameAccessoryTypes types;
-    if (const GameTruckSource* game = readsTheGame() ? gameTruckSource() : nullptr) {
+    if (const GameTruckSource* game = gameTruckSource()) {
         for (const GameTruck& truck : game->trucks)
             types.insert(truck.id, truck.accessoryTypes);
     }

@@ -168,6 +168,8 @@ public:
     const QString& recordError() const { return recordError_; }
     // The checks before a run, on the lists as they are now.
     QList<Finding> check() const;
+    // The same for the trucks that trucks() gave, without reading the lists again.
+    QList<Finding> check(const QStringList& trucks) const;
     // Packing the mod of the project as it is now: the checks before packing,
     // the mod's root files and the .scs (PackOptions::output, or beside the
     // base folder). The paths the definitions name are looked up in the game

@@ -180,8 +180,12 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
 
 QList<Finding> Session::check() const
 {
-    const QStringList list = trucks();
-    return checkDefinition(project_.definition, list) + gameFindings(list);
+    return check(trucks());
+}
+
+QList<Finding> Session::check(const QStringList& trucks) const
+{
+    return checkDefinition(project_.definition, trucks) + gameFindings(trucks);
 }
 
 QList<Finding> Session::gameFindings(const QStringList& trucks) const

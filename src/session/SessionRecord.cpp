@@ -12,7 +12,6 @@
 #include "storage/WrittenRecordFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <optional>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Packing: the mod details with the mod folder for installing, and the box
-// that ends a pack beside the package's contents list.
+// Packing: the box that ends a pack beside the package's contents list.
 #include "Scene.h"
 #include "app/FileDialog.h"
 #include "app/MainWindow.h"
@@ -14,24 +13,6 @@
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-QAction* action(MainWindow& window, const char* name)
-{
-    auto* found = window.findChild<QAction*>(QString::fromLatin1(name));
-    if (!found)
-        sceneFailed(QStringLiteral("no action named %1").arg(QString::fromLatin1(name)));
-    return found;
-}
-
-} // namespace
-
-SCENE(mod_details)
-{
-    const auto window = windowWithProject();
-    return grabModal([&] { action(*window, "modDetailsAction")->trigger(); });
-}
 
 SCENE(pack_done)
 {
@@ -64,7 +45,7 @@ SCENE(pack_done)
         box->close();
     });
     poll.start();
-    action(*window, "packModAction")->trigger();
+    childOf<QAction>(window.get(), "packModAction")->trigger();
     poll.stop();
     if (done.isNull() || contents.isNull())
         sceneFailed(QStringLiteral("the box at the end of the pack did not come up"));

@@ -5,7 +5,6 @@
 // Workshop item made for an older version.
 #include "Scene.h"
 #include "app/MainWindow.h"
-#include "app/StartupEnvironment.h"
 #include "app/TrucksDialog.h"
 #include "base/SafeFile.h"
 #include "storage/SettingsFile.h"
@@ -58,24 +57,15 @@ SCENE(trucks_dialog)
     if (!QFileInfo::exists(standIn().steamFolder + QStringLiteral("/steamapps/workshop")))
         addWorkshopItems();
 
-    StartupEnvironment environment;
-    environment.programFolder = standIn().programFolder;
-    environment.userFolders = UserFolders::forThisUser(); // the stand-in home
-    MainWindow window(environment);
-    window.show();
-    window.session().open(standIn().project);
-    settle(300);
-    return grabModal([&] { window.findChild<QAction*>(QStringLiteral("trucksAction"))->trigger(); },
+    const auto window = windowWithProject();
+    return grabModal([&] { childOf<QAction>(window.get(), "trucksAction")->trigger(); },
                      [](QWidget* box) {
                          auto* dialog = qobject_cast<TrucksDialog*>(box);
                          if (!dialog)
                              sceneFailed(QStringLiteral("the Trucks dialog did not open"));
                          waitUntil([dialog] { return !dialog->isReading(); }, "the game's trucks");
                          // The folder Steam's libraries give, as a user sees it after 「Steam から探す」.
-                         auto* find = dialog->findChild<QPushButton*>(QStringLiteral("findGameFolderButton"));
-                         if (!find)
-                             sceneFailed(QStringLiteral("no button findGameFolderButton"));
-                         find->click();
+                         childOf<QPushButton>(dialog, "findGameFolderButton")->click();
                          waitUntil([dialog] { return !dialog->isReading(); }, "the game's trucks in the found folder");
                          settle(200);
                      });
