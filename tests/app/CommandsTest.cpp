@@ -140,7 +140,7 @@ TEST_F(ExecuteTest, AsksBeforeOverwritingAndStopsAtCancel)
     ASSERT_EQ(shown.size(), 2) << "two questions, no completion";
     EXPECT_EQ(shown[1].text, target("scania.r") + QStringLiteral("は存在します。\n上書きしますか？"));
     EXPECT_EQ(shown[1].icon, Icon::Warning);
-    EXPECT_EQ(shown[1].buttons, MessageBox::Buttons::YesNoCancel);
+    EXPECT_EQ(shown[1].buttons, MessageBox::Buttons::YesNoToAllCancel);
 }
 
 // One question per changed file at most, and none for a file whose bytes
@@ -188,10 +188,10 @@ TEST_F(ExecuteTest, TheOverwriteQuestionAnswersForAllAndSkipsFilesThatStayTheSam
         for (qsizetype i = 0; i < c.answers.size(); ++i) {
             EXPECT_EQ(shown[i].text, edited[i] + QStringLiteral("は存在します。\n上書きしますか？"));
             EXPECT_EQ(shown[i].buttons, MessageBox::Buttons::YesNoToAllCancel);
-            EXPECT_EQ(
-                shown[i].buttonTexts,
-                (QStringList{QStringLiteral("はい(&Y)"), QStringLiteral("すべてはい(&A)"), QStringLiteral("いいえ(&N)"),
-                             QStringLiteral("すべていいえ(&O)"), QStringLiteral("キャンセル")}));
+            // Yes, No and Cancel are Qt's own (both languages: WindowLanguageTest).
+            ASSERT_EQ(shown[i].buttonTexts.size(), 5);
+            EXPECT_EQ(shown[i].buttonTexts[1], QStringLiteral("すべてはい(&A)"));
+            EXPECT_EQ(shown[i].buttonTexts[3], QStringLiteral("すべていいえ(&O)"));
         }
         EXPECT_EQ(shown.last().text, completion + QStringLiteral("\n\n") + unchangedMessage(runFiles - 4));
         EXPECT_EQ(unchangedMessage(runFiles - 4), QStringLiteral("内容が同じため書き換えなかったファイル: 45 個"));

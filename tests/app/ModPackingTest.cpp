@@ -377,7 +377,8 @@ TEST_F(ModPackingTest, ARunOffersToRemoveWhatAnEarlierNameWroteAndOpensTheFolder
     child<QPushButton>("writeButton")->click();
     QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, completionMessage());
+    // The definition file as the last run wrote it stays as it is.
+    EXPECT_EQ(shown[0].text, completionMessage() + QStringLiteral("\n\n") + unchangedMessage(1));
     ASSERT_EQ(actionTexts(shown[0]), QStringList{QStringLiteral("フォルダを開く")});
     shown[0].actions[0].run();
     EXPECT_EQ(FolderOpener::takeOpened(), QStringList{base});
