@@ -97,6 +97,12 @@ void WriterRun(benchmark::State& state)
     const AccessoryDefinition def = benchDefinition(root);
     const QStringList trucks = truckIds(count);
     const std::vector<PlannedFile> files = plan(def, trucks);
+    // What a replacing run finds: an earlier run's files of another price,
+    // of the same size, so the writer reads each one before it replaces it
+    // (a file with the very bytes it would write is left as it is).
+    AccessoryDefinition earlierDef = def;
+    earlierDef.menuPrice = def.menuPrice - 1000;
+    const std::vector<PlannedFile> earlier = plan(earlierDef, trucks);
     WriterOptions options;
     options.sync = sync ? FileSync::Durable : FileSync::Unsynced;
 
@@ -111,13 +117,17 @@ void WriterRun(benchmark::State& state)
     // from the files of an earlier one; neither inherits the other's unwritten
     // pages.
     auto timed = [&](const auto& run) {
-        if (!replace)
+        if (replace) {
+            for (const PlannedFile& f : earlier) {
+                posixMakeFolders(f.folder);
+                posixReplace(f.file, f.bytes, false);
+            }
+        } else {
             removeTree(root);
+        }
         ::sync();
         return secondsOf(run);
     };
-    if (replace)
-        runWriter();
 
     double writer = 0;
     double posix = 0;

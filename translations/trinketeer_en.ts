@@ -329,6 +329,13 @@ Do you want to replace it?</translation>
         <source>アクセ種類のフォルダがないため、次のトラックは書き出しませんでした (%1 台): %2</source>
         <translation>These trucks have no folder for the accessory type and were not written (%1): %2</translation>
     </message>
+    <message numerus="yes">
+        <source>内容が同じため書き換えなかったファイル: %n 個</source>
+        <translation>
+            <numerusform>%n file already held what the run makes and was left as it was.</numerusform>
+            <numerusform>%n files already held what the run makes and were left as they were.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DescriptionLanguages</name>
@@ -951,12 +958,30 @@ Remove it once the files are written?</numerusform>
 Remove them once the files are written?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>プロジェクトの今の値と違う定義ファイル %n 個を、そのままパッケージに入れました。</source>
+        <translation>
+            <numerusform>%n definition file that differs from the project&apos;s values went into the package as it is.</numerusform>
+            <numerusform>%n definition files that differ from the project&apos;s values went into the package as they are.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
     <message>
         <source>フォルダ &quot;%1&quot; を作成できません。%2</source>
         <translation>Cannot create folder &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>すべてはい(&amp;A)</source>
+        <translation>Yes to &amp;All</translation>
+    </message>
+    <message>
+        <source>すべていいえ(&amp;O)</source>
+        <translation>N&amp;o to All</translation>
     </message>
 </context>
 <context>

@@ -279,11 +279,15 @@ RunOutcome MainWindow::runDefinitions()
         MessageBox::show(this, message, MessageBox::Icon::Critical, MessageBox::Buttons::Ok);
     };
     callbacks.askOverwrite = [this](const QString& question) {
-        switch (MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNoCancel)) {
+        switch (MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNoToAllCancel)) {
         case MessageBox::Answer::Yes:
             return OverwriteAnswer::Yes;
+        case MessageBox::Answer::YesToAll:
+            return OverwriteAnswer::YesToAll;
         case MessageBox::Answer::No:
             return OverwriteAnswer::No;
+        case MessageBox::Answer::NoToAll:
+            return OverwriteAnswer::NoToAll;
         default:
             return OverwriteAnswer::Cancel;
         }

@@ -149,7 +149,9 @@ private:
     // Where to save the package; nothing when cancelled, an empty path to
     // let packing refuse what leaves no place for one.
     std::optional<QString> choosePackagePath();
-    void showPackCompletion(const PackResult& result, bool install, const QString& modFolder);
+    // asIs: the definition files packed though they differ from the
+    // project's values (the answer No to writing them first).
+    void showPackCompletion(const PackResult& result, bool install, const QString& modFolder, const QStringList& asIs);
     // The texts that the .ui does not hold, and the label sizes that follow
     // from the texts; run at construction and at every change of language.
     void retranslate();

@@ -82,6 +82,7 @@ void MainWindow::pack(bool install)
             return;
     }
     bool writeFirst = false;
+    QStringList asIs;
     if (const QStringList outdated = session_.outdatedDefinitions(); !outdated.isEmpty()) {
         const QString question = tr("定義ファイル %n 個が、プロジェクトの今の値で書き出すものと違います (例: %1)。\n"
                                     "このままでは古い定義がパッケージに入ります。先に書き出しますか？",
@@ -92,6 +93,8 @@ void MainWindow::pack(bool install)
             writeFirst = true;
             break;
         case MessageBox::Answer::No:
+            // Packed as they are, and named again when the package is made.
+            asIs = outdated;
             break;
         default:
             return;
@@ -142,10 +145,11 @@ void MainWindow::pack(bool install)
     const PackResult result = session_.pack(options, callbacks);
     progress.close();
     if (result.outcome == PackOutcome::Completed)
-        showPackCompletion(result, install, modFolder);
+        showPackCompletion(result, install, modFolder, asIs);
 }
 
-void MainWindow::showPackCompletion(const PackResult& result, bool install, const QString& modFolder)
+void MainWindow::showPackCompletion(const PackResult& result, bool install, const QString& modFolder,
+                                    const QStringList& asIs)
 {
     QString text = tr("パッケージを作成しました。\n%1").arg(native(result.archive));
     MessageBox::Icon icon = MessageBox::Icon::None;
@@ -180,8 +184,18 @@ void MainWindow::showPackCompletion(const PackResult& result, bool install, cons
         }
     }
     QString detail;
+    if (!asIs.isEmpty()) {
+        icon = MessageBox::Icon::Warning;
+        text += QStringLiteral("\n\n")
+            + tr("プロジェクトの今の値と違う定義ファイル %n 個を、そのままパッケージに入れました。", nullptr,
+                 int(asIs.size()));
+        for (const QString& path : asIs)
+            detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + native(path);
+    }
     if (!result.skipped.isEmpty()) {
-        detail = tr("パッケージに入れなかったもの: %n 件", nullptr, int(result.skipped.size()));
+        if (!detail.isEmpty())
+            detail += QStringLiteral("\n\n");
+        detail += tr("パッケージに入れなかったもの: %n 件", nullptr, int(result.skipped.size()));
         for (const SkippedItem& item : result.skipped)
             detail += QStringLiteral("\n%1 — %2").arg(item.name, skipReasonText(item.reason));
     }

@@ -32,12 +32,28 @@ TestState& testState()
     return state;
 }
 
+bool hasCancel(Buttons buttons)
+{
+    return buttons == Buttons::YesNoCancel || buttons == Buttons::YesNoToAllCancel
+        || buttons == Buttons::SaveDiscardCancel;
+}
+
 // What a box closed without a choice answers: the answer that does nothing.
 Answer closedAnswer(Buttons buttons)
 {
-    return buttons == Buttons::YesNoCancel || buttons == Buttons::SaveDiscardCancel ? Answer::Cancel
-        : buttons == Buttons::YesNo                                                 ? Answer::No
-                                                                                    : Answer::Ok;
+    return hasCancel(buttons) ? Answer::Cancel : buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+}
+
+// The two "to all" buttons speak the window's words (its glossary), not
+// Qt's translation of them.
+QString yesToAllText()
+{
+    return QCoreApplication::translate("MessageBox", "すべてはい(&A)");
+}
+
+QString noToAllText()
+{
+    return QCoreApplication::translate("MessageBox", "すべていいえ(&O)");
 }
 
 // In test mode: keeps what a box showed and gives the next queued answer.
@@ -69,6 +85,13 @@ void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
                                             : QMessageBox::NoIcon);
     if (buttons == Buttons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons == Buttons::YesNoToAllCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll
+                               | QMessageBox::Cancel);
+        box.button(QMessageBox::YesToAll)->setText(yesToAllText());
+        box.button(QMessageBox::NoToAll)->setText(noToAllText());
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
     } else if (buttons == Buttons::SaveDiscardCancel) {
@@ -113,6 +136,10 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
         : buttons == Buttons::YesNoCancel
         ? QList{std::pair{QDialogButtonBox::Yes, Answer::Yes}, std::pair{QDialogButtonBox::No, Answer::No},
                 std::pair{QDialogButtonBox::Cancel, Answer::Cancel}}
+        : buttons == Buttons::YesNoToAllCancel
+        ? QList{std::pair{QDialogButtonBox::Yes, Answer::Yes}, std::pair{QDialogButtonBox::YesToAll, Answer::YesToAll},
+                std::pair{QDialogButtonBox::No, Answer::No}, std::pair{QDialogButtonBox::NoToAll, Answer::NoToAll},
+                std::pair{QDialogButtonBox::Cancel, Answer::Cancel}}
         : buttons == Buttons::SaveDiscardCancel
         ? QList{std::pair{QDialogButtonBox::Save, Answer::Save}, std::pair{QDialogButtonBox::Discard, Answer::Discard},
                 std::pair{QDialogButtonBox::Cancel, Answer::Cancel}}
@@ -121,6 +148,10 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
     for (const auto& [button, answer] : answers)
         standard |= button;
     ui.buttonBox->setStandardButtons(standard);
+    if (QPushButton* yesToAll = ui.buttonBox->button(QDialogButtonBox::YesToAll))
+        yesToAll->setText(yesToAllText());
+    if (QPushButton* noToAll = ui.buttonBox->button(QDialogButtonBox::NoToAll))
+        noToAll->setText(noToAllText());
     for (const Action& action : actions) {
         QPushButton* button = ui.buttonBox->addButton(action.text, QDialogButtonBox::ActionRole);
         button->setObjectName(action.objectName);
@@ -135,10 +166,10 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
         other->setAutoDefault(false);
     }
     // The answer that does least is the default, as in the message boxes.
-    const QDialogButtonBox::StandardButton preferred = buttons == Buttons::YesNo ? QDialogButtonBox::No
-        : buttons == Buttons::YesNoCancel                                        ? QDialogButtonBox::Yes
-        : buttons == Buttons::SaveDiscardCancel                                  ? QDialogButtonBox::Save
-                                                                                 : QDialogButtonBox::Ok;
+    const QDialogButtonBox::StandardButton preferred = buttons == Buttons::YesNo  ? QDialogButtonBox::No
+        : buttons == Buttons::YesNoCancel || buttons == Buttons::YesNoToAllCancel ? QDialogButtonBox::Yes
+        : buttons == Buttons::SaveDiscardCancel                                   ? QDialogButtonBox::Save
+                                                                                  : QDialogButtonBox::Ok;
     QPushButton* defaultButton = ui.buttonBox->button(preferred);
     defaultButton->setDefault(true);
     defaultButton->setFocus();
@@ -146,8 +177,8 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
     if (testState().enabled) {
         QStringList buttonTexts;
         for (QDialogButtonBox::StandardButton which :
-             {QDialogButtonBox::Yes, QDialogButtonBox::No, QDialogButtonBox::Save, QDialogButtonBox::Discard,
-              QDialogButtonBox::Cancel, QDialogButtonBox::Ok})
+             {QDialogButtonBox::Yes, QDialogButtonBox::YesToAll, QDialogButtonBox::No, QDialogButtonBox::NoToAll,
+              QDialogButtonBox::Save, QDialogButtonBox::Discard, QDialogButtonBox::Cancel, QDialogButtonBox::Ok})
             if (const QPushButton* button = ui.buttonBox->button(which))
                 buttonTexts.append(button->text());
         if (other)
@@ -192,8 +223,9 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, co
     box.setDetailedText(detail);
     if (testState().enabled) {
         QStringList buttonTexts;
-        for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Save,
-                                                  QMessageBox::Discard, QMessageBox::Cancel, QMessageBox::Ok})
+        for (QMessageBox::StandardButton which :
+             {QMessageBox::Yes, QMessageBox::YesToAll, QMessageBox::No, QMessageBox::NoToAll, QMessageBox::Save,
+              QMessageBox::Discard, QMessageBox::Cancel, QMessageBox::Ok})
             if (const QAbstractButton* button = box.button(which))
                 buttonTexts.append(button->text());
         return answerFromQueue(Shown{box.windowTitle(), text, icon, buttons, buttonTexts, detail, {}});
@@ -202,8 +234,12 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, co
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
+    case QMessageBox::YesToAll:
+        return Answer::YesToAll;
     case QMessageBox::No:
         return Answer::No;
+    case QMessageBox::NoToAll:
+        return Answer::NoToAll;
     case QMessageBox::Ok:
         return Answer::Ok;
     case QMessageBox::Save:

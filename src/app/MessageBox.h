@@ -14,8 +14,10 @@ class QWidget;
 namespace MessageBox {
 
 enum class Icon { None, Warning, Critical };
-enum class Buttons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
-enum class Answer { Ok, Yes, No, Cancel, Save, Discard, Other };
+// YesNoToAllCancel: Yes / Yes to all / No / No to all / Cancel, for a
+// question asked once per file of a long series.
+enum class Buttons { Ok, YesNo, YesNoCancel, YesNoToAllCancel, SaveDiscardCancel };
+enum class Answer { Ok, Yes, No, Cancel, Save, Discard, Other, YesToAll, NoToAll };
 
 // A button beside the answers that does something and leaves the box open:
 // "Contents…", "Open folder".
@@ -25,8 +27,8 @@ struct Action {
     std::function<void()> run; // an error it throws is reported over the box
 };
 
-// Shows a modal box captioned with the application's name. Closing a
-// Yes/No/Cancel or Save/Discard/Cancel box without choosing answers Cancel; closing a Yes/No box,
+// Shows a modal box captioned with the application's name. Closing a box
+// with Cancel without choosing answers Cancel; closing a Yes/No box,
 // whose default is No, answers No. A box with a detail shows it open below
 // the text, in a field that scrolls when it is long (a Save/Discard/Cancel
 // box keeps it behind Qt's details button); actions are buttons of their own
@@ -47,7 +49,9 @@ struct Shown {
     QString text;
     Icon icon;
     Buttons buttons;
-    QStringList buttonTexts; // the real box's, in the order Yes, No, Save, Discard, Cancel, OK; a third answer last
+    // The real box's, in the order Yes, Yes to all, No, No to all, Save,
+    // Discard, Cancel, OK; a third answer last.
+    QStringList buttonTexts;
     QString detail;
     QList<Action> actions; // a test may run them, as a click would
 };

@@ -83,6 +83,7 @@ int generateFiles(Session& session, const CliRequest& request)
 
     int written = 0;
     int kept = 0;
+    int unchanged = 0;
     QString refusal;
     WriterCallbacks callbacks;
     callbacks.refuse = [&](const QString& message) { refusal = message; };
@@ -95,6 +96,10 @@ int generateFiles(Session& session, const CliRequest& request)
         case FileAction::Kept:
             ++kept;
             printLine(QStringLiteral("kept ") + path);
+            break;
+        case FileAction::Unchanged:
+            ++unchanged;
+            printLine(QStringLiteral("unchanged ") + path);
             break;
         case FileAction::WouldWrite:
             // A dry run writes nothing, so the summary counts nothing written.
@@ -125,7 +130,10 @@ int generateFiles(Session& session, const CliRequest& request)
     warnOfRecordError(session);
     switch (outcome) {
     case RunOutcome::Completed:
-        printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept));
+        // The count of files left as they were only when there are any, so
+        // that a first run says what it always said.
+        printLine(QStringLiteral("%1 written, %2 kept").arg(written).arg(kept)
+                  + (unchanged > 0 ? QStringLiteral(", %1 unchanged").arg(unchanged) : QString()));
         return ExitCompleted;
     case RunOutcome::Refused:
         printMessage(refusal);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // trinketeer-cli pack: the definition files current (or written first with
-// --generate), the checks, the mod's root files, the archive and the
-// install; or, with --list, only what would go in and stay out.
+// --generate, or taken as they are with --as-is), the checks, the mod's root
+// files, the archive and the install; or, with --list, only what would go in
+// and stay out.
 #include "base/TrinketeerError.h"
 #include "cli/CliCommands.h"
 #include "cli/Console.h"
@@ -62,12 +63,21 @@ int runPack(const CliRequest& request, const CliEnvironment& environment)
         if (const int status = generateFiles(session, request); status != ExitCompleted)
             return status;
     } else if (const QStringList outdated = session.outdatedDefinitions(); !outdated.isEmpty()) {
-        if (!request.list) {
+        if (request.asIs) {
+            // The modder's own choice, said once per file so that none goes
+            // in unnoticed.
+            for (const QString& path : outdated)
+                printMessage(QStringLiteral("warning: %1 differs from what the project's values write now; "
+                                            "it goes in as it is (--as-is)")
+                                 .arg(QDir::toNativeSeparators(path)));
+        } else if (!request.list) {
             printMessage(outdatedText(outdated)
-                         + QStringLiteral("; nothing packed: write them with generate first, or pack --generate"));
+                         + QStringLiteral("; nothing packed: write them with generate first, or pack --generate, "
+                                          "or pack them as they are with --as-is"));
             return ExitFailed;
+        } else {
+            printMessage(QStringLiteral("warning: ") + outdatedText(outdated));
         }
-        printMessage(QStringLiteral("warning: ") + outdatedText(outdated));
     }
 
     PackOptions options;

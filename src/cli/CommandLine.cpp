@@ -89,7 +89,8 @@ QString usageText()
         "       trinketeer-cli check    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli preview  [--trucks FILE]... [--truck ID] PROJECT\n"
         "       trinketeer-cli pack     [--output FILE] [--install] [--mod-folder DIR] [--replace-manifest]\n"
-        "                               [--strict] [--list] [--generate [--trucks FILE]... [--remove-stale]]\n"
+        "                               [--strict] [--list] [--as-is]\n"
+        "                               [--generate [--trucks FILE]... [--remove-stale]]\n"
         "                               PROJECT\n"
         "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
         "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
@@ -113,7 +114,9 @@ QString helpText()
                          "                    and .dds; with translations of the name, also the 43\n"
                          "                    locale files locale/<lang>/local_module.<key>.sii (<key>:\n"
                          "                    made of the internal name and the type, joined by _x_).\n"
-                         "                    What the checks find is printed to standard error first\n"
+                         "                    What the checks find is printed to standard error first;\n"
+                         "                    a file that already holds the bytes it would get is left\n"
+                         "                    as it is ('unchanged PATH')\n"
                          "  check             check the project and the truck list as a run would, and\n"
                          "                    print each finding as a line 'warning: TEXT'; write nothing\n"
                          "  preview           print the definition file of one truck to standard output\n"
@@ -124,8 +127,10 @@ QString helpText()
                          "                    an earlier pack wrote that the mod details no longer give,\n"
                          "                    'skipped NAME: REASON' for each one left out, then 'packed\n"
                          "                    N files into PATH'. Refuses (exit 1) when a definition file\n"
-                         "                    differs from what generate would write now, or when a path\n"
-                         "                    the definitions name is in the base folder but left out;\n"
+                         "                    holds other values than generate would write now (unless\n"
+                         "                    --as-is; the version in its first line does not count),\n"
+                         "                    or when a path the definitions name is in the base\n"
+                         "                    folder but left out;\n"
                          "                    a path neither the package nor the game (--game-folder)\n"
                          "                    holds is a warning\n"
                          "  trucks            print the trucks of the installed game, one id a line in\n"
@@ -193,6 +198,9 @@ QString helpText()
                          "  --generate        pack: write the definition files as generate does (with\n"
                          "                    --trucks, --game, --game-folder, --mod-folder and\n"
                          "                    --remove-stale as generate takes them), then pack\n"
+                         "  --as-is           pack: pack the definition files as they are, also those\n"
+                         "                    whose values differ from what generate would write now\n"
+                         "                    (a file tuned by hand), with a warning naming each\n"
                          "  --replace-manifest\n"
                          "                    replace a manifest.sii that was not written by packing\n"
                          "                    (default: keep it and pack it as it is)\n"
@@ -333,6 +341,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.generate = flag();
         else if (option.name == QLatin1String("--list") && pack)
             request.list = flag();
+        else if (option.name == QLatin1String("--as-is") && pack)
+            request.asIs = flag();
         else
             throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
     }
@@ -350,6 +360,9 @@ CliRequest parseCommandLine(const QStringList& arguments)
         if (request.removeStale)
             throw UsageError(QStringLiteral("option '--remove-stale' of pack is for --generate"));
     }
+    if (pack && request.asIs && request.generate)
+        throw UsageError(QStringLiteral("option '--as-is' packs the definition files as they are; "
+                                        "it cannot go with --generate"));
     if (pack && request.list && (request.generate || request.install))
         throw UsageError(QStringLiteral("option '--list' writes nothing; it cannot go with %1")
                              .arg(request.generate ? QStringLiteral("--generate") : QStringLiteral("--install")));

@@ -28,6 +28,7 @@ struct CliRequest {
     bool replaceManifest = false;     // --replace-manifest (pack)
     bool generate = false;            // --generate (pack)
     bool list = false;                // --list (pack)
+    bool asIs = false;                // --as-is (pack)
     std::optional<Language> language; // --lang; none: the system's
     QString project;                  // none for trucks and archive
     QString archive;                  // archive ls/cat: the archive file or folder

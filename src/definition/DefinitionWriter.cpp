@@ -13,26 +13,55 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-enum class Step { Write, Keep, Stop };
+enum class Step { Write, Keep, Unchanged, Stop };
 
-Step decide(const QString& path, const WriterOptions& options, const WriterCallbacks& callbacks)
+// What one run carries from file to file.
+struct RunState {
+    std::optional<OverwriteAnswer> forAll; // Yes or No, once a "to all" answer gave it
+    int unchanged = 0;
+};
+
+// Whether the file at path holds exactly bytes. Most changed files already
+// differ in size, and are not read.
+bool holdsAlready(const QFileInfo& file, const QByteArray& bytes)
 {
-    // A dry run changes nothing, so there is nothing to ask about. Without a
-    // question to ask or a file to keep, whether one exists does not matter.
-    const bool asks = options.askBeforeOverwrite && !options.dryRun;
-    if (!asks && !options.keepExisting)
-        return Step::Write;
+    if (file.size() != bytes.size())
+        return false;
+    const std::optional<QByteArray> onDisk = readWholeFileIfReadable(file.filePath());
+    return onDisk && *onDisk == bytes;
+}
+
+Step decide(const QString& path, const QByteArray& bytes, const WriterOptions& options,
+            const WriterCallbacks& callbacks, RunState& run)
+{
+    const QFileInfo file(path);
     // A folder of the file's name is no existing file: the write refuses it.
-    if (!QFileInfo(path).isFile())
+    if (!file.isFile())
         return Step::Write;
+    // Nothing to ask about and nothing to write: the file keeps its date.
+    if (holdsAlready(file, bytes))
+        return Step::Unchanged;
     if (options.keepExisting)
         return Step::Keep;
-    const OverwriteAnswer answer
-        = callbacks.askOverwrite ? callbacks.askOverwrite(overwriteQuestion(path)) : OverwriteAnswer::Cancel;
+    // A dry run changes nothing, so there is nothing to ask about.
+    if (!options.askBeforeOverwrite || options.dryRun)
+        return Step::Write;
+    OverwriteAnswer answer = OverwriteAnswer::Cancel;
+    if (run.forAll)
+        answer = *run.forAll;
+    else if (callbacks.askOverwrite)
+        answer = callbacks.askOverwrite(overwriteQuestion(path));
     switch (answer) {
+    case OverwriteAnswer::YesToAll:
+        run.forAll = OverwriteAnswer::Yes;
+        return Step::Write;
+    case OverwriteAnswer::NoToAll:
+        run.forAll = OverwriteAnswer::No;
+        return Step::Keep;
     case OverwriteAnswer::Yes:
         return Step::Write;
     case OverwriteAnswer::No:
@@ -43,16 +72,20 @@ Step decide(const QString& path, const WriterOptions& options, const WriterCallb
     return Step::Stop;
 }
 
-// One file of the run: asked about, kept or written. False when the run
-// stops here.
-bool writeOne(const QString& path, const std::function<QByteArray()>& bytes, const WriterOptions& options,
-              const WriterCallbacks& callbacks)
+// One file of the run: asked about, kept, left as it is or written. False
+// when the run stops here.
+bool writeOne(const QString& path, const QByteArray& bytes, const WriterOptions& options,
+              const WriterCallbacks& callbacks, RunState& run)
 {
-    switch (decide(path, options, callbacks)) {
+    switch (decide(path, bytes, options, callbacks, run)) {
     case Step::Stop:
         return false;
     case Step::Keep:
         notify(callbacks.fileDone, path, FileAction::Kept);
+        return true;
+    case Step::Unchanged:
+        ++run.unchanged;
+        notify(callbacks.fileDone, path, FileAction::Unchanged);
         return true;
     case Step::Write:
         break;
@@ -61,7 +94,7 @@ bool writeOne(const QString& path, const std::function<QByteArray()>& bytes, con
         checkReplaceable(path);
         notify(callbacks.fileDone, path, FileAction::WouldWrite);
     } else {
-        replaceFile(path, bytes(), options.sync);
+        replaceFile(path, bytes, options.sync);
         notify(callbacks.fileDone, path, FileAction::Written);
     }
     return true;
@@ -115,6 +148,12 @@ QString leftOutMessage(const QStringList& trucks)
         .arg(trucks.join(QStringLiteral(", ")));
 }
 
+QString unchangedMessage(int files)
+{
+    return QCoreApplication::translate("DefinitionWriter", "内容が同じため書き換えなかったファイル: %n 個", nullptr,
+                                       files);
+}
+
 QString refusalText(const AccessoryDefinition& def)
 {
     if (def.rootFolder.isEmpty())
@@ -153,26 +192,28 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
     // the current folder.
     const PathRules rules = PathRules::forThisSystem();
     const QList<RunFile> extraFiles = prepareExtraFiles(def, rules, pictureFindingAccepted);
+    RunState run;
     for (const QString& truck : written) {
         checkDefinitionPath(def, truck, rules);
         const QString path = definitionFilePath(def, truck, rules);
         if (!options.dryRun)
             makeFolders(definitionFolder(def, truck, rules));
-        const auto text = [&] { return siiText(def, truck); };
-        if (!writeOne(path, text, options, callbacks))
+        if (!writeOne(path, siiText(def, truck), options, callbacks, run))
             return RunOutcome::Cancelled;
     }
     for (const RunFile& file : extraFiles) {
         if (!options.dryRun)
             makeFolders(QFileInfo(file.path).path());
-        const auto bytes = [&] { return file.bytes; };
-        if (!writeOne(file.path, bytes, options, callbacks))
+        if (!writeOne(file.path, file.bytes, options, callbacks, run))
             return RunOutcome::Cancelled;
     }
 
     notify(callbacks.beep);
-    notify(callbacks.complete,
-           leftOut.isEmpty() ? completionMessage()
-                             : completionMessage() + QStringLiteral("\n\n") + leftOutMessage(leftOut));
+    QString completion = completionMessage();
+    if (!leftOut.isEmpty())
+        completion += QStringLiteral("\n\n") + leftOutMessage(leftOut);
+    if (run.unchanged > 0)
+        completion += QStringLiteral("\n\n") + unchangedMessage(run.unchanged);
+    notify(callbacks.complete, completion);
     return RunOutcome::Completed;
 }

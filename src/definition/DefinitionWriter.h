@@ -16,7 +16,9 @@
 
 #include <functional>
 
-enum class OverwriteAnswer { Yes, No, Cancel };
+// The answers to the overwrite question. The two "to all" answers stand for
+// every later question of the same run (definitions, icon and locale files).
+enum class OverwriteAnswer { Yes, No, Cancel, YesToAll, NoToAll };
 
 // How a run ended when it did not throw. An error (a refused path, a folder
 // or file that cannot be made) is thrown and ends the run where it arose:
@@ -24,9 +26,11 @@ enum class OverwriteAnswer { Yes, No, Cancel };
 // checks found something and the answer was not to write.
 enum class RunOutcome { Completed, Refused, Declined, Cancelled };
 
-// Removed: a file an earlier run or pack wrote that the project no longer
-// makes; WouldRemove: the same in a dry run.
-enum class FileAction { Written, Kept, WouldWrite, Removed, WouldRemove };
+// Unchanged: the file already holds exactly the bytes the run makes, so it
+// is left as it is and never asked about. Removed: a file an earlier run or
+// pack wrote that the project no longer makes; WouldRemove: the same in a
+// dry run.
+enum class FileAction { Written, Kept, Unchanged, WouldWrite, Removed, WouldRemove };
 
 // The answers to the findings before a run: write every truck, write only
 // the trucks that have the accessory type (offered when the game's trucks
@@ -37,7 +41,7 @@ enum class FindingsAnswer { WriteAll, OnlyWithType, WriteNothing };
 // that nothing is replaced without an answer.
 struct WriterCallbacks {
     std::function<void(const QString& message)> refuse;                   // error box, OK
-    std::function<OverwriteAnswer(const QString& question)> askOverwrite; // warning box Yes/No/Cancel
+    std::function<OverwriteAnswer(const QString& question)> askOverwrite; // warning box Yes/No/Cancel and to all
     std::function<void()> beep;
     std::function<void(const QString& message)> complete; // box without icon, OK
     std::function<void(const QString& path, FileAction)> fileDone;
@@ -75,6 +79,8 @@ QString overwriteQuestion(const QString& path);
 QString completionMessage();
 // What the completion adds when trucks were left out: their number and ids.
 QString leftOutMessage(const QStringList& trucks);
+// What the completion adds when files already held what the run makes.
+QString unchangedMessage(int files);
 
 // The refusal a run gives for these values before it touches anything
 // (noBaseFolderMessage() or noAccNameMessage()); empty when there is none.

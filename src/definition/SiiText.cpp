@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -16,6 +17,7 @@ QString quoted(const QString& value)
 
 // The first line says which program wrote the file; the version follows it.
 const QString HeaderLine = QStringLiteral("SiiNunit\t\t# Made by Trinketeer");
+const QString VersionMark = QStringLiteral(" Ver ");
 const QString UnitLine = QStringLiteral("accessory_addon_int_data : ");
 
 } // namespace
@@ -36,7 +38,7 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
         text += QStringLiteral("\r\n");
     };
 
-    line(0, HeaderLine + QStringLiteral(" Ver " TRINKETEER_VERSION));
+    line(0, HeaderLine + VersionMark + QStringLiteral(TRINKETEER_VERSION));
     line(0, QStringLiteral("{"));
     line(1, UnitLine + unitName(def, truck));
     line(1, QStringLiteral("{"));
@@ -73,4 +75,24 @@ bool isDefinitionWrittenFor(const QByteArray& bytes, const AccessoryDefinition& 
         return QString::fromUtf8(text);
     };
     return line(0).startsWith(HeaderLine) && line(2) == u'\t' + UnitLine + unitName(def, truck);
+}
+
+bool sameDefinitionText(const QByteArray& file, const QByteArray& text)
+{
+    if (file == text)
+        return true;
+    // Everything after our first line, when the bytes start with it; the
+    // version is a comment to the game, the rest of the line with it.
+    const QByteArray header = (HeaderLine + VersionMark).toUtf8();
+    auto afterHeader = [&header](const QByteArray& bytes) -> std::optional<QByteArrayView> {
+        if (!bytes.startsWith(header))
+            return std::nullopt;
+        const qsizetype end = bytes.indexOf('\n', header.size());
+        if (end < 0)
+            return std::nullopt;
+        return QByteArrayView(bytes).sliced(end + 1);
+    };
+    const std::optional<QByteArrayView> fileRest = afterHeader(file);
+    const std::optional<QByteArrayView> textRest = afterHeader(text);
+    return fileRest && textRest && *fileRest == *textRest;
 }

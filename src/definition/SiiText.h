@@ -17,3 +17,8 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck);
 // with any values, for the internal name and type of def on this truck: its
 // first line says so and its unit is named for them.
 bool isDefinitionWrittenFor(const QByteArray& bytes, const AccessoryDefinition& def, const QString& truck);
+
+// Whether a file's bytes hold the same definition as text (siiText's): equal
+// bytes, or equal but for the version in our first line, so that a file an
+// earlier release wrote with the same values is no older than the project.
+bool sameDefinitionText(const QByteArray& file, const QByteArray& text);

@@ -19,7 +19,8 @@ QStringList outdatedDefinitions(const AccessoryDefinition& def, const PackageCon
 {
     QStringList outdated;
     for (const PackedDefinition& definition : packedDefinitions(def, contents)) {
-        if (readWholeFileIfReadable(definition.file.path) != siiText(def, definition.truck))
+        const std::optional<QByteArray> bytes = readWholeFileIfReadable(definition.file.path);
+        if (!bytes || !sameDefinitionText(*bytes, siiText(def, definition.truck)))
             outdated.append(definition.file.path);
     }
     return outdated;

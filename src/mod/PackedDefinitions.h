@@ -20,7 +20,8 @@ struct PackedDefinition {
 // package leaves them out.
 QList<PackedDefinition> packedDefinitions(const AccessoryDefinition& def, const PackageContents& contents);
 
-// The files (paths on the disk) whose bytes differ from what a run with def
-// would write for their truck now, in the package's order. A file that
-// cannot be read counts as differing.
+// The files (paths on the disk) whose values differ from what a run with def
+// would write for their truck now, in the package's order: the version in
+// our first line is no value, so an upgrade alone outdates nothing. A file
+// that cannot be read counts as differing.
 QStringList outdatedDefinitions(const AccessoryDefinition& def, const PackageContents& contents);

@@ -37,7 +37,8 @@ bool Session::beginRecording(RunRecording& recording, const WriterOptions& optio
 {
     recording.callbacks = callbacks;
     recording.callbacks.fileDone = [&recording, fileDone = callbacks.fileDone](const QString& path, FileAction action) {
-        if (action == FileAction::Written)
+        // A file left as it was holds what the run makes: as much its own.
+        if (action == FileAction::Written || action == FileAction::Unchanged)
             recording.written.append(path);
         notify(fileDone, path, action);
     };

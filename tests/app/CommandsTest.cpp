@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -139,7 +140,64 @@ TEST_F(ExecuteTest, AsksBeforeOverwritingAndStopsAtCancel)
     ASSERT_EQ(shown.size(), 2) << "two questions, no completion";
     EXPECT_EQ(shown[1].text, target("scania.r") + QStringLiteral("は存在します。\n上書きしますか？"));
     EXPECT_EQ(shown[1].icon, Icon::Warning);
-    EXPECT_EQ(shown[1].buttons, MessageBox::Buttons::YesNoCancel);
+    EXPECT_EQ(shown[1].buttons, MessageBox::Buttons::YesNoToAllCancel);
+}
+
+// One question per changed file at most, and none for a file whose bytes
+// stay the same; a "to all" answer stands for every later file of the run,
+// the icon's and the locale files as much as the definitions.
+TEST_F(ExecuteTest, TheOverwriteQuestionAnswersForAllAndSkipsFilesThatStayTheSame)
+{
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(picture.save(mod.file(QStringLiteral("duck.png"))));
+    AccessoryDefinition def = form->session().definition();
+    def.menuIcon = QStringLiteral("duck_picture");
+    def.iconPicture = QDir::toNativeSeparators(mod.file(QStringLiteral("duck.png")));
+    def.localizedNames.insert(QStringLiteral("de_de"), QStringLiteral("Ente"));
+    form->setDefinition(def);
+    child<QPushButton>("writeButton")->click();
+    ASSERT_EQ(MessageBox::takeShown().size(), 1) << "the first run's completion";
+    const QString icons = iconMaterialFolder(mod.path()) + QStringLiteral("/duck_picture");
+    // As the writer names them: on Windows with backslashes.
+    const QStringList edited{
+        target("scania.r"), target("volvo.fh16"), QDir::toNativeSeparators(icons + QStringLiteral(".mat")),
+        QDir::toNativeSeparators(mod.file(QStringLiteral("locale/de_de/local_module.duck_x_toyhang.sii")))};
+    const int runFiles = 3 + 3 + 43;
+    child<QCheckBox>("confirmOverwriteCheck")->setChecked(true);
+
+    struct Case {
+        const char* label;
+        QList<Answer> answers;
+        bool replaced; // the files edited since the first run get the run's bytes again
+    };
+    const Case cases[] = {
+        {"No, then No to all: the icon and the locale file are kept too", {Answer::No, Answer::NoToAll}, false},
+        {"Yes to all at the first question", {Answer::YesToAll}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const QString& file : edited)
+            writeBytes(file, "edited");
+        for (const Answer answer : c.answers)
+            MessageBox::setNextAnswer(answer);
+        child<QPushButton>("writeButton")->click();
+
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+        ASSERT_EQ(shown.size(), c.answers.size() + 1);
+        for (qsizetype i = 0; i < c.answers.size(); ++i) {
+            EXPECT_EQ(shown[i].text, edited[i] + QStringLiteral("は存在します。\n上書きしますか？"));
+            EXPECT_EQ(shown[i].buttons, MessageBox::Buttons::YesNoToAllCancel);
+            // Yes, No and Cancel are Qt's own (both languages: WindowLanguageTest).
+            ASSERT_EQ(shown[i].buttonTexts.size(), 5);
+            EXPECT_EQ(shown[i].buttonTexts[1], QStringLiteral("すべてはい(&A)"));
+            EXPECT_EQ(shown[i].buttonTexts[3], QStringLiteral("すべていいえ(&O)"));
+        }
+        EXPECT_EQ(shown.last().text, completion + QStringLiteral("\n\n") + unchangedMessage(runFiles - 4));
+        EXPECT_EQ(unchangedMessage(runFiles - 4), QStringLiteral("内容が同じため書き換えなかったファイル: 45 個"));
+        for (const QString& file : edited)
+            EXPECT_EQ(readBytes(file) == "edited", !c.replaced) << file.toStdString();
+    }
 }
 
 TEST_F(ExecuteTest, AnErrorStopsTheRunInTheErrorReportAndTheWindowStaysUsable)

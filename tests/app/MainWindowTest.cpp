@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "definition/AccessoryDefinition.h"
+#include "support/FullDefinition.h"
 
 #include <QAction>
 #include <QApplication>
@@ -265,20 +266,9 @@ TEST_F(MainWindowTest, NewProjectResetsEveryFieldButKeepsTheOverwriteOption)
         open();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        AccessoryDefinition d;
-        d.rootFolder = QStringLiteral("/mods/duck");
-        d.accType = QStringLiteral("flag_l");
-        d.accName = QStringLiteral("duck");
-        d.menuName = QStringLiteral("アヒル");
-        d.menuPrice = 1230;
-        d.menuUnlock = 7;
-        d.menuIcon = QStringLiteral("duck");
-        d.menuAftermarket = false;
-        d.menuModel = QStringLiteral("/model/duck.pmd");
+        AccessoryDefinition d = fullDefinition(QStringLiteral("/mods/duck"));
+        d.accType = QStringLiteral("flag_l"); // not the list's first
         d.ukEnabled = ukWasOn;
-        d.menuUkModel = QStringLiteral("/model/duck_uk.pmd");
-        d.extendSetting = {QStringLiteral("a"), QStringLiteral("b")};
-        d.includeFile = QStringLiteral("/def/inc.sui");
         form->setDefinition(d);
         const QString projectPath = mod.file(QStringLiteral("duck.trnprj"));
         form->session().saveTo(projectPath); // saved: New asks nothing

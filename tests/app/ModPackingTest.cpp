@@ -234,8 +234,39 @@ TEST_F(ModPackingTest, OldDefinitionFilesAreWrittenFirstWhenTheAnswerIsYes)
         if (answer == Answer::Yes) {
             EXPECT_EQ(shown[1].text, completionMessage());
         }
+        // No: packed as they are, and the completion names them.
+        if (answer != Answer::Cancel) {
+            const MessageBox::Shown& done = shown.last();
+            const bool asIs = answer == Answer::No;
+            EXPECT_EQ(done.icon, asIs ? MessageBox::Icon::Warning : MessageBox::Icon::None);
+            EXPECT_EQ(done.text.contains(QStringLiteral("プロジェクトの今の値と違う定義ファイル 1 個を、"
+                                                        "そのままパッケージに入れました。")),
+                      asIs)
+                << done.text.toStdString();
+            EXPECT_EQ(done.detail.split(u'\n').contains(QDir::toNativeSeparators(definition)), asIs)
+                << done.detail.toStdString();
+        }
     }
     EXPECT_EQ(readBytes(definition), siiText(changed, QStringLiteral("daf.xf")));
+}
+
+// The files the previous release wrote differ in the version of their first
+// line alone: nothing to ask about, nothing to name.
+TEST_F(ModPackingTest, AFileThePreviousReleaseWroteAsksNothing)
+{
+    const QString definition = base + u'/' + DuckDefinitionFile;
+    const QByteArray earlier = readBytes(definition).replace("Ver " TRINKETEER_VERSION, "Ver 0.9.0");
+    ASSERT_NE(earlier, readBytes(definition));
+    writeBytes(definition, earlier);
+    FileDialog::setNextResult({package()});
+    trigger("packModAction");
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("パッケージを作成しました。"))) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[0].icon, MessageBox::Icon::None);
+    EXPECT_EQ(readBytes(definition), earlier);
+    EXPECT_TRUE(QFileInfo(package()).isFile());
 }
 
 TEST_F(ModPackingTest, ACancelInTheProgressLeavesNoPackage)
@@ -346,7 +377,8 @@ TEST_F(ModPackingTest, ARunOffersToRemoveWhatAnEarlierNameWroteAndOpensTheFolder
     child<QPushButton>("writeButton")->click();
     QList<MessageBox::Shown> shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].text, completionMessage());
+    // The definition file as the last run wrote it stays as it is.
+    EXPECT_EQ(shown[0].text, completionMessage() + QStringLiteral("\n\n") + unchangedMessage(1));
     ASSERT_EQ(actionTexts(shown[0]), QStringList{QStringLiteral("フォルダを開く")});
     shown[0].actions[0].run();
     EXPECT_EQ(FolderOpener::takeOpened(), QStringList{base});

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "definition/AccessoryDefinition.h"
 #include "storage/KeyValueFile.h"
+#include "support/FullDefinition.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,23 +19,16 @@ namespace {
 
 using MessageBox::Icon;
 
+// Every field set, some beyond the usual: a type of the user's own, a name
+// longer than the field lets one type, more than a hundred extra lines.
 AccessoryDefinition everyFieldSet(const QString& root)
 {
-    AccessoryDefinition d;
-    d.rootFolder = root;
+    AccessoryDefinition d = fullDefinition(root);
     d.accType = QStringLiteral("my_type");
     d.accName = QStringLiteral("duck_twelve1");
-    d.menuName = QStringLiteral("アヒル 100% \"特製\"");
-    d.menuPrice = 12340;
-    d.menuUnlock = 33;
-    d.menuIcon = QStringLiteral("duck_icon");
-    d.menuAftermarket = false;
-    d.menuModel = QStringLiteral("/model/duck/duck.pmd");
-    d.ukEnabled = true;
-    d.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    d.extendSetting.clear();
     for (int i = 0; i < 101; ++i)
         d.extendSetting.append(QStringLiteral("\t\tline_%1: \"x\"  ").arg(i));
-    d.includeFile = QStringLiteral("/def/duck.sui");
     return d;
 }
 

@@ -48,7 +48,8 @@ const LanguageCase Japanese{Language::Japanese,
                             "defを作るアクセサリーの種類",
                             "ベースパスの設定がありません！\n書き出す場所が不明です！！",
                             "は存在します。\n上書きしますか？",
-                            {QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)"), QStringLiteral("キャンセル")},
+                            {QStringLiteral("はい(&Y)"), QStringLiteral("すべてはい(&A)"), QStringLiteral("いいえ(&N)"),
+                             QStringLiteral("すべていいえ(&O)"), QStringLiteral("キャンセル")},
                             "書き出す前の確認で見つかった問題: 1 件\nこのまま書き出しますか？",
                             "About"};
 const LanguageCase English{Language::English,
@@ -58,7 +59,8 @@ const LanguageCase English{Language::English,
                            "Accessory type",
                            "No base folder is set.\nThere is nowhere to write the files.",
                            " already exists.\nDo you want to replace it?",
-                           {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")},
+                           {QStringLiteral("&Yes"), QStringLiteral("Yes to &All"), QStringLiteral("&No"),
+                            QStringLiteral("N&o to All"), QStringLiteral("Cancel")},
                            "Problems the checks before writing found: 1\nWrite the files all the same?",
                            "About Trinketeer"};
 
@@ -115,7 +117,7 @@ TEST_P(WindowLanguage, ShowsItsTextsAndQtsOwnButtonsInTheLanguage)
     shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, QDir::toNativeSeparators(file) + QString::fromUtf8(c.overwrite));
-    EXPECT_EQ(shown[0].buttonTexts, c.questionButtons) << "Qt's own texts, from the real box";
+    EXPECT_EQ(shown[0].buttonTexts, c.questionButtons) << "the texts of the real box";
 
     child<QLineEdit>("nameEdit")->setText(QStringLiteral("\"duck\""));
     MessageBox::setNextAnswer(MessageBox::Answer::No);
@@ -123,7 +125,7 @@ TEST_P(WindowLanguage, ShowsItsTextsAndQtsOwnButtonsInTheLanguage)
     shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, QString::fromUtf8(c.findingsQuestion));
-    EXPECT_EQ(shown[0].buttonTexts, c.questionButtons.first(2));
+    EXPECT_EQ(shown[0].buttonTexts, (QStringList{c.questionButtons[0], c.questionButtons[2]}));
     // The findings come from the core, in the same language.
     EXPECT_TRUE(shown[0].detail.startsWith(QStringLiteral("・name (MenuName) ")));
     EXPECT_EQ(shown[0].detail.contains(QStringLiteral("double quote")), c.language == Language::English);

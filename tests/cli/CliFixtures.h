@@ -8,6 +8,7 @@
 #include "definition/AccessoryDefinition.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
+#include "support/FullDefinition.h"
 #include "support/TestFiles.h"
 
 #include <QByteArray>
@@ -21,21 +22,16 @@ inline const QStringList ThreeTruckIds{QStringLiteral("daf.xf"), QStringLiteral(
                                        QStringLiteral("volvo.fh16")};
 inline const QByteArray OldBytes = "old definition\r\n";
 
-// What the revision-2 fixture holds.
+// What the revision-2 fixture holds: every value set, some to what the
+// checks find (a double quote in the name, an include file without its
+// leading '/').
 inline AccessoryDefinition revision2Values(const QString& base)
 {
-    AccessoryDefinition def;
-    def.rootFolder = base;
+    AccessoryDefinition def = fullDefinition(base);
     def.accType = QStringLiteral("flag_l");
-    def.accName = QStringLiteral("duck");
     def.menuName = QStringLiteral("アヒル 100% \"big\"");
     def.menuPrice = 1250;
     def.menuUnlock = 7;
-    def.menuIcon = QStringLiteral("duck_icon");
-    def.menuAftermarket = false;
-    def.menuModel = QStringLiteral("/model/duck/duck.pmd");
-    def.ukEnabled = true;
-    def.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");
     def.extendSetting = {QStringLiteral("data_ux: 1"), QString()};
     def.includeFile = QStringLiteral("duck_extra.sui");
     return def;

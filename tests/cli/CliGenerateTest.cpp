@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -69,21 +70,32 @@ INSTANTIATE_TEST_SUITE_P(Table, GenerateProjects,
                                                        true}),
                          ByLabel());
 
-TEST(GenerateProjects, AProjectWithAPictureAndNamesWritesTheIconAndEveryLocaleFile)
+namespace {
+
+// Gives the workspace's project a picture (relative to the project's folder,
+// as a moved project keeps it) and a translation; returns its values.
+AccessoryDefinition addPictureAndNames(const Workspace& ws)
 {
-    Workspace ws;
     QImage picture(8, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    ASSERT_TRUE(QDir().mkpath(ws.temp.file(QStringLiteral("pictures"))));
-    ASSERT_TRUE(picture.save(ws.temp.file(QStringLiteral("pictures/duck.png"))));
-    // The picture relative to the project's folder, as a moved project keeps it.
+    EXPECT_TRUE(QDir().mkpath(ws.temp.file(QStringLiteral("pictures"))));
+    EXPECT_TRUE(picture.save(ws.temp.file(QStringLiteral("pictures/duck.png"))));
     QFile project(ws.project);
-    ASSERT_TRUE(project.open(QIODevice::Append));
+    EXPECT_TRUE(project.open(QIODevice::Append));
     project.write("[Icon]\r\nPicture=pictures/duck.png\r\n[Names]\r\nde_de=Ente\r\n");
     project.close();
     AccessoryDefinition def = ws.values();
     def.iconPicture = QDir::toNativeSeparators(ws.temp.file(QStringLiteral("pictures/duck.png")));
     def.localizedNames.insert(QStringLiteral("de_de"), QStringLiteral("Ente"));
+    return def;
+}
+
+} // namespace
+
+TEST(GenerateProjects, AProjectWithAPictureAndNamesWritesTheIconAndEveryLocaleFile)
+{
+    Workspace ws;
+    const AccessoryDefinition def = addPictureAndNames(ws);
 
     const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -102,6 +114,45 @@ TEST(GenerateProjects, AProjectWithAPictureAndNamesWritesTheIconAndEveryLocaleFi
     QDir(ws.base).removeRecursively();
     ASSERT_EQ(writeDefinitions(def, ThreeTruckIds, {}, {}), RunOutcome::Completed);
     EXPECT_EQ(fromCli, snapshot(ws.base));
+}
+
+// A second run leaves every file that would get the same bytes as it is
+// (definitions, icon and locale files alike) and counts it apart.
+TEST(Generate, FilesThatWouldStayTheSameAreLeftAsTheyAreAndCounted)
+{
+    Workspace ws;
+    const AccessoryDefinition def = addPictureAndNames(ws);
+    const QStringList run{QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project};
+    ASSERT_EQ(runCli(run).exitCode, 0);
+    QStringList files;
+    for (const QString& truck : ThreeTruckIds)
+        files.append(definitionFilePath(def, truck));
+    files += extraRunFilePaths(def);
+    // Two files edited since: a definition and a locale file.
+    const QString definition = files[1];
+    const QString locale = files.filter(QRegularExpression(QStringLiteral("[/\\\\]de_de[/\\\\]"))).value(0);
+    ASSERT_FALSE(locale.isEmpty());
+    for (const QString& edited : {definition, locale})
+        writeBytes(edited, OldBytes);
+
+    for (const bool dryRun : {true, false}) {
+        SCOPED_TRACE(dryRun ? "dry run" : "run");
+        const CliResult result
+            = runCli(dryRun ? QStringList{run.first(), QStringLiteral("--dry-run")} + run.mid(1) : run);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        QByteArray expected;
+        for (const QString& path : files) {
+            const bool edited = path == definition || path == locale;
+            const QString verb = !edited ? QStringLiteral("unchanged ")
+                : dryRun                 ? QStringLiteral("would write ")
+                                         : QStringLiteral("wrote ");
+            expected += (verb + path).toUtf8() + '\n';
+        }
+        expected += dryRun ? "0 written, 0 kept, 47 unchanged\n" : "2 written, 0 kept, 47 unchanged\n";
+        EXPECT_EQ(result.out, expected);
+    }
+    EXPECT_EQ(readBytes(definition), siiText(def, ThreeTruckIds[1]));
+    EXPECT_NE(readBytes(locale), OldBytes);
 }
 
 // A newer revision and a value outside its range are said on standard error,

@@ -108,6 +108,9 @@ TEST(CliLanguage, TheLinesScriptsReadAreTheSameInEnglish)
 
     EXPECT_EQ(generate({QStringLiteral("--dry-run")}).out, each("would write ") + "0 written, 0 kept\n");
     EXPECT_EQ(generate({}).out, each("wrote ") + "3 written, 0 kept\n");
+    EXPECT_EQ(generate({}).out, each("unchanged ") + "0 written, 0 kept, 3 unchanged\n");
+    for (const QString& truck : ThreeTruckIds)
+        writeBytes(ws.fileOf(truck), OldBytes);
     EXPECT_EQ(generate({QStringLiteral("--keep-existing")}).out, each("kept ") + "0 written, 3 kept\n");
 }
 

@@ -5,6 +5,7 @@
 #include "ProgramCopy.h"
 
 #include "definition/SiiText.h"
+#include "gamedata/Archive.h"
 #include "mod/ModChecks.h"
 #include "mod/ModManifest.h"
 #include "mod/ModRootFiles.h"
@@ -133,6 +134,11 @@ TEST(CliPack, RefusesAndWritesNothing)
          "option '--trucks' of pack is for --generate"},
         {"--remove-stale is for --generate", {QStringLiteral("--remove-stale")}, false, 2, "is for --generate"},
         {"--list writes nothing", {QStringLiteral("--list"), QStringLiteral("--install")}, false, 2, "--install"},
+        {"--as-is packs what is there, --generate writes first",
+         {QStringLiteral("--as-is"), QStringLiteral("--generate")},
+         false,
+         2,
+         "option '--as-is' packs the definition files as they are; it cannot go with --generate"},
         {"--keep-existing is not for pack",
          {QStringLiteral("--keep-existing")},
          false,
@@ -315,6 +321,51 @@ TEST(CliPack, OldDefinitionFilesAreRefusedOrWrittenFirst)
     EXPECT_TRUE(generated.out.contains("2 written, 0 kept\n"));
     EXPECT_TRUE(generated.out.endsWith(outputLines({QStringLiteral("packed 4 files into ") + native(ws.package)})));
     EXPECT_EQ(readBytes(ws.path(Definition)), siiText(ws.values(), QStringLiteral("daf.xf")));
+}
+
+// An upgrade alone outdates nothing: the file the previous release wrote
+// goes in as it is, without a word.
+TEST(CliPack, AFileThePreviousReleaseWroteIsNotOld)
+{
+    PackWorkspace ws;
+    const QByteArray now = readBytes(ws.path(Definition));
+    const QByteArray earlier = QByteArray(now).replace("Ver " TRINKETEER_VERSION, "Ver 0.9.0");
+    ASSERT_NE(earlier, now);
+    ws.add(Definition, earlier);
+
+    const CliResult result = runCli(packArguments(ws));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err, QByteArray());
+    EXPECT_EQ(openArchive(ws.package)->read(Definition), earlier);
+}
+
+// --as-is is for the modder who tuned a file by hand: it goes in as it is,
+// and each such file is named.
+TEST(CliPack, AsIsPacksHandTunedFilesNamingEach)
+{
+    PackWorkspace ws;
+    const QString scania = QString(Definition).replace(QStringLiteral("daf.xf"), QStringLiteral("scania.r"));
+    const QByteArray tuned
+        = readBytes(ws.path(Definition)).replace("name: \"Duck charm\"", "name: \"Duck charm, tuned\"");
+    ws.add(Definition, tuned);
+    ws.add(scania, siiText(ws.values(), QStringLiteral("scania.r")).replace("\r\n}", "\r\n\tdata: 1\r\n}"));
+
+    const CliResult refused = runCli(packArguments(ws));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("or pack them as they are with --as-is")) << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ws.package));
+
+    const CliResult packed = runCli(packArguments(ws, {QStringLiteral("--as-is")}));
+    EXPECT_EQ(packed.exitCode, 0) << packed.err.toStdString();
+    QByteArray warnings;
+    for (const QString& file : {Definition, scania})
+        warnings += messageLine(QStringLiteral("warning: %1 differs from what the project's values write now; "
+                                               "it goes in as it is (--as-is)")
+                                    .arg(native(ws.path(file))));
+    EXPECT_EQ(packed.err, warnings);
+    EXPECT_TRUE(packed.out.endsWith(outputLines({QStringLiteral("packed 4 files into ") + native(ws.package)})))
+        << packed.out.toStdString();
+    EXPECT_EQ(openArchive(ws.package)->read(Definition), tuned);
 }
 
 TEST(CliPack, AFailedInstallNamesThePackageThatWasWritten)

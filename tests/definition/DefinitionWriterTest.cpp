@@ -9,8 +9,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -129,10 +133,12 @@ TEST(DefinitionWriter, FindingsAreAskedAboutOnceBeforeAnythingIsMade)
         const bool completed = c.outcome == RunOutcome::Completed;
         EXPECT_EQ(recorder.beeps, completed ? 1 : 0);
         QStringList completions;
+        // The list's second daf.xf finds the file the first one wrote.
         if (completed)
-            completions.append(c.leftOut.isEmpty()
-                                   ? completionMessage()
-                                   : completionMessage() + QStringLiteral("\n\n") + leftOutMessage(c.leftOut));
+            completions.append((c.leftOut.isEmpty()
+                                    ? completionMessage()
+                                    : completionMessage() + QStringLiteral("\n\n") + leftOutMessage(c.leftOut))
+                               + QStringLiteral("\n\n") + unchangedMessage(1));
         EXPECT_EQ(recorder.completions, completions);
     }
     EXPECT_EQ(leftOutMessage(withoutType),
@@ -162,9 +168,11 @@ TEST(DefinitionWriter, NothingToAskWhenTheChecksFindNothingOrTheRunIsRefused)
 
 // --- existing files -----------------------------------------------------------
 
-// Three trucks; `existing` marks with 'e' which of their files are there
-// before the run. `after` tells per truck: 'N' the new definition, 'O' the old
-// bytes, '-' no file.
+// Three trucks; `existing` marks which of their files are there before the
+// run: 'e' with old bytes, 's' with the very bytes the run makes (dated long
+// ago), '-' none. `after` tells per truck: 'N' the new definition, 'O' the
+// old bytes, '-' no file; `actions` what the run reported per truck: 'W'
+// written, 'K' kept, 'U' unchanged, 'w' would write, '.' not reached.
 struct OverwriteCase {
     const char* label;
     WriterOptions options;
@@ -173,6 +181,7 @@ struct OverwriteCase {
     const char* after;
     int questions;
     RunOutcome outcome;
+    const char* actions;
 };
 
 void PrintTo(const OverwriteCase& c, std::ostream* os)
@@ -187,14 +196,26 @@ TEST_P(ExistingFiles, AreAskedAboutKeptOrReplaced)
     const OverwriteCase& c = GetParam();
     TempFolder temp;
     const AccessoryDefinition def = duckDefinition(temp.file(QStringLiteral("base")));
-    for (int i = 0; i < 3; ++i)
+    // Whole seconds, which every file system keeps exactly.
+    const auto longAgo = std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::now()
+                                                                  - std::chrono::hours(24 * 365));
+    int unchanged = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = definitionFilePath(def, ThreeTrucks[i]);
         if (c.existing[i] == 'e')
-            writeBytes(definitionFilePath(def, ThreeTrucks[i]), OldBytes);
+            writeBytes(path, OldBytes);
+        if (c.existing[i] == 's') {
+            writeBytes(path, siiText(def, ThreeTrucks[i]));
+            std::filesystem::last_write_time(path.toStdU16String(), longAgo);
+            ++unchanged;
+        }
+    }
     WriterRecorder recorder;
     recorder.answers = c.answers;
 
     EXPECT_EQ(writeDefinitions(def, ThreeTrucks, c.options, recorder.callbacks()), c.outcome);
 
+    QList<QPair<QString, FileAction>> reported;
     for (int i = 0; i < 3; ++i) {
         const QString path = definitionFilePath(def, ThreeTrucks[i]);
         SCOPED_TRACE(path.toStdString());
@@ -208,7 +229,17 @@ TEST_P(ExistingFiles, AreAskedAboutKeptOrReplaced)
         default:
             EXPECT_FALSE(QFileInfo::exists(path));
         }
+        if (c.existing[i] == 's') {
+            EXPECT_EQ(std::filesystem::last_write_time(path.toStdU16String()), longAgo) << "left untouched";
+        }
+        const QMap<char, FileAction> actions{{'W', FileAction::Written},
+                                             {'K', FileAction::Kept},
+                                             {'U', FileAction::Unchanged},
+                                             {'w', FileAction::WouldWrite}};
+        if (actions.contains(c.actions[i]))
+            reported.append({path, actions[c.actions[i]]});
     }
+    EXPECT_EQ(recorder.files, reported);
     ASSERT_EQ(recorder.questions.size(), c.questions);
     if (c.questions > 0) {
         const QString firstExisting = ThreeTrucks[QByteArrayView(c.existing).indexOf('e')];
@@ -217,56 +248,109 @@ TEST_P(ExistingFiles, AreAskedAboutKeptOrReplaced)
     }
     const bool completed = c.outcome == RunOutcome::Completed;
     EXPECT_EQ(recorder.beeps, completed ? 1 : 0);
-    EXPECT_EQ(recorder.completions.size(), completed ? 1 : 0);
+    QStringList completions;
+    if (completed)
+        completions.append(unchanged > 0 ? completionMessage() + QStringLiteral("\n\n") + unchangedMessage(unchanged)
+                                         : completionMessage());
+    EXPECT_EQ(recorder.completions, completions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExistingFiles,
     ::testing::Values(
-        OverwriteCase{"asked, Yes to all",
+        OverwriteCase{"asked, Yes each time",
                       {.askBeforeOverwrite = true},
                       "eee",
                       {OverwriteAnswer::Yes, OverwriteAnswer::Yes, OverwriteAnswer::Yes},
                       "NNN",
                       3,
-                      RunOutcome::Completed},
+                      RunOutcome::Completed,
+                      "WWW"},
         OverwriteCase{"asked, No keeps that one",
                       {.askBeforeOverwrite = true},
                       "eee",
                       {OverwriteAnswer::Yes, OverwriteAnswer::No, OverwriteAnswer::Yes},
                       "NON",
                       3,
-                      RunOutcome::Completed},
+                      RunOutcome::Completed,
+                      "WKW"},
+        OverwriteCase{"asked, Yes to all answers the rest",
+                      {.askBeforeOverwrite = true},
+                      "eee",
+                      {OverwriteAnswer::YesToAll},
+                      "NNN",
+                      1,
+                      RunOutcome::Completed,
+                      "WWW"},
+        OverwriteCase{"asked, No to all after a Yes keeps the rest",
+                      {.askBeforeOverwrite = true},
+                      "eee",
+                      {OverwriteAnswer::Yes, OverwriteAnswer::NoToAll},
+                      "NOO",
+                      2,
+                      RunOutcome::Completed,
+                      "WKK"},
         OverwriteCase{"asked, Cancel at the second ends the run",
                       {.askBeforeOverwrite = true},
                       "eee",
                       {OverwriteAnswer::Yes, OverwriteAnswer::Cancel},
                       "NOO",
                       2,
-                      RunOutcome::Cancelled},
+                      RunOutcome::Cancelled,
+                      "W.."},
         OverwriteCase{"asked, box closed counts as Cancel",
                       {.askBeforeOverwrite = true},
                       "eee",
                       {},
                       "OOO",
                       1,
-                      RunOutcome::Cancelled},
+                      RunOutcome::Cancelled,
+                      "..."},
         OverwriteCase{"asked only about files that exist",
                       {.askBeforeOverwrite = true},
                       "-e-",
                       {OverwriteAnswer::No},
                       "NON",
                       1,
-                      RunOutcome::Completed},
-        OverwriteCase{"not asked, all replaced", {}, "eee", {}, "NNN", 0, RunOutcome::Completed},
-        OverwriteCase{"keep existing, not asked", {.keepExisting = true}, "e-e", {}, "ONO", 0, RunOutcome::Completed},
+                      RunOutcome::Completed,
+                      "WKW"},
+        OverwriteCase{"never asked about a file whose bytes stay the same",
+                      {.askBeforeOverwrite = true},
+                      "ses",
+                      {OverwriteAnswer::No},
+                      "NON",
+                      1,
+                      RunOutcome::Completed,
+                      "UKU"},
+        OverwriteCase{"not asked, all replaced", {}, "eee", {}, "NNN", 0, RunOutcome::Completed, "WWW"},
+        OverwriteCase{
+            "not asked, the same bytes left as they are", {}, "s-s", {}, "NNN", 0, RunOutcome::Completed, "UWU"},
+        OverwriteCase{
+            "keep existing, not asked", {.keepExisting = true}, "e-e", {}, "ONO", 0, RunOutcome::Completed, "KWK"},
+        OverwriteCase{"keep existing tells the same bytes from kept ones",
+                      {.keepExisting = true},
+                      "se-",
+                      {},
+                      "NON",
+                      0,
+                      RunOutcome::Completed,
+                      "UKW"},
         OverwriteCase{"dry run writes nothing and asks nothing",
                       {.askBeforeOverwrite = true, .dryRun = true},
                       "e--",
                       {},
                       "O--",
                       0,
-                      RunOutcome::Completed}),
+                      RunOutcome::Completed,
+                      "www"},
+        OverwriteCase{"dry run says which files would stay the same",
+                      {.dryRun = true},
+                      "se-",
+                      {},
+                      "NO-",
+                      0,
+                      RunOutcome::Completed,
+                      "Uww"}),
     ByLabel());
 
 TEST(DefinitionWriter, DryRunReportsEachFileAndCreatesNoFolder)

@@ -7,6 +7,7 @@
 #include "definition/SiiText.h"
 #include "support/CaseNames.h"
 #include "support/ErrorOf.h"
+#include "support/FullDefinition.h"
 #include "support/TestFiles.h"
 #include "support/WriterTestSupport.h"
 
@@ -99,15 +100,8 @@ TEST_P(WithoutIconAndNames, ARunWritesTheSameBytesAsBeforeAndNothingElse)
     def.rootFolder = temp.file(QStringLiteral("base"));
     def.accName = QStringLiteral("duck");
     if (GetParam().allOptions) {
-        def.menuName = QStringLiteral("アヒル 100% \\ \"特製\"");
-        def.menuPrice = 100000;
-        def.menuUnlock = 50;
-        def.menuIcon = QStringLiteral("duck_icon");
-        def.menuModel = QStringLiteral("/model/duck/duck.pmd");
-        def.ukEnabled = true;
-        def.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");
-        def.extendSetting = {QString(), QStringLiteral("\tcolor: (1, 0.5, 0)")};
-        def.includeFile = QStringLiteral("/def/duck_common.sui");
+        def = fullDefinition(def.rootFolder);
+        def.menuAftermarket = true; // the fixture's part_type line
     } else {
         def.menuAftermarket = false;
         def.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");

@@ -160,6 +160,26 @@ TEST_F(SessionRecord, DefinitionFilesOlderThanTheProjectAreNamed)
               (QStringList{file(QStringLiteral("duck")), file(QStringLiteral("duck"), QStringLiteral("scania.r"))}));
 }
 
+// An upgrade changes the version in the files' first line and nothing else:
+// what an earlier release wrote with today's values is not out of date.
+TEST_F(SessionRecord, AFileAnEarlierReleaseWroteWithTheSameValuesIsNotOutOfDate)
+{
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    const QString daf = file(QStringLiteral("duck"));
+    const QString scania = file(QStringLiteral("duck"), QStringLiteral("scania.r"));
+    for (const QString& path : {daf, scania}) {
+        QByteArray bytes = readBytes(path);
+        const qsizetype firstLineEnd = bytes.indexOf("\r\n");
+        ASSERT_GT(firstLineEnd, 0);
+        writeBytes(path, bytes.replace(0, firstLineEnd, "SiiNunit\t\t# Made by Trinketeer Ver 1.0.0"));
+    }
+    EXPECT_EQ(session.outdatedDefinitions(), QStringList());
+
+    // A value tuned by hand in one of them is still told.
+    writeBytes(scania, readBytes(scania).replace("name: \"Duck\"", "name: \"Tuned duck\""));
+    EXPECT_EQ(session.outdatedDefinitions(), QStringList{scania});
+}
+
 TEST_F(SessionRecord, APackReliesOnTheGameOfTheTruckSource)
 {
     TestArchiveFiles game;

@@ -4,6 +4,7 @@
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
 #include "support/CaseNames.h"
+#include "support/FullDefinition.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -18,20 +19,10 @@ TEST(ProjectFile, SavesANewRevision2FileAndReadsItBack)
 {
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("duck.trnprj"));
-    AccessoryDefinition def;
-    def.rootFolder = QStringLiteral("/home/m/mods/duck");
+    AccessoryDefinition def = fullDefinition(QStringLiteral("/home/m/mods/duck"));
     def.accType = QStringLiteral("my_type");
-    def.accName = QStringLiteral("duck_seat_long");
-    def.menuName = QStringLiteral("アヒルの座席");
-    def.menuPrice = 1250;
-    def.menuUnlock = 7;
-    def.menuIcon = QStringLiteral("duck_icon");
-    def.menuAftermarket = false;
-    def.menuModel = QStringLiteral("/model/duck/duck.pmd");
-    def.ukEnabled = true;
-    def.menuUkModel = QStringLiteral("/model/duck/duck_uk.pmd");
+    // Blank at both ends, which the format does not keep.
     def.extendSetting = {QStringLiteral("\tdata: \"x=1\"  "), QString()};
-    def.includeFile = QStringLiteral("/def/duck.sui");
 
     saveProject(path, def);
 
@@ -43,18 +34,18 @@ TEST(ProjectFile, SavesANewRevision2FileAndReadsItBack)
                   "[Data1]",
                   "BasePath=/home/m/mods/duck",
                   "Category=my_type",
-                  "AccName=duck_seat_long",
+                  "AccName=duck",
                   "",
                   "[Data2]",
-                  "MenuName=アヒルの座席",
-                  "MenuPrice=1250",
-                  "MenuUnlock=7",
+                  "MenuName=アヒル 100% \\ \"特製\"",
+                  "MenuPrice=100000",
+                  "MenuUnlock=50",
                   "MenuIcon=duck_icon",
                   "MenuAftermarket=0",
                   "MenuModel=/model/duck/duck.pmd",
                   "UKEnabled=1",
                   "MenuUKModel=/model/duck/duck_uk.pmd",
-                  "IncludeFile=/def/duck.sui",
+                  "IncludeFile=/def/duck_common.sui",
                   "",
                   "[Data3]",
                   "Count=2",
