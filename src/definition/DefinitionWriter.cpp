@@ -153,6 +153,8 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
     // the current folder.
     const PathRules rules = PathRules::forThisSystem();
     const QList<RunFile> extraFiles = prepareExtraFiles(def, rules, pictureFindingAccepted);
+    if (callbacks.beforeFiles && !callbacks.beforeFiles(written))
+        return RunOutcome::Declined;
     for (const QString& truck : written) {
         checkDefinitionPath(def, truck, rules);
         const QString path = definitionFilePath(def, truck, rules);

@@ -76,8 +76,8 @@ TEST_F(SessionRecord, ARenamedAccessorysOldFilesAreOfferedAndRemovedOnlyWhenTheA
     // Recorded in the project's file at once; the project itself is as saved.
     EXPECT_FALSE(session.isModified());
     EXPECT_EQ(readWrittenRecord(KeyValueFile(project)), session.project().written);
-    ASSERT_EQ(session.project().written.runs.size(), 1);
-    EXPECT_EQ(session.project().written.runs[0].files.size(), 2);
+    ASSERT_EQ(session.project().written.accessories.size(), 1);
+    EXPECT_EQ(session.project().written.accessories[0].files.size(), 2);
 
     rename(QStringLiteral("goose"));
     const QStringList old{file(QStringLiteral("duck")), file(QStringLiteral("duck"), QStringLiteral("scania.r"))};
@@ -104,8 +104,8 @@ TEST_F(SessionRecord, ARenamedAccessorysOldFilesAreOfferedAndRemovedOnlyWhenTheA
     EXPECT_FALSE(QFileInfo::exists(old[1]));
     EXPECT_EQ(session.staleFiles(), QStringList());
     const WrittenRecord record = readWrittenRecord(KeyValueFile(project));
-    ASSERT_EQ(record.runs.size(), 1);
-    EXPECT_EQ(record.runs[0].accName, QStringLiteral("goose"));
+    ASSERT_EQ(record.accessories.size(), 1);
+    EXPECT_EQ(record.accessories[0].accName, QStringLiteral("goose"));
 }
 
 TEST_F(SessionRecord, WithoutAProjectFileTheRecordWaitsForTheSave)
@@ -114,7 +114,7 @@ TEST_F(SessionRecord, WithoutAProjectFileTheRecordWaitsForTheSave)
     EXPECT_TRUE(session.isModified());
     const QString project = mod.file(QStringLiteral("duck.trnprj"));
     session.saveTo(project);
-    EXPECT_EQ(readWrittenRecord(KeyValueFile(project)).runs.value(0).files.size(), 2);
+    EXPECT_EQ(readWrittenRecord(KeyValueFile(project)).accessories.value(0).files.size(), 2);
 
     EXPECT_FALSE(session.isModified());
 

@@ -13,14 +13,15 @@ namespace {
 WrittenRecord twoRunsAndAPack()
 {
     WrittenRecord record;
-    record.runs
-        = {RunFiles{QStringLiteral("toyhang"),
-                    QStringLiteral("duck"),
-                    {{QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/duck.sii"), QStringLiteral("aa")},
-                     {QStringLiteral("material/ui/accessory/duck.mat"), QStringLiteral("bb")}}},
-           RunFiles{QStringLiteral("toyseat"),
-                    QStringLiteral("duck"),
-                    {{QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyseat/duck.sii"), QStringLiteral("cc")}}}};
+    record.accessories = {
+        AccessoryFiles{QStringLiteral("toyhang"),
+                       QStringLiteral("duck"),
+                       {{QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/duck.sii"), QStringLiteral("aa")},
+                        {QStringLiteral("material/ui/accessory/duck.mat"), QStringLiteral("bb")}}},
+        AccessoryFiles{
+            QStringLiteral("toyseat"),
+            QStringLiteral("duck"),
+            {{QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyseat/duck.sii"), QStringLiteral("cc")}}}};
     record.packed = {{QStringLiteral("mod_description.txt"), QStringLiteral("dd")}};
     return record;
 }
