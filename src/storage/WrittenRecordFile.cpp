@@ -113,11 +113,11 @@ void writeWrittenRecord(KeyValueFile& store, const WrittenRecord& record)
         written += static_cast<qint32>(run.files.size());
     if (written > 0 || !record.packed.isEmpty() || hasSection(store, Written)) {
         clearSection(store, Written);
+        store.writeNumber(Written, Count, written);
         // Whose record it is: a copy of the file elsewhere is another
         // project, which has written nothing yet.
         if (!store.path().isEmpty())
             store.writeText(Written, ProjectFileKey, absolutePath(store.path()));
-        store.writeNumber(Written, Count, written);
         qint32 i = 0;
         for (const AccessoryFiles& run : record.accessories) {
             for (const WrittenFile& file : run.files) {

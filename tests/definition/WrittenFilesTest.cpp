@@ -108,6 +108,15 @@ TEST(WrittenFiles, OnlyFilesStillTheEarlierRunsAreStale)
                  r.record.accessories.first().files.append(WrittenFile{name, contentHash(bytes)});
          },
          {daf, scania, icon}},
+        {"names of kinds no run writes, whatever the record says",
+         [](Renamed& r) {
+             for (const QString& name :
+                  {QStringLiteral("notes.txt"), QStringLiteral("def/vehicle/truck/daf.xf/data.sii"),
+                   QStringLiteral("material/ui/accessory.mat"), QStringLiteral("locale/de_de/local.sii"),
+                   QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/duck.pmd")})
+                 r.record.accessories.first().files.append(r.write(name, "the mod maker's"));
+         },
+         {daf, scania, icon}},
         {"a file the current name also wrote is its own now",
          [&](Renamed& r) {
              r.record.accessories.append(
@@ -122,8 +131,22 @@ TEST(WrittenFiles, OnlyFilesStillTheEarlierRunsAreStale)
         QStringList expected;
         for (const QString& name : c.stale)
             expected.append(r.path(name));
-        EXPECT_EQ(staleAccessoryFiles(r.record, r.now), expected);
+        EXPECT_EQ(stalePaths(r.record, r.now), expected);
     }
+}
+
+// The accessory's own definitions for trucks a run leaves out are offered
+// too, with the truck; those it still writes never are.
+TEST(WrittenFiles, TheDefinitionsOfTrucksLeftOutAreStale)
+{
+    Renamed r;
+    const QList<StaleFile> stale = staleRunFiles(r.record, r.before, {QStringLiteral("scania.r")});
+    EXPECT_EQ(stale,
+              (QList<StaleFile>{{r.path(duckFile(QStringLiteral("scania.r"))), r.before.accType, r.before.accName,
+                                 QStringLiteral("scania.r")}}));
+    EXPECT_EQ(stalePaths(r.record, r.before), QStringList());
+    // Under another name, the reason is the name, not the truck.
+    EXPECT_EQ(staleRunFiles(r.record, r.now, {QStringLiteral("scania.r")}).value(1).leftOutTruck, QString());
 }
 
 #ifndef Q_OS_WIN
@@ -135,7 +158,7 @@ TEST(WrittenFiles, ALinkOutOfTheBaseFolderNamesNothing)
     writeBytes(outside + QStringLiteral("/x.sii"), "x");
     ASSERT_TRUE(QFile::link(outside, r.path(QStringLiteral("linked"))));
     r.record.accessories.first().files = {WrittenFile{QStringLiteral("linked/x.sii"), contentHash("x")}};
-    EXPECT_EQ(staleAccessoryFiles(r.record, r.now), QStringList());
+    EXPECT_EQ(stalePaths(r.record, r.now), QStringList());
     EXPECT_EQ(recordedFilePath(r.base, QStringLiteral("linked/x.sii")), QString());
 }
 #endif
@@ -165,7 +188,7 @@ TEST(WrittenFiles, TheRecordFollowsWhatARunWroteAndRemoved)
 TEST(WrittenFiles, RemovalTakesTheFoldersItEmptiesButNeverTheBaseFolder)
 {
     Renamed r;
-    const QStringList stale = staleAccessoryFiles(r.record, r.now);
+    const QStringList stale = stalePaths(r.record, r.now);
     r.write(QStringLiteral("def/vehicle/truck/scania.r/accessory/toyseat/cat.sii"), "another accessory");
     const Removal removal = removeWrittenFiles(r.base, stale);
     EXPECT_EQ(removal.removed, stale);

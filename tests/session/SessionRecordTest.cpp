@@ -29,8 +29,8 @@ struct SessionRecord : ::testing::Test {
         d.menuName = QStringLiteral("Duck");
         session.setDefinition(d);
         SessionCallbacks callbacks;
-        callbacks.askRemoveStale = [this](const QStringList& files) {
-            asked.append(files);
+        callbacks.askRemoveStale = [this](const StaleOffer& offer) {
+            asked.append(offer.paths());
             return answer;
         };
         session.setCallbacks(callbacks);
@@ -106,6 +106,30 @@ TEST_F(SessionRecord, ARenamedAccessorysOldFilesAreOfferedAndRemovedOnlyWhenTheA
     const WrittenRecord record = readWrittenRecord(KeyValueFile(project));
     ASSERT_EQ(record.accessories.size(), 1);
     EXPECT_EQ(record.accessories[0].accName, QStringLiteral("goose"));
+}
+
+// Save As makes another project: it owns nothing the first one wrote, which
+// keeps its record and still offers its own files.
+TEST_F(SessionRecord, SavedAsAnotherFileTheProjectStartsWithAnEmptyRecord)
+{
+    const QString first = mod.file(QStringLiteral("duck.trnprj"));
+    session.saveTo(first);
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    const WrittenRecord record = session.project().written;
+    ASSERT_FALSE(record.isEmpty());
+
+    const QString copy = mod.file(QStringLiteral("copy.trnprj"));
+    session.saveTo(copy);
+    EXPECT_TRUE(session.project().written.isEmpty());
+    EXPECT_EQ(readWrittenRecord(KeyValueFile(copy)), WrittenRecord{});
+    EXPECT_EQ(readWrittenRecord(KeyValueFile(first)), record);
+    rename(QStringLiteral("goose"));
+    EXPECT_EQ(session.staleFiles(), QStringList());
+
+    session.open(first);
+    rename(QStringLiteral("goose"));
+    EXPECT_EQ(session.staleFiles(),
+              (QStringList{file(QStringLiteral("duck")), file(QStringLiteral("duck"), QStringLiteral("scania.r"))}));
 }
 
 TEST_F(SessionRecord, WithoutAProjectFileTheRecordWaitsForTheSave)
