@@ -232,6 +232,22 @@ AccessoryDefinition toyhangAtsProject(const Workspace& ws)
     return def;
 }
 
+// The game's own trucks (without mods) that have a folder for the type, and
+// those that have none.
+std::pair<QStringList, QStringList> gameTrucksByType(const StandIn& ats, const QString& type)
+{
+    std::pair<QStringList, QStringList> trucks;
+    for (const QJsonValue& value : ats.expected[QStringLiteral("trucks")].toArray()) {
+        const QJsonObject truck = value.toObject();
+        const QString id = truck[QStringLiteral("id")].toString();
+        if (!ats.ids(false).contains(id))
+            continue;
+        const bool has = truck[QStringLiteral("accessory_types")].toArray().contains(type);
+        (has ? trucks.first : trucks.second).append(id);
+    }
+    return trucks;
+}
+
 } // namespace
 
 struct ListsCase {
@@ -403,15 +419,7 @@ TEST(OnlyWithType, WritesTheTrucksThatHaveTheTypeAndNamesTheOthers)
     const AccessoryDefinition def = toyhangAtsProject(ws);
     ProgramCopy copy(ws.temp);
 
-    QStringList with;
-    QStringList without;
-    for (const QJsonValue& value : ats.expected[QStringLiteral("trucks")].toArray()) {
-        const QJsonObject truck = value.toObject();
-        if (!ats.ids(false).contains(truck[QStringLiteral("id")].toString()))
-            continue;
-        const bool has = truck[QStringLiteral("accessory_types")].toArray().contains(QStringLiteral("toyhang"));
-        (has ? with : without).append(truck[QStringLiteral("id")].toString());
-    }
+    const auto [with, without] = gameTrucksByType(ats, QStringLiteral("toyhang"));
     ASSERT_FALSE(with.isEmpty());
     ASSERT_FALSE(without.isEmpty());
 
@@ -447,14 +455,7 @@ TEST(OnlyWithType, OffersTheFilesAnEarlierRunWroteForTheTrucksLeftOut)
     ASSERT_EQ(runCli(QStringList{QStringLiteral("generate")} + game + QStringList{ws.project}, copy.launch).exitCode,
               0);
 
-    QStringList without;
-    for (const QJsonValue& value : ats.expected[QStringLiteral("trucks")].toArray()) {
-        const QJsonObject truck = value.toObject();
-        const QString id = truck[QStringLiteral("id")].toString();
-        if (ats.ids(false).contains(id)
-            && !truck[QStringLiteral("accessory_types")].toArray().contains(QStringLiteral("toyhang")))
-            without.append(id);
-    }
+    const QStringList without = gameTrucksByType(ats, QStringLiteral("toyhang")).second;
     ASSERT_FALSE(without.isEmpty());
 
     const QStringList onlyWithType = QStringList{QStringLiteral("generate"), QStringLiteral("--only-with-type")} + game;
