@@ -214,10 +214,6 @@
         <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
     </message>
     <message>
-        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
-        <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or take those trucks off the list.</translation>
-    </message>
-    <message>
         <source>トラック一覧にトラックが1台もありません。実行しても何も書き出されません。トラックIDを1行に1つずつトラック一覧に書いてください。</source>
         <translation>The truck list holds no truck, so a run writes nothing. Put truck ids into the truck list, one per line.</translation>
     </message>
@@ -240,6 +236,10 @@
     <message>
         <source>%1 の「%2」ではアイコンのファイルを書き出せません (%3)。実行は何も書き出さずに止まります。アイコン名を直してください。</source>
         <translation>The icon&apos;s files cannot be written for &quot;%2&quot; in %1 (%3). A run would stop before writing anything. Correct the icon name.</translation>
+    </message>
+    <message>
+        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、「種類のあるトラックだけ」(コマンドラインでは --only-with-type) で書き出してください。前の実行がそのトラックに書き出したファイルは、削除するかどうか尋ねます。</source>
+        <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or write with &quot;Only the trucks that have it&quot; (--only-with-type on the command line). Files an earlier run wrote for those trucks are then offered for removal.</translation>
     </message>
 </context>
 <context>
@@ -948,14 +948,50 @@ As they are, the old definitions go into the package. Write the files first?</nu
             <numerusform>Left out of the package: %n items</numerusform>
         </translation>
     </message>
+    <message>
+        <source>内部アクセサリ名 %1 → %2</source>
+        <translation>Internal name %1 → %2</translation>
+    </message>
+    <message>
+        <source>アクセ種類 %1 → %2</source>
+        <translation>Type %1 → %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>今回は書き出さないトラック (アクセ種類のフォルダがない): %1</source>
+        <translation>Trucks this run leaves out (no folder for the type): %1</translation>
+    </message>
+    <message>
+        <source>このプロジェクト (まだ保存していません) の記録によると</source>
+        <translation>According to the record of this project (not saved yet)</translation>
+    </message>
+    <message>
+        <source>このプロジェクト「%1」の記録によると</source>
+        <translation>According to the record of this project &quot;%1&quot;</translation>
+    </message>
     <message numerus="yes">
-        <source>内部アクセサリ名かアクセ種類が前回の実行と違います。前の名前や種類で書き出した %n 個のファイルは、残すとパッケージに入り、ゲームに両方のアクセサリが出ます。
-書き出しのあとで削除しますか？</source>
+        <source>%1、ベースパス %2 の次の %n 個のファイルは前の実行で書き出したもので、今回は書き出しません。どれも書き出したときのままで、ほかの定義ファイルからも使われていません。残すとパッケージに入り、ゲームにも出ます。
+%3
+
+はい: 書き出しのあとで削除します。
+いいえ: 削除せずに残し、書き出します。
+キャンセル: 何も書き出さず、何も削除しません。</source>
         <translation>
-            <numerusform>The internal name or the type differs from the last run. The %n file written for the earlier name or type would go into the package, and the game would show both accessories.
-Remove it once the files are written?</numerusform>
-            <numerusform>The internal name or the type differs from the last run. The %n files written for the earlier name or type would go into the package, and the game would show both accessories.
-Remove them once the files are written?</numerusform>
+            <numerusform>%1, the %n file below in the base folder %2 was written by an earlier run, and this run does not write it. It is as it was written, and no other definition file uses it. Kept, it goes into the package and shows in the game.
+%3
+
+Yes: remove it once the files are written.
+No: keep it, and write the files.
+Cancel: write nothing and remove nothing.</numerusform>
+            <numerusform>%1, the %n files below in the base folder %2 were written by an earlier run, and this run does not write them. They are as they were written, and no other definition file uses them. Kept, they go into the package and show in the game.
+%3
+
+Yes: remove them once the files are written.
+No: keep them, and write the files.
+Cancel: write nothing and remove nothing.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1327,6 +1363,20 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
     <message>
         <source>ゲームのトラックをまだ読み込んでいません。</source>
         <translation>The game&apos;s trucks have not been read yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>前の実行のファイルを %n 個削除しました。</source>
+        <translation>
+            <numerusform>Removed %n file an earlier run wrote.</numerusform>
+            <numerusform>Removed %n files an earlier run wrote.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>前の実行のファイル %n 個は削除せずに残しました。</source>
+        <translation>
+            <numerusform>Kept %n file an earlier run wrote.</numerusform>
+            <numerusform>Kept %n files an earlier run wrote.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,9 @@ private:
     QString chooseSavePath();
     // The run of writeDefinitions(), with how it ended.
     RunOutcome runDefinitions();
-    StaleChoice askRemoveStale(const QStringList& files);
+    // Before a run that no longer makes files an earlier run wrote: remove
+    // them afterwards, keep them, or write nothing.
+    StaleChoice askRemoveStale(const StaleOffer& offer);
     // MainWindowPack.cpp: packing, with its questions first, and installing.
     void pack(bool install);
     QString chooseModFolder();

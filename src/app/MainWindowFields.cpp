@@ -136,7 +136,7 @@ void MainWindow::bindFields()
                          MessageBox::Buttons::Ok);
     };
     callbacks.changed = [this] { showSession(); };
-    callbacks.askRemoveStale = [this](const QStringList& files) { return askRemoveStale(files); };
+    callbacks.askRemoveStale = [this](const StaleOffer& offer) { return askRemoveStale(offer); };
     session_.setCallbacks(std::move(callbacks));
     showSession();
 }

@@ -202,17 +202,56 @@ void MainWindow::showPackCompletion(const PackResult& result, bool install, cons
     MessageBox::show(this, text, icon, MessageBox::Buttons::Ok, detail, actions);
 }
 
-StaleChoice MainWindow::askRemoveStale(const QStringList& files)
+StaleChoice MainWindow::askRemoveStale(const StaleOffer& offer)
 {
-    QStringList shown;
-    for (const QString& file : files)
-        shown.append(native(file));
+    // Why each file is offered: the accessory it was written for, or the
+    // truck this run leaves out; below it, the files, from the base folder.
+    QStringList reasons;
+    QString detail;
+    const QDir base(offer.baseFolder);
+    auto group = [&](const QString& reason, const auto& belongs) {
+        reasons.append(reason);
+        detail += (detail.isEmpty() ? QString() : QStringLiteral("\n\n")) + reason + u':';
+        for (const StaleFile& file : offer.files) {
+            if (belongs(file))
+                detail += QStringLiteral("\n  ") + native(base.relativeFilePath(file.path));
+        }
+    };
+    QList<std::pair<QString, QString>> accessories;
+    QStringList leftOut;
+    for (const StaleFile& file : offer.files) {
+        if (!file.leftOutTruck.isEmpty()) {
+            if (!leftOut.contains(file.leftOutTruck))
+                leftOut.append(file.leftOutTruck);
+        } else if (!accessories.contains(std::pair{file.accType, file.accName})) {
+            accessories.append({file.accType, file.accName});
+        }
+    }
+    for (const auto& [type, name] : accessories) {
+        QStringList changes;
+        if (name != offer.accName)
+            changes.append(tr("内部アクセサリ名 %1 → %2").arg(name, offer.accName));
+        if (type != offer.accType)
+            changes.append(tr("アクセ種類 %1 → %2").arg(type, offer.accType));
+        group(changes.join(tr("、")), [&](const StaleFile& file) {
+            return file.leftOutTruck.isEmpty() && file.accType == type && file.accName == name;
+        });
+    }
+    if (!leftOut.isEmpty())
+        group(tr("今回は書き出さないトラック (アクセ種類のフォルダがない): %1").arg(leftOut.join(QStringLiteral(", "))),
+              [](const StaleFile& file) { return !file.leftOutTruck.isEmpty(); });
+
+    const QString source = offer.recordFile.isEmpty()
+        ? tr("このプロジェクト (まだ保存していません) の記録によると")
+        : tr("このプロジェクト「%1」の記録によると").arg(native(offer.recordFile));
     const QString question
-        = tr("内部アクセサリ名かアクセ種類が前回の実行と違います。前の名前や種類で書き出した %n 個のファイルは、"
-             "残すとパッケージに入り、ゲームに両方のアクセサリが出ます。\n書き出しのあとで削除しますか？",
-             nullptr, int(files.size()));
-    switch (MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNoCancel,
-                             shown.join(u'\n'))) {
+        = tr("%1、ベースパス %2 の次の %n 個のファイルは前の実行で書き出したもので、今回は書き出しません。どれも書き"
+             "出したときのままで、ほかの定義ファイルからも使われていません。残すとパッケージに入り、ゲームにも出ます。"
+             "\n%3\n\nはい: 書き出しのあとで削除します。\nいいえ: 削除せずに残し、書き出します。\nキャンセル: 何も"
+             "書き出さず、何も削除しません。",
+             nullptr, int(offer.files.size()))
+              .arg(source, native(offer.baseFolder), reasons.join(u'\n'));
+    switch (MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNoCancel, detail)) {
     case MessageBox::Answer::Yes:
         return StaleChoice::Remove;
     case MessageBox::Answer::No:

@@ -23,6 +23,25 @@ QString warningLine(const Finding& finding)
     return QStringLiteral("warning: ") + finding.text;
 }
 
+namespace {
+
+// Why the project no longer makes a file its record names.
+QString staleReason(const StaleOffer& offer, const StaleFile& file)
+{
+    if (!file.leftOutTruck.isEmpty())
+        return QStringLiteral("an earlier run wrote this file for %1, which this run leaves out (--only-with-type)")
+            .arg(file.leftOutTruck);
+    QStringList changes;
+    if (file.accName != offer.accName)
+        changes.append(QStringLiteral("internal name %1 -> %2").arg(file.accName, offer.accName));
+    if (file.accType != offer.accType)
+        changes.append(QStringLiteral("type %1 -> %2").arg(file.accType, offer.accType));
+    return QStringLiteral("an earlier run wrote this file for another accessory (%1)")
+        .arg(changes.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 void warnOfRecordError(const Session& session)
 {
     if (const QString& error = session.recordError(); !error.isEmpty())
@@ -38,13 +57,12 @@ Session openSession(const CliRequest& request, const CliEnvironment& environment
         for (const QString& notice : notices)
             printMessage(QStringLiteral("warning: ") + notice);
     };
-    callbacks.askRemoveStale = [removeStale = request.removeStale](const QStringList& files) {
+    callbacks.askRemoveStale = [removeStale = request.removeStale](const StaleOffer& offer) {
         if (removeStale)
             return StaleChoice::Remove;
-        for (const QString& file : files)
-            printMessage(QStringLiteral("warning: an earlier run wrote this file for another internal name or type; "
-                                        "it stays (--remove-stale removes it): ")
-                         + QDir::toNativeSeparators(file));
+        for (const StaleFile& file : offer.files)
+            printMessage(QStringLiteral("warning: %1; it stays (--remove-stale removes it): %2")
+                             .arg(staleReason(offer, file), QDir::toNativeSeparators(file.path)));
         return StaleChoice::Keep;
     };
     session.setCallbacks(std::move(callbacks));

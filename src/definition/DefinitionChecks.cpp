@@ -373,8 +373,9 @@ std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QSt
     const QString text = QCoreApplication::translate(
         "DefinitionChecks",
         "アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの"
-        "種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外して"
-        "ください。");
+        "種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、「種類のあるトラックだけ」"
+        "(コマンドラインでは --only-with-type) で書き出してください。前の実行がそのトラックに書き出したファイルは、"
+        "削除するかどうか尋ねます。");
     return Finding{
         QStringLiteral("AccType"),
         text.arg(shownInFinding(def.accType), QString::number(without.size()), without.join(QStringLiteral(", ")))};

@@ -193,6 +193,8 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
     const PathRules rules = PathRules::forThisSystem();
     const QList<RunFile> extraFiles = prepareExtraFiles(def, rules, pictureFindingAccepted);
     RunState run;
+    if (callbacks.beforeFiles && !callbacks.beforeFiles(written))
+        return RunOutcome::Declined;
     for (const QString& truck : written) {
         checkDefinitionPath(def, truck, rules);
         const QString path = definitionFilePath(def, truck, rules);

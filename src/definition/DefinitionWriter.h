@@ -52,6 +52,9 @@ struct WriterCallbacks {
     std::function<FindingsAnswer(const QList<Finding>& findings, const QStringList& withoutType)> writeDespite;
     // The trucks an OnlyWithType answer left out, once, before the files.
     std::function<void(const QStringList& trucks)> leftOut;
+    // Once the trucks to write are known, before anything is made: those
+    // trucks. False ends the run there, Declined.
+    std::function<bool(const QStringList& trucks)> beforeFiles;
 };
 
 struct WriterOptions {

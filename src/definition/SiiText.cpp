@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "definition/SiiText.h"
 
+#include "definition/DefinitionPaths.h"
 #include "definition/LocalizedNames.h"
 
 #include <QList>
@@ -63,18 +64,23 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
     return text.toUtf8();
 }
 
-bool isDefinitionWrittenFor(const QByteArray& bytes, const AccessoryDefinition& def, const QString& truck)
+QString ownDefinitionTruck(const QString& accType, const QString& accName, const QString& name, const QByteArray& bytes)
 {
+    const QString truck = definitionFileTruck(accType, accName, name);
     const QList<QByteArray> lines = bytes.first(std::min<qsizetype>(bytes.size(), 4096)).split('\n');
-    if (lines.size() < 4)
-        return false;
+    if (truck.isEmpty() || lines.size() < 4)
+        return {};
     auto line = [&lines](qsizetype i) {
         QByteArray text = lines[i];
         if (text.endsWith('\r'))
             text.chop(1);
         return QString::fromUtf8(text);
     };
-    return line(0).startsWith(HeaderLine) && line(2) == u'\t' + UnitLine + unitName(def, truck);
+    AccessoryDefinition def;
+    def.accType = accType;
+    def.accName = accName;
+    const bool ours = line(0).startsWith(HeaderLine) && line(2) == u'\t' + UnitLine + unitName(def, truck);
+    return ours ? truck : QString();
 }
 
 bool sameDefinitionText(const QByteArray& file, const QByteArray& text)

@@ -31,26 +31,19 @@ bool isPlainRelativeName(const QString& name)
     return true;
 }
 
-bool sameIdentity(const RunFiles& run, const AccessoryDefinition& def)
+bool sameIdentity(const AccessoryFiles& run, const AccessoryDefinition& def)
 {
     return run.accType == def.accType && run.accName == def.accName;
 }
 
 // The file at path is still what that run made of it.
-bool isStillFrom(const RunFiles& run, const WrittenFile& file, const QString& path)
+bool isStillFrom(const AccessoryFiles& run, const WrittenFile& file, const QString& path)
 {
     const std::optional<QByteArray> bytes = readWholeFileIfReadable(path);
     if (!bytes)
         return false;
-    if (contentHash(*bytes) == file.sha256)
-        return true;
-    const QString truck = definitionFileTruck(run.accType, run.accName, file.name);
-    if (truck.isEmpty())
-        return false;
-    AccessoryDefinition written;
-    written.accType = run.accType;
-    written.accName = run.accName;
-    return isDefinitionWrittenFor(*bytes, written, truck);
+    return contentHash(*bytes) == file.sha256
+        || !ownDefinitionTruck(run.accType, run.accName, file.name, *bytes).isEmpty();
 }
 
 QString removeErrorText(const QString& path, const QString& reason)
@@ -100,26 +93,46 @@ bool isStillAsWritten(const QString& baseFolder, const WrittenFile& file)
     return bytes && contentHash(*bytes) == file.sha256;
 }
 
-QStringList staleRunFiles(const WrittenRecord& record, const AccessoryDefinition& def)
+bool isRunFileKind(const QString& name)
 {
-    // A file that this name and type also wrote (an icon two names share)
-    // is theirs now.
+    const QList<QStringView> pieces = QStringView(name).split(u'/');
+    const QStringView leaf = pieces.last();
+    if (pieces.size() == 7 && pieces[0] == u"def" && pieces[1] == u"vehicle" && pieces[2] == u"truck"
+        && pieces[4] == u"accessory")
+        return leaf.endsWith(u".sii");
+    if (pieces.size() > 3 && pieces[0] == u"material" && pieces[1] == u"ui" && pieces[2] == u"accessory")
+        return leaf.endsWith(u".mat") || leaf.endsWith(u".tobj") || leaf.endsWith(u".dds");
+    if (pieces.size() == 3 && pieces[0] == u"locale")
+        return leaf.startsWith(u"local_module.") && leaf.endsWith(u".sii");
+    return false;
+}
+
+QList<StaleFile> staleRunFiles(const WrittenRecord& record, const AccessoryDefinition& def, const QStringList& leftOut)
+{
+    // A file that this name and type also wrote for a truck it still writes
+    // (or an icon two names share) is theirs now.
     QSet<QString> current;
-    for (const RunFiles& run : record.runs) {
-        if (sameIdentity(run, def)) {
-            for (const WrittenFile& file : run.files)
+    for (const AccessoryFiles& run : record.accessories) {
+        if (!sameIdentity(run, def))
+            continue;
+        for (const WrittenFile& file : run.files) {
+            if (!leftOut.contains(definitionFileTruck(run.accType, run.accName, file.name)))
                 current.insert(file.name);
         }
     }
-    QStringList stale;
-    for (const RunFiles& run : record.runs) {
-        if (sameIdentity(run, def))
-            continue;
+    QList<StaleFile> stale;
+    for (const AccessoryFiles& run : record.accessories) {
+        const bool own = sameIdentity(run, def);
         for (const WrittenFile& file : run.files) {
+            const QString truck = definitionFileTruck(run.accType, run.accName, file.name);
+            if (own && (truck.isEmpty() || !leftOut.contains(truck)))
+                continue;
             const QString path = recordedFilePath(def.rootFolder, file.name);
-            if (!path.isEmpty() && !current.contains(file.name) && !stale.contains(path)
+            const bool listed
+                = std::any_of(stale.cbegin(), stale.cend(), [&](const StaleFile& other) { return other.path == path; });
+            if (!path.isEmpty() && isRunFileKind(file.name) && !current.contains(file.name) && !listed
                 && isStillFrom(run, file, path))
-                stale.append(path);
+                stale.append(StaleFile{path, run.accType, run.accName, own ? truck : QString()});
         }
     }
     return stale;
@@ -141,11 +154,11 @@ void recordRun(WrittenRecord& record, const AccessoryDefinition& def, const QStr
     for (const WrittenFile& file : added)
         gone.insert(file.name); // taken over by this run
 
-    QList<RunFiles> runs;
+    QList<AccessoryFiles> runs;
     bool hasCurrent = false;
-    for (const RunFiles& run : record.runs) {
+    for (const AccessoryFiles& run : record.accessories) {
         const bool isCurrent = sameIdentity(run, def);
-        RunFiles kept{run.accType, run.accName, {}};
+        AccessoryFiles kept{run.accType, run.accName, {}};
         for (const WrittenFile& file : run.files) {
             const QString path = recordedFilePath(def.rootFolder, file.name);
             if (gone.contains(file.name) || path.isEmpty() || (!isCurrent && !isStillFrom(run, file, path)))
@@ -160,8 +173,8 @@ void recordRun(WrittenRecord& record, const AccessoryDefinition& def, const QStr
             runs.append(kept);
     }
     if (!hasCurrent && !added.isEmpty())
-        runs.append(RunFiles{def.accType, def.accName, added});
-    record.runs = runs;
+        runs.append(AccessoryFiles{def.accType, def.accName, added});
+    record.accessories = runs;
 }
 
 Removal removeWrittenFiles(const QString& baseFolder, const QStringList& paths)

@@ -21,22 +21,34 @@ struct WrittenFile {
     bool operator==(const WrittenFile&) const = default;
 };
 
-// The files that runs wrote for one internal name and type: definition files
-// and whatever else a run makes for the accessory.
-struct RunFiles {
+// The files that runs wrote for one accessory, known by its internal name
+// and type: definition files and whatever else a run makes for it.
+struct AccessoryFiles {
     QString accType;
     QString accName;
     QList<WrittenFile> files;
 
-    bool operator==(const RunFiles&) const = default;
+    bool operator==(const AccessoryFiles&) const = default;
 };
 
+// What one project wrote itself: a project file keeps it with the path it
+// was saved as, and a copy of the file elsewhere starts without it.
 struct WrittenRecord {
-    QList<RunFiles> runs;      // one per internal name and type
-    QList<WrittenFile> packed; // the mod's root files that packing wrote
+    QList<AccessoryFiles> accessories; // one per internal name and type
+    QList<WrittenFile> packed;         // the mod's root files that packing wrote
 
-    bool isEmpty() const { return runs.isEmpty() && packed.isEmpty(); }
+    bool isEmpty() const { return accessories.isEmpty() && packed.isEmpty(); }
     bool operator==(const WrittenRecord&) const = default;
+};
+
+// A file an earlier run wrote that the project no longer makes, and why.
+struct StaleFile {
+    QString path;    // absolute
+    QString accType; // the accessory whose run wrote it
+    QString accName;
+    QString leftOutTruck; // the truck it is the definition for, when this run leaves that truck out
+
+    bool operator==(const StaleFile&) const = default;
 };
 
 // The SHA-256 of bytes in hexadecimal.
@@ -53,12 +65,21 @@ std::optional<WrittenFile> writtenFile(const QString& baseFolder, const QString&
 // Whether the file is still there with exactly the bytes that were written.
 bool isStillAsWritten(const QString& baseFolder, const WrittenFile& file);
 
-// The files that runs for another internal name or type than def's wrote and
-// that are still theirs: as written, or, for a definition file, still one
-// this program wrote for that name and type (SiiText's first line and unit
-// name), as a mod maker's own edit of it leaves it. Absolute paths, in the
-// record's order.
-QStringList staleRunFiles(const WrittenRecord& record, const AccessoryDefinition& def);
+// Whether a name below the base folder is of a kind a run writes: a
+// definition (def/vehicle/truck/<truck>/accessory/<type>/<name>.sii), an
+// icon's file (material/ui/accessory/….mat, .tobj or .dds), a locale file
+// (locale/<language>/local_module.<key>.sii). Nothing else is ever offered
+// for removal, whatever a record says.
+bool isRunFileKind(const QString& name);
+
+// The files that runs for another internal name or type than def's wrote,
+// and those that runs of def's own wrote for the trucks in leftOut, that
+// are still theirs: as written, or, for a definition file, still one this
+// program wrote for that name and type (ownDefinitionTruck), as a mod
+// maker's own edit of it leaves it. Only of the kinds a run writes, in the
+// record's order. Whether anything still uses them is not looked at here.
+QList<StaleFile> staleRunFiles(const WrittenRecord& record, const AccessoryDefinition& def,
+                               const QStringList& leftOut = {});
 
 // The record after a run of def that wrote the files at written and removed
 // those at removed (absolute paths): the run's entries take the new hashes,

@@ -63,8 +63,10 @@ QList<WrittenFile> rootFilesToRemove(const QString& base, const ModRootFiles& ro
     if (!root.ownManifest)
         return removes;
     for (const WrittenFile& file : earlier) {
-        if (!writes.contains(file.name) && file.name != manifestFileName() && !file.name.contains(u'/')
-            && isStillAsWritten(base, file))
+        // Only names packing writes, whatever a record says.
+        const bool packingWrites = file.name == iconFileName() || file.name == descriptionFileName()
+            || isDescriptionTranslation(file.name, descriptionFileName());
+        if (!writes.contains(file.name) && packingWrites && isStillAsWritten(base, file))
             removes.append(file);
     }
     return removes;

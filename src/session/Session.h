@@ -31,9 +31,21 @@ struct RunTruck {
 
 enum class SaveChoice { Save, Discard, Cancel };
 
-// What to do with the files an earlier run wrote for another internal name
-// or type: remove them after the run, keep them, or not run at all.
+// What to do with the files an earlier run wrote that this run no longer
+// makes: remove them after the run, keep them, or not run at all.
 enum class StaleChoice { Remove, Keep, Cancel };
+
+// The files a run offers for removal: those the project's record says an
+// earlier run wrote, that are still as written and that nothing uses.
+struct StaleOffer {
+    QString recordFile; // the project file whose record names them; empty: not saved yet
+    QString baseFolder;
+    QString accType; // the accessory as this run writes it
+    QString accName;
+    QList<StaleFile> files;
+
+    QStringList paths() const;
+};
 
 // What a missing truck list file means: the window makes it (empty, for the
 // user to fill), a script's default lists read as empty, and a file that a
@@ -53,10 +65,12 @@ struct SessionCallbacks {
     std::function<void(const QStringList& notices)> loadNotices;
     // The project's values, its path or the modified flag changed.
     std::function<void()> changed;
-    // Before a run whose internal name or type differs from an earlier
-    // run's: the files that run wrote and that are still its own (absolute
-    // paths). Left empty, they are kept.
-    std::function<StaleChoice(const QStringList& files)> askRemoveStale;
+    // Once a run knows which trucks it writes, before it writes anything:
+    // the files earlier runs of the project wrote that this one no longer
+    // makes (those of another internal name or type, the definitions for the
+    // trucks it leaves out), still as written and used by nothing. Left
+    // empty, they are kept.
+    std::function<StaleChoice(const StaleOffer& offer)> askRemoveStale;
 };
 
 class Session {
@@ -113,6 +127,9 @@ public:
     const QStringList& recentProjects() const { return settings_.recentProjects; }
 
     // Save without a path is Save As. Both return false when cancelled.
+    // Saved as another file than its own, a project starts with an empty
+    // record of written files: the first file keeps its record, and only it
+    // may remove what that names.
     bool save();
     bool saveAs();
     void saveTo(const QString& path);
@@ -156,12 +173,13 @@ public:
 
     // The run, as the execute button starts it. A list without a truck
     // writes nothing and is refused with noTrucksMessage(). What it wrote is
-    // kept in the project's record (and its file at once, when it has one);
-    // the files of an earlier name or type are offered for removal first
-    // (askRemoveStale) and removed once the run completed.
+    // kept in the project's record (and its file at once, when it has one),
+    // however it ends, an error included; the files it no longer makes are
+    // offered for removal before it writes (askRemoveStale) and removed once
+    // it completed (a dry run says which it would remove), and the
+    // completion says how many.
     RunOutcome run(const WriterOptions& options, const WriterCallbacks& callbacks);
-    // The files of an earlier internal name or type that a run would offer
-    // to remove now.
+    // The files that a run of every listed truck would offer to remove now.
     QStringList staleFiles() const;
     // Why the project file could not keep the record of the last run or
     // packing (it is then kept for the next save); empty when it could.
@@ -197,16 +215,23 @@ private:
     // folder for the accessory type (none when the lists are the source).
     QList<Finding> gameFindings(const QStringList& trucks) const;
     // One run's part in the record (SessionRecord.cpp): the question about
-    // an earlier name's files before it, what it wrote during it, the
-    // removal and the record after it.
+    // the files it no longer makes, what it wrote during it, the removal and
+    // the record after it.
     struct RunRecording {
-        QStringList stale;
+        QStringList trucks;  // the list the run was given
+        QStringList writing; // the trucks it writes, once it knows
+        StaleOffer offer;
         StaleChoice choice = StaleChoice::Keep;
-        QStringList written;
-        WriterCallbacks callbacks; // the caller's, with fileDone noting what was written
+        QStringList written;  // every file it wrote
+        QStringList reported; // every file it wrote, kept or would write
+        std::optional<QString> completion;
     };
-    bool beginRecording(RunRecording& recording, const WriterOptions& options, const WriterCallbacks& callbacks);
-    void endRecording(const RunRecording& recording, RunOutcome outcome, const WriterOptions& options);
+    // The files a run of these trucks offers, leaving out leftOut.
+    StaleOffer staleOffer(const QStringList& writing, const QStringList& leftOut) const;
+    WriterCallbacks recordingCallbacks(RunRecording& recording, const WriterCallbacks& callbacks);
+    void endRecording(const RunRecording& recording, RunOutcome outcome, const WriterOptions& options,
+                      const WriterCallbacks& callbacks);
+    void keepRecord(const RunRecording& recording, const QStringList& removed);
     // Keeps the record in the project file at once, or, without one, marks
     // the project modified so that a save keeps it.
     void saveRecord();

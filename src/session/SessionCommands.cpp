@@ -2,6 +2,7 @@
 // The session's commands: the File menu, the run, the checks and packing.
 #include "session/Session.h"
 
+#include "base/FileNameCase.h"
 #include "base/Notify.h"
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
@@ -151,7 +152,13 @@ bool Session::saveAs()
 void Session::saveTo(const QString& path)
 {
     const QString full = QFileInfo(path).absoluteFilePath();
-    saveProject(full, project_);
+    Project saved = project_;
+    // Saved as another file, it is another project, which has written
+    // nothing yet: the files the record names stay the first one's.
+    if (!path_.isEmpty() && QDir::cleanPath(path_).compare(QDir::cleanPath(full), FileNameCase) != 0)
+        saved.written = {};
+    saveProject(full, saved);
+    project_ = saved;
     path_ = full;
     modified_ = false;
     missingLastProject_.clear();
@@ -171,10 +178,17 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
     withGame.moreFindings += gameFindings(list);
     withGame.withoutType = trucksWithoutType(project_.definition, list, gameTypes());
     RunRecording recording;
-    if (!beginRecording(recording, options, callbacks))
-        return RunOutcome::Declined;
-    const RunOutcome outcome = writeDefinitions(project_.definition, list, withGame, recording.callbacks);
-    endRecording(recording, outcome, options);
+    recording.trucks = list;
+    RunOutcome outcome = RunOutcome::Cancelled;
+    try {
+        outcome = writeDefinitions(project_.definition, list, withGame, recordingCallbacks(recording, callbacks));
+    } catch (...) {
+        // What it wrote before the error is the project's all the same.
+        if (!options.dryRun)
+            keepRecord(recording, {});
+        throw;
+    }
+    endRecording(recording, outcome, options, callbacks);
     return outcome;
 }
 

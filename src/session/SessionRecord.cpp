@@ -1,83 +1,164 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session's record of what runs and packing wrote, and packing with it:
-// the files of an earlier name or type offered for removal around a run, the
-// root files of earlier packings, the game whose files packing may rely on.
+// the files a run no longer makes offered for removal around it, the root
+// files of earlier packings, the game whose files packing may rely on.
 #include "session/Session.h"
 
+#include "base/FileNameCase.h"
 #include "base/Notify.h"
 #include "base/TrinketeerError.h"
+#include "definition/DefinitionPaths.h"
+#include "definition/RunFiles.h"
 #include "gamedata/GameLocation.h"
 #include "gamedata/GameMount.h"
+#include "mod/FilesInUse.h"
 #include "mod/PackedDefinitions.h"
 #include "storage/WrittenRecordFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
 
 namespace {
 
+// One form of a path for comparing: absolute, clean, '/' between pieces.
+QString comparable(const QString& path)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
 bool containsFile(const QStringList& paths, const QString& path)
 {
+    const QString wanted = comparable(path);
     return std::any_of(paths.cbegin(), paths.cend(),
-                       [&](const QString& other) { return QFileInfo(other) == QFileInfo(path); });
+                       [&](const QString& other) { return comparable(other).compare(wanted, FileNameCase) == 0; });
+}
+
+QString removalSummary(const StaleOffer& offer, StaleChoice choice, qsizetype removed)
+{
+    if (offer.files.isEmpty())
+        return {};
+    if (choice == StaleChoice::Remove)
+        return QCoreApplication::translate("Session", "前の実行のファイルを %n 個削除しました。", nullptr,
+                                           int(removed));
+    return QCoreApplication::translate("Session", "前の実行のファイル %n 個は削除せずに残しました。", nullptr,
+                                       int(offer.files.size()));
 }
 
 } // namespace
 
-QStringList Session::staleFiles() const
+QStringList StaleOffer::paths() const
 {
-    if (!refusalText(project_.definition).isEmpty())
-        return {};
-    return staleRunFiles(project_.written, project_.definition);
+    QStringList paths;
+    for (const StaleFile& file : files)
+        paths.append(file.path);
+    return paths;
 }
 
-bool Session::beginRecording(RunRecording& recording, const WriterOptions& options, const WriterCallbacks& callbacks)
+StaleOffer Session::staleOffer(const QStringList& writing, const QStringList& leftOut) const
 {
-    recording.callbacks = callbacks;
-    recording.callbacks.fileDone = [&recording, fileDone = callbacks.fileDone](const QString& path, FileAction action) {
+    const AccessoryDefinition& def = project_.definition;
+    StaleOffer offer{path_, def.rootFolder, def.accType, def.accName, {}};
+    if (!refusalText(def).isEmpty())
+        return offer;
+    // Never what this run writes.
+    QStringList writes = extraRunFilePaths(def);
+    for (const QString& truck : writing)
+        writes.append(definitionFilePath(def, truck));
+    QList<StaleFile> stale = staleRunFiles(project_.written, def, leftOut);
+    stale.removeIf([&](const StaleFile& file) { return containsFile(writes, file.path); });
+    QStringList candidates;
+    for (const StaleFile& file : stale)
+        candidates.append(file.path);
+    const QStringList unused = unusedFiles(def.rootFolder, candidates, def);
+    for (const StaleFile& file : stale) {
+        if (unused.contains(file.path))
+            offer.files.append(file);
+    }
+    return offer;
+}
+
+QStringList Session::staleFiles() const
+{
+    return staleOffer(trucks(), {}).paths();
+}
+
+WriterCallbacks Session::recordingCallbacks(RunRecording& recording, const WriterCallbacks& callbacks)
+{
+    WriterCallbacks recorded = callbacks;
+    recorded.fileDone = [&recording, fileDone = callbacks.fileDone](const QString& path, FileAction action) {
+        if (action != FileAction::Removed && action != FileAction::WouldRemove)
+            recording.reported.append(path);
         // A file left as it was holds what the run makes: as much its own.
         if (action == FileAction::Written || action == FileAction::Unchanged)
             recording.written.append(path);
         notify(fileDone, path, action);
     };
-    recording.stale = staleFiles();
-    if (recording.stale.isEmpty())
-        return true;
-    recording.choice = callbacks_.askRemoveStale ? callbacks_.askRemoveStale(recording.stale) : StaleChoice::Keep;
-    if (recording.choice == StaleChoice::Remove && options.dryRun) {
-        // Nothing is removed in a dry run; it says what would be.
-        for (const QString& path : recording.stale)
-            notify(callbacks.fileDone, path, FileAction::WouldRemove);
-    }
-    return recording.choice != StaleChoice::Cancel;
+    recorded.beforeFiles = [this, &recording, then = callbacks.beforeFiles](const QStringList& writing) {
+        if (then && !then(writing))
+            return false;
+        recording.writing = writing;
+        QStringList leftOut;
+        for (const QString& truck : recording.trucks) {
+            if (!writing.contains(truck) && !leftOut.contains(truck))
+                leftOut.append(truck);
+        }
+        recording.offer = staleOffer(writing, leftOut);
+        if (recording.offer.files.isEmpty())
+            return true;
+        recording.choice = callbacks_.askRemoveStale ? callbacks_.askRemoveStale(recording.offer) : StaleChoice::Keep;
+        return recording.choice != StaleChoice::Cancel;
+    };
+    // Said once the removal is done, with what it did.
+    recorded.complete = [&recording](const QString& message) { recording.completion = message; };
+    return recorded;
 }
 
-void Session::endRecording(const RunRecording& recording, RunOutcome outcome, const WriterOptions& options)
+void Session::endRecording(const RunRecording& recording, RunOutcome outcome, const WriterOptions& options,
+                           const WriterCallbacks& callbacks)
 {
-    if (options.dryRun)
-        return;
-    const AccessoryDefinition& def = project_.definition;
-    Removal removal;
+    QStringList removing;
     if (outcome == RunOutcome::Completed && recording.choice == StaleChoice::Remove) {
-        // Looked at again: the run may have made one of them its own.
-        const QStringList now = staleRunFiles(project_.written, def);
-        QStringList removing;
-        for (const QString& path : recording.stale) {
-            if (now.contains(path) && !containsFile(recording.written, path))
+        // Looked at again, as the run left the folder: what it wrote, kept
+        // or would write is its own, and what now names a file keeps it.
+        QStringList leftOut;
+        for (const StaleFile& file : recording.offer.files) {
+            if (!file.leftOutTruck.isEmpty())
+                leftOut.append(file.leftOutTruck);
+        }
+        const QStringList now = staleOffer(recording.writing, leftOut).paths();
+        for (const QString& path : recording.offer.paths()) {
+            if (now.contains(path) && !containsFile(recording.reported, path))
                 removing.append(path);
         }
-        removal = removeWrittenFiles(def.rootFolder, removing);
-        for (const QString& path : removal.removed)
-            notify(recording.callbacks.fileDone, path, FileAction::Removed);
     }
-    const WrittenRecord before = project_.written;
-    recordRun(project_.written, def, recording.written, removal.removed);
-    if (project_.written != before)
-        saveRecord();
+    Removal removal;
+    if (options.dryRun) {
+        for (const QString& path : removing)
+            notify(callbacks.fileDone, path, FileAction::WouldRemove);
+    } else {
+        removal = removeWrittenFiles(project_.definition.rootFolder, removing);
+        for (const QString& path : removal.removed)
+            notify(callbacks.fileDone, path, FileAction::Removed);
+        keepRecord(recording, removal.removed);
+    }
+    if (recording.completion) {
+        const QString summary = removalSummary(recording.offer, recording.choice, removal.removed.size());
+        notify(callbacks.complete,
+               summary.isEmpty() ? *recording.completion : *recording.completion + QStringLiteral("\n\n") + summary);
+    }
     if (!removal.errors.isEmpty())
         throw TrinketeerError(removal.errors.join(u'\n'));
+}
+
+void Session::keepRecord(const RunRecording& recording, const QStringList& removed)
+{
+    const WrittenRecord before = project_.written;
+    recordRun(project_.written, project_.definition, recording.written, removed);
+    if (project_.written != before)
+        saveRecord();
 }
 
 void Session::saveRecord()

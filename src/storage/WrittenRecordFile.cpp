@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/WrittenRecordFile.h"
 
+#include "base/FileNameCase.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -8,6 +13,7 @@ namespace {
 const QString Written = QStringLiteral("Written");
 const QString Packed = QStringLiteral("Packed");
 const QString Count = QStringLiteral("Count");
+const QString ProjectFileKey = QStringLiteral("ProjectFile");
 
 // "File00" … "File99", then "File100".
 QString numbered(const char* prefix, qsizetype index)
@@ -50,11 +56,35 @@ bool hasSection(const KeyValueFile& store, const QString& section)
     });
 }
 
+QString absolutePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Whether the record in store was kept for the file store is: the same
+// path, links followed. A record from before the file was named in it is
+// the file's own.
+bool isOwnRecord(const KeyValueFile& store)
+{
+    const QString owner = store.readText(Written, ProjectFileKey, QString());
+    if (owner.isEmpty())
+        return true;
+    if (store.path().isEmpty())
+        return false;
+    const QString canonicalOwner = QFileInfo(owner).canonicalFilePath();
+    const QString canonicalFile = QFileInfo(store.path()).canonicalFilePath();
+    if (!canonicalOwner.isEmpty() && !canonicalFile.isEmpty())
+        return canonicalOwner.compare(canonicalFile, FileNameCase) == 0;
+    return QDir::cleanPath(owner).compare(absolutePath(store.path()), FileNameCase) == 0;
+}
+
 } // namespace
 
 WrittenRecord readWrittenRecord(const KeyValueFile& store)
 {
     WrittenRecord record;
+    if (!isOwnRecord(store))
+        return record;
     const qint32 written = entryCount(store, Written);
     for (qint32 i = 0; i < written; ++i) {
         const WrittenFile file = readFile(store, Written, i);
@@ -62,10 +92,10 @@ WrittenRecord readWrittenRecord(const KeyValueFile& store)
         const QString name = store.readText(Written, numbered("AccName", i), QString());
         if (file.name.isEmpty())
             continue;
-        auto run = std::find_if(record.runs.begin(), record.runs.end(),
-                                [&](const RunFiles& r) { return r.accType == type && r.accName == name; });
-        if (run == record.runs.end())
-            run = record.runs.insert(record.runs.end(), RunFiles{type, name, {}});
+        auto run = std::find_if(record.accessories.begin(), record.accessories.end(),
+                                [&](const AccessoryFiles& r) { return r.accType == type && r.accName == name; });
+        if (run == record.accessories.end())
+            run = record.accessories.insert(record.accessories.end(), AccessoryFiles{type, name, {}});
         run->files.append(file);
     }
     const qint32 packed = entryCount(store, Packed);
@@ -79,13 +109,17 @@ WrittenRecord readWrittenRecord(const KeyValueFile& store)
 void writeWrittenRecord(KeyValueFile& store, const WrittenRecord& record)
 {
     qint32 written = 0;
-    for (const RunFiles& run : record.runs)
+    for (const AccessoryFiles& run : record.accessories)
         written += static_cast<qint32>(run.files.size());
-    if (written > 0 || hasSection(store, Written)) {
+    if (written > 0 || !record.packed.isEmpty() || hasSection(store, Written)) {
         clearSection(store, Written);
         store.writeNumber(Written, Count, written);
+        // Whose record it is: a copy of the file elsewhere is another
+        // project, which has written nothing yet.
+        if (!store.path().isEmpty())
+            store.writeText(Written, ProjectFileKey, absolutePath(store.path()));
         qint32 i = 0;
-        for (const RunFiles& run : record.runs) {
+        for (const AccessoryFiles& run : record.accessories) {
             for (const WrittenFile& file : run.files) {
                 store.writeText(Written, numbered("Category", i), run.accType);
                 store.writeText(Written, numbered("AccName", i), run.accName);

@@ -383,18 +383,43 @@ TEST_F(ModPackingTest, ARunOffersToRemoveWhatAnEarlierNameWroteAndOpensTheFolder
     shown[0].actions[0].run();
     EXPECT_EQ(FolderOpener::takeOpened(), QStringList{base});
 
+    struct Case {
+        Answer answer;
+        bool written;        // goose's file
+        bool oldStays;       // duck's file
+        const char* summary; // the completion's last line; nullptr: no completion
+    };
+    const Case cases[] = {
+        {Answer::Cancel, false, true, nullptr},
+        {Answer::No, true, true, "前の実行のファイル 1 個は削除せずに残しました。"},
+        {Answer::Yes, true, false, "前の実行のファイルを 1 個削除しました。"},
+    };
     const QString old = base + u'/' + DuckDefinitionFile;
+    const QString goose = base + QStringLiteral("/def/vehicle/truck/daf.xf/accessory/toyhang/goose.sii");
     child<QLineEdit>("internalNameEdit")->setText(QStringLiteral("goose"));
-    MessageBox::setNextAnswer(Answer::Yes);
-    child<QPushButton>("writeButton")->click();
-    shown = MessageBox::takeShown();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0].icon, MessageBox::Icon::Warning);
-    EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::YesNoCancel);
-    EXPECT_EQ(shown[0].detail, QDir::toNativeSeparators(old));
-    EXPECT_EQ(shown[1].text, completionMessage());
-    EXPECT_FALSE(QFileInfo::exists(old));
-    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/def/vehicle/truck/daf.xf/accessory/toyhang/goose.sii")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        MessageBox::setNextAnswer(c.answer);
+        child<QPushButton>("writeButton")->click();
+        shown = MessageBox::takeShown();
+        ASSERT_EQ(shown.size(), c.summary ? 2 : 1);
+        const MessageBox::Shown& question = shown[0];
+        EXPECT_EQ(question.icon, MessageBox::Icon::Warning);
+        EXPECT_EQ(question.buttons, MessageBox::Buttons::YesNoCancel);
+        // Where the record comes from, what changed, what each answer does;
+        // the file below the base folder, under why it is offered.
+        for (const QString& part :
+             {QDir::toNativeSeparators(mod.file(QStringLiteral("duck.trnprj"))),
+              QStringLiteral("内部アクセサリ名 duck → goose"), QStringLiteral("いいえ: 削除せずに残し、書き出します。"),
+              QStringLiteral("キャンセル: 何も書き出さず、何も削除しません。")})
+            EXPECT_TRUE(question.text.contains(part)) << question.text.toStdString();
+        EXPECT_EQ(question.detail,
+                  QStringLiteral("内部アクセサリ名 duck → goose:\n  ") + QDir::toNativeSeparators(DuckDefinitionFile));
+        if (c.summary)
+            EXPECT_EQ(shown[1].text, completionMessage() + QStringLiteral("\n\n") + QString::fromUtf8(c.summary));
+        EXPECT_EQ(QFileInfo::exists(goose), c.written);
+        EXPECT_EQ(QFileInfo::exists(old), c.oldStays);
+    }
 }
 
 TEST_F(ModPackingTest, AModelAtTheRootStopsThePackNamingTheFileAndWhy)

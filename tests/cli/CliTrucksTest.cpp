@@ -232,6 +232,22 @@ AccessoryDefinition toyhangAtsProject(const Workspace& ws)
     return def;
 }
 
+// The game's own trucks (without mods) that have a folder for the type, and
+// those that have none.
+std::pair<QStringList, QStringList> gameTrucksByType(const StandIn& ats, const QString& type)
+{
+    std::pair<QStringList, QStringList> trucks;
+    for (const QJsonValue& value : ats.expected[QStringLiteral("trucks")].toArray()) {
+        const QJsonObject truck = value.toObject();
+        const QString id = truck[QStringLiteral("id")].toString();
+        if (!ats.ids(false).contains(id))
+            continue;
+        const bool has = truck[QStringLiteral("accessory_types")].toArray().contains(type);
+        (has ? trucks.first : trucks.second).append(id);
+    }
+    return trucks;
+}
+
 } // namespace
 
 struct ListsCase {
@@ -403,15 +419,7 @@ TEST(OnlyWithType, WritesTheTrucksThatHaveTheTypeAndNamesTheOthers)
     const AccessoryDefinition def = toyhangAtsProject(ws);
     ProgramCopy copy(ws.temp);
 
-    QStringList with;
-    QStringList without;
-    for (const QJsonValue& value : ats.expected[QStringLiteral("trucks")].toArray()) {
-        const QJsonObject truck = value.toObject();
-        if (!ats.ids(false).contains(truck[QStringLiteral("id")].toString()))
-            continue;
-        const bool has = truck[QStringLiteral("accessory_types")].toArray().contains(QStringLiteral("toyhang"));
-        (has ? with : without).append(truck[QStringLiteral("id")].toString());
-    }
+    const auto [with, without] = gameTrucksByType(ats, QStringLiteral("toyhang"));
     ASSERT_FALSE(with.isEmpty());
     ASSERT_FALSE(without.isEmpty());
 
@@ -431,4 +439,45 @@ TEST(OnlyWithType, WritesTheTrucksThatHaveTheTypeAndNamesTheOthers)
     }
     EXPECT_EQ(result.out, out + QByteArray::number(written.size()) + " written, 0 kept\n");
     EXPECT_TRUE(result.err.contains(without.join(QStringLiteral(", ")).toUtf8())) << result.err.toStdString();
+}
+
+// The trucks left out keep no file of an earlier run unless the user says
+// so: the files are named with why, and --remove-stale removes them.
+TEST(OnlyWithType, OffersTheFilesAnEarlierRunWroteForTheTrucksLeftOut)
+{
+    if (!haveSharedGameData())
+        GTEST_SKIP() << "no stand-in game folders at " << sharedGameData().toStdString();
+    const StandIn ats("ats");
+    Workspace ws;
+    const AccessoryDefinition def = toyhangAtsProject(ws);
+    ProgramCopy copy(ws.temp);
+    const QStringList game{QStringLiteral("--game-folder"), ats.gameFolder()};
+    ASSERT_EQ(runCli(QStringList{QStringLiteral("generate")} + game + QStringList{ws.project}, copy.launch).exitCode,
+              0);
+
+    const QStringList without = gameTrucksByType(ats, QStringLiteral("toyhang")).second;
+    ASSERT_FALSE(without.isEmpty());
+
+    const QStringList onlyWithType = QStringList{QStringLiteral("generate"), QStringLiteral("--only-with-type")} + game;
+    const CliResult kept = runCli(onlyWithType + QStringList{ws.project}, copy.launch);
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    for (const QString& truck : without) {
+        const QString file = QDir::toNativeSeparators(definitionFilePath(def, truck));
+        EXPECT_TRUE(QFileInfo::exists(file));
+        EXPECT_TRUE(kept.err.contains(QFile::encodeName(
+            QStringLiteral("warning: an earlier run wrote this file for %1, which this run leaves out "
+                           "(--only-with-type); it stays (--remove-stale removes it): %2")
+                .arg(truck, file))))
+            << kept.err.toStdString();
+    }
+
+    const CliResult removed
+        = runCli(onlyWithType + QStringList{QStringLiteral("--remove-stale"), ws.project}, copy.launch);
+    EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    for (const QString& truck : without) {
+        const QString file = QDir::toNativeSeparators(definitionFilePath(def, truck));
+        EXPECT_TRUE(removed.out.contains(QFile::encodeName(QStringLiteral("removed ") + file + u'\n')));
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    EXPECT_EQ(removed.out.count("removed "), without.size());
 }

@@ -479,7 +479,9 @@ std::optional<Finding> typeMissing(const char* type, int count, const char* truc
         QStringLiteral("AccType"),
         QStringLiteral("アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): "
                        "%3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示"
-                       "されません。種類を確かめるか、そのトラックを一覧から外してください。")
+                       "されません。種類を確かめるか、「種類のあるトラックだけ」(コマンドラインでは "
+                       "--only-with-type) で書き出してください。前の実行がそのトラックに書き出したファイルは、削除"
+                       "するかどうか尋ねます。")
             .arg(QString::fromUtf8(type))
             .arg(count)
             .arg(QString::fromUtf8(trucks))};

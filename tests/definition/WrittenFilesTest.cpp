@@ -33,11 +33,11 @@ struct Renamed {
     Renamed()
     {
         now.accName = QStringLiteral("goose");
-        RunFiles run{before.accType, before.accName, {}};
+        AccessoryFiles run{before.accType, before.accName, {}};
         for (const QString& truck : {QStringLiteral("daf.xf"), QStringLiteral("scania.r")})
             run.files.append(write(duckFile(truck), siiText(before, truck)));
         run.files.append(write(QStringLiteral("material/ui/accessory/duck.mat"), "material"));
-        record.runs.append(run);
+        record.accessories.append(run);
     }
     WrittenFile write(const QString& name, const QByteArray& bytes) const
     {
@@ -46,6 +46,14 @@ struct Renamed {
     }
     QString path(const QString& name) const { return base + u'/' + name; }
 };
+
+QStringList stalePaths(const WrittenRecord& record, const AccessoryDefinition& def, const QStringList& leftOut = {})
+{
+    QStringList paths;
+    for (const StaleFile& file : staleRunFiles(record, def, leftOut))
+        paths.append(file.path);
+    return paths;
+}
 
 } // namespace
 
@@ -97,12 +105,22 @@ TEST(WrittenFiles, OnlyFilesStillTheEarlierRunsAreStale)
              writeBytes(r.temp.file(QStringLiteral("outside.txt")), bytes);
              for (const QString& name : {QStringLiteral("../outside.txt"), r.temp.file(QStringLiteral("outside.txt")),
                                          QStringLiteral("def/../../outside.txt"), QStringLiteral("def\\..\\..\\x")})
-                 r.record.runs.first().files.append(WrittenFile{name, contentHash(bytes)});
+                 r.record.accessories.first().files.append(WrittenFile{name, contentHash(bytes)});
+         },
+         {daf, scania, icon}},
+        {"names of kinds no run writes, whatever the record says",
+         [](Renamed& r) {
+             for (const QString& name :
+                  {QStringLiteral("notes.txt"), QStringLiteral("def/vehicle/truck/daf.xf/data.sii"),
+                   QStringLiteral("material/ui/accessory.mat"), QStringLiteral("locale/de_de/local.sii"),
+                   QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/duck.pmd")})
+                 r.record.accessories.first().files.append(r.write(name, "the mod maker's"));
          },
          {daf, scania, icon}},
         {"a file the current name also wrote is its own now",
          [&](Renamed& r) {
-             r.record.runs.append(RunFiles{r.now.accType, r.now.accName, {r.record.runs.first().files.last()}});
+             r.record.accessories.append(
+                 AccessoryFiles{r.now.accType, r.now.accName, {r.record.accessories.first().files.last()}});
          },
          {daf, scania}},
     };
@@ -113,8 +131,22 @@ TEST(WrittenFiles, OnlyFilesStillTheEarlierRunsAreStale)
         QStringList expected;
         for (const QString& name : c.stale)
             expected.append(r.path(name));
-        EXPECT_EQ(staleRunFiles(r.record, r.now), expected);
+        EXPECT_EQ(stalePaths(r.record, r.now), expected);
     }
+}
+
+// The accessory's own definitions for trucks a run leaves out are offered
+// too, with the truck; those it still writes never are.
+TEST(WrittenFiles, TheDefinitionsOfTrucksLeftOutAreStale)
+{
+    Renamed r;
+    const QList<StaleFile> stale = staleRunFiles(r.record, r.before, {QStringLiteral("scania.r")});
+    EXPECT_EQ(stale,
+              (QList<StaleFile>{{r.path(duckFile(QStringLiteral("scania.r"))), r.before.accType, r.before.accName,
+                                 QStringLiteral("scania.r")}}));
+    EXPECT_EQ(stalePaths(r.record, r.before), QStringList());
+    // Under another name, the reason is the name, not the truck.
+    EXPECT_EQ(staleRunFiles(r.record, r.now, {QStringLiteral("scania.r")}).value(1).leftOutTruck, QString());
 }
 
 #ifndef Q_OS_WIN
@@ -125,8 +157,8 @@ TEST(WrittenFiles, ALinkOutOfTheBaseFolderNamesNothing)
     QDir().mkpath(outside);
     writeBytes(outside + QStringLiteral("/x.sii"), "x");
     ASSERT_TRUE(QFile::link(outside, r.path(QStringLiteral("linked"))));
-    r.record.runs.first().files = {WrittenFile{QStringLiteral("linked/x.sii"), contentHash("x")}};
-    EXPECT_EQ(staleRunFiles(r.record, r.now), QStringList());
+    r.record.accessories.first().files = {WrittenFile{QStringLiteral("linked/x.sii"), contentHash("x")}};
+    EXPECT_EQ(stalePaths(r.record, r.now), QStringList());
     EXPECT_EQ(recordedFilePath(r.base, QStringLiteral("linked/x.sii")), QString());
 }
 #endif
@@ -141,22 +173,22 @@ TEST(WrittenFiles, TheRecordFollowsWhatARunWroteAndRemoved)
     const WrittenFile icon = r.write(QStringLiteral("material/ui/accessory/duck.mat"), "material, again");
     recordRun(r.record, r.now, {r.path(goose), r.path(icon.name)}, {r.path(duckFile(QStringLiteral("scania.r")))});
 
-    const WrittenFile daf = r.record.runs.value(0).files.value(0);
-    EXPECT_EQ(r.record.runs,
-              (QList<RunFiles>{{r.before.accType, r.before.accName, {daf}},
-                               {r.now.accType, r.now.accName, {written, icon}}}));
+    const WrittenFile daf = r.record.accessories.value(0).files.value(0);
+    EXPECT_EQ(r.record.accessories,
+              (QList<AccessoryFiles>{{r.before.accType, r.before.accName, {daf}},
+                                     {r.now.accType, r.now.accName, {written, icon}}}));
     EXPECT_EQ(daf.name, duckFile(QStringLiteral("daf.xf")));
 
     // An old file changed by hand is no longer the old run's to remove.
     writeBytes(r.path(daf.name), "mine now");
     recordRun(r.record, r.now, {}, {});
-    EXPECT_EQ(r.record.runs, (QList<RunFiles>{{r.now.accType, r.now.accName, {written, icon}}}));
+    EXPECT_EQ(r.record.accessories, (QList<AccessoryFiles>{{r.now.accType, r.now.accName, {written, icon}}}));
 }
 
 TEST(WrittenFiles, RemovalTakesTheFoldersItEmptiesButNeverTheBaseFolder)
 {
     Renamed r;
-    const QStringList stale = staleRunFiles(r.record, r.now);
+    const QStringList stale = stalePaths(r.record, r.now);
     r.write(QStringLiteral("def/vehicle/truck/scania.r/accessory/toyseat/cat.sii"), "another accessory");
     const Removal removal = removeWrittenFiles(r.base, stale);
     EXPECT_EQ(removal.removed, stale);

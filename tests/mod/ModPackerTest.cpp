@@ -391,3 +391,19 @@ TEST(ModPacker, DescriptionsPerLanguageAreWrittenBesideTheOneForEveryPlayerAndPa
                            QStringLiteral("mod_description.de_de.txt"), QStringLiteral("mod_description.it_it.txt"),
                            DuckDefinition}));
 }
+
+// A record is outside input: whatever it names, packing removes only the
+// root files it writes itself.
+TEST(ModPacker, AnEarlierPackingsRecordRemovesOnlyNamesPackingWrites)
+{
+    ModWorkspace ws;
+    const QByteArray own = "the mod maker's own";
+    ws.add(QStringLiteral("readme.txt"), own);
+    ws.add(QStringLiteral("mod_description.txt"), "A duck.\r\n");
+    PackRecorder recorder;
+    const QList<WrittenFile> record{{QStringLiteral("readme.txt"), contentHash(own)},
+                                    {QStringLiteral("mod_description.txt"), contentHash("A duck.\r\n")}};
+    ASSERT_EQ(pack(ws, ModDetails{}, recorder, {}, record).outcome, PackOutcome::Completed);
+    EXPECT_EQ(readBytes(ws.path(QStringLiteral("readme.txt"))), own);
+    EXPECT_FALSE(QFileInfo::exists(ws.path(QStringLiteral("mod_description.txt"))));
+}

@@ -29,8 +29,8 @@ struct SessionRecord : ::testing::Test {
         d.menuName = QStringLiteral("Duck");
         session.setDefinition(d);
         SessionCallbacks callbacks;
-        callbacks.askRemoveStale = [this](const QStringList& files) {
-            asked.append(files);
+        callbacks.askRemoveStale = [this](const StaleOffer& offer) {
+            asked.append(offer.paths());
             return answer;
         };
         session.setCallbacks(callbacks);
@@ -76,8 +76,8 @@ TEST_F(SessionRecord, ARenamedAccessorysOldFilesAreOfferedAndRemovedOnlyWhenTheA
     // Recorded in the project's file at once; the project itself is as saved.
     EXPECT_FALSE(session.isModified());
     EXPECT_EQ(readWrittenRecord(KeyValueFile(project)), session.project().written);
-    ASSERT_EQ(session.project().written.runs.size(), 1);
-    EXPECT_EQ(session.project().written.runs[0].files.size(), 2);
+    ASSERT_EQ(session.project().written.accessories.size(), 1);
+    EXPECT_EQ(session.project().written.accessories[0].files.size(), 2);
 
     rename(QStringLiteral("goose"));
     const QStringList old{file(QStringLiteral("duck")), file(QStringLiteral("duck"), QStringLiteral("scania.r"))};
@@ -104,8 +104,32 @@ TEST_F(SessionRecord, ARenamedAccessorysOldFilesAreOfferedAndRemovedOnlyWhenTheA
     EXPECT_FALSE(QFileInfo::exists(old[1]));
     EXPECT_EQ(session.staleFiles(), QStringList());
     const WrittenRecord record = readWrittenRecord(KeyValueFile(project));
-    ASSERT_EQ(record.runs.size(), 1);
-    EXPECT_EQ(record.runs[0].accName, QStringLiteral("goose"));
+    ASSERT_EQ(record.accessories.size(), 1);
+    EXPECT_EQ(record.accessories[0].accName, QStringLiteral("goose"));
+}
+
+// Save As makes another project: it owns nothing the first one wrote, which
+// keeps its record and still offers its own files.
+TEST_F(SessionRecord, SavedAsAnotherFileTheProjectStartsWithAnEmptyRecord)
+{
+    const QString first = mod.file(QStringLiteral("duck.trnprj"));
+    session.saveTo(first);
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    const WrittenRecord record = session.project().written;
+    ASSERT_FALSE(record.isEmpty());
+
+    const QString copy = mod.file(QStringLiteral("copy.trnprj"));
+    session.saveTo(copy);
+    EXPECT_TRUE(session.project().written.isEmpty());
+    EXPECT_EQ(readWrittenRecord(KeyValueFile(copy)), WrittenRecord{});
+    EXPECT_EQ(readWrittenRecord(KeyValueFile(first)), record);
+    rename(QStringLiteral("goose"));
+    EXPECT_EQ(session.staleFiles(), QStringList());
+
+    session.open(first);
+    rename(QStringLiteral("goose"));
+    EXPECT_EQ(session.staleFiles(),
+              (QStringList{file(QStringLiteral("duck")), file(QStringLiteral("duck"), QStringLiteral("scania.r"))}));
 }
 
 TEST_F(SessionRecord, WithoutAProjectFileTheRecordWaitsForTheSave)
@@ -114,7 +138,7 @@ TEST_F(SessionRecord, WithoutAProjectFileTheRecordWaitsForTheSave)
     EXPECT_TRUE(session.isModified());
     const QString project = mod.file(QStringLiteral("duck.trnprj"));
     session.saveTo(project);
-    EXPECT_EQ(readWrittenRecord(KeyValueFile(project)).runs.value(0).files.size(), 2);
+    EXPECT_EQ(readWrittenRecord(KeyValueFile(project)).accessories.value(0).files.size(), 2);
 
     EXPECT_FALSE(session.isModified());
 
