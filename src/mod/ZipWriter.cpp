@@ -160,7 +160,22 @@ void ZipWriter::beginMember(const QString& name, ZipMethod method, qint64 size, 
     dosDateTime(modified, member.date, member.time);
     // CRC and compressed size are put right once the data is written.
     writeLocalHeader(member);
+    member.dataOffset = position_;
     members_.push_back(std::move(member));
+}
+
+void ZipWriter::restartMember(ZipMethod method)
+{
+    Member& member = members_.back();
+    member.method = method;
+    member.compressedSize = 0;
+    // The method sits 8 bytes into the local header.
+    Fields field;
+    field.u16(static_cast<quint16>(method));
+    if (!device_.seek(member.offset + 8) || device_.write(field.data()) != field.data().size()
+        || !device_.seek(member.dataOffset))
+        fail();
+    position_ = member.dataOffset;
 }
 
 void ZipWriter::writeData(const QByteArray& data)

@@ -30,6 +30,9 @@ public:
     void beginMember(const QString& name, ZipMethod method, qint64 size, const QDateTime& modified);
     // The member's data (compressed when the method says so), in order.
     void writeData(const QByteArray& data);
+    // The member's data begins again, with another method: what was written
+    // of it is written over.
+    void restartMember(ZipMethod method);
     // Ends the member: crc is the CRC-32 of its bytes before compression.
     void endMember(quint32 crc);
     // The central directory and the end records. Nothing may follow.
@@ -45,6 +48,7 @@ private:
         qint64 size = 0;
         qint64 compressedSize = 0;
         qint64 offset = 0;       // of the local header
+        qint64 dataOffset = 0;   // where its data begins
         bool localZip64 = false; // the local header carries the sizes in a zip64 field
     };
 
