@@ -265,3 +265,130 @@ TEST(ZipPackage, MoreMembersThanTheClassicRecordsCountGetZip64Ones)
     // libzip, under our own archive reader.
     EXPECT_EQ(openArchive(path)->list(QStringLiteral("def"))->files.size(), Count);
 }
+
+namespace {
+
+// A device that only counts what is written, keeping the small writes (the
+// headers and records) and dropping the large ones (the data): an archive
+// past 4 GiB without writing 4 GiB.
+class CountingDevice : public QIODevice {
+public:
+    static constexpr qint64 Kept = 64 * 1024;
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return end_; }
+
+    // size bytes at offset, all of them from one kept write.
+    QByteArray at(qint64 offset, qint64 size) const
+    {
+        auto it = kept_.upper_bound(offset);
+        if (it == kept_.begin())
+            return {};
+        --it;
+        if (offset + size > it->first + it->second.size())
+            return {};
+        return it->second.mid(offset - it->first, size);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const qint64 offset = pos();
+        if (size <= Kept) {
+            // Put right within an earlier write, or kept on its own.
+            auto it = kept_.upper_bound(offset);
+            if (it != kept_.begin() && offset + size <= std::prev(it)->first + std::prev(it)->second.size()) {
+                --it;
+                it->second.replace(offset - it->first, size, QByteArray(data, size));
+            } else {
+                kept_[offset] = QByteArray(data, size);
+            }
+        }
+        end_ = std::max(end_, offset + size);
+        return size;
+    }
+
+private:
+    std::map<qint64, QByteArray> kept_;
+    qint64 end_ = 0;
+};
+
+quint64 little(const QByteArray& bytes, qsizetype offset, int size)
+{
+    if (offset + size > bytes.size()) {
+        ADD_FAILURE() << "no " << size << " bytes at " << offset << " of " << bytes.size();
+        return 0;
+    }
+    quint64 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<quint8>(bytes[offset + i]);
+    return value;
+}
+
+} // namespace
+
+TEST(ZipWriter, AMemberAndOffsetsPast4GiBGoIntoZip64Fields)
+{
+    constexpr qint64 GiB = 1024LL * 1024 * 1024;
+    constexpr qint64 BigSize = 5 * GiB + 123;
+    CountingDevice device;
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    ZipWriter zip(device, QStringLiteral("big.scs"));
+    const QDateTime now = QDateTime::currentDateTime();
+    zip.beginMember(QStringLiteral("big.pmg"), ZipMethod::Stored, BigSize, now);
+    const QByteArray chunk(MiB, 'z');
+    for (qint64 written = 0; written < BigSize; written += chunk.size())
+        zip.writeData(written + chunk.size() <= BigSize ? chunk : chunk.left(BigSize - written));
+    zip.endMember(0x12345678);
+    const auto crc = static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>("x"), 1));
+    zip.addMember(QStringLiteral("after.sii"), ZipMethod::Stored, 1, now, crc, "x");
+    zip.finish();
+
+    // The end record: the directory's place does not fit, so it points on.
+    const qint64 end = device.size();
+    ASSERT_GT(end, BigSize);
+    const QByteArray endRecord = device.at(end - 22, 22);
+    ASSERT_EQ(little(endRecord, 0, 4), 0x06054b50u);
+    EXPECT_EQ(little(endRecord, 10, 2), 2u);
+    EXPECT_EQ(little(endRecord, 16, 4), 0xFFFFFFFFu);
+    const QByteArray locator = device.at(end - 42, 20);
+    ASSERT_EQ(little(locator, 0, 4), 0x07064b50u);
+    const auto recordStart = static_cast<qint64>(little(locator, 8, 8));
+    const QByteArray record = device.at(recordStart, 56);
+    ASSERT_EQ(little(record, 0, 4), 0x06064b50u);
+    EXPECT_EQ(little(record, 32, 8), 2u);
+    const auto directoryStart = static_cast<qint64>(little(record, 48, 8));
+    const auto directorySize = static_cast<qint64>(little(record, 40, 8));
+    EXPECT_GT(directoryStart, BigSize);
+    EXPECT_EQ(directoryStart + directorySize, recordStart);
+
+    // The central directory: the big member's sizes, the next one's offset,
+    // each in its zip64 field.
+    const QByteArray first = device.at(directoryStart, 46 + 7 + 20);
+    ASSERT_EQ(little(first, 0, 4), 0x02014b50u);
+    EXPECT_EQ(little(first, 16, 4), 0x12345678u);
+    EXPECT_EQ(little(first, 20, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(little(first, 24, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(first.mid(46, 7), QByteArray("big.pmg"));
+    EXPECT_EQ(little(first, 53, 2), 1u);
+    EXPECT_EQ(little(first, 57, 8), quint64(BigSize));
+    EXPECT_EQ(little(first, 65, 8), quint64(BigSize));
+    const QByteArray second = device.at(directoryStart + first.size(), 46 + 9 + 12);
+    ASSERT_EQ(little(second, 0, 4), 0x02014b50u);
+    EXPECT_EQ(little(second, 42, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(second.mid(46, 9), QByteArray("after.sii"));
+    const auto secondOffset = static_cast<qint64>(little(second, 59, 8));
+    EXPECT_GT(secondOffset, BigSize);
+
+    // The local headers: the big one's CRC and sizes put right at the end,
+    // the next one where the directory says, its byte after it.
+    const QByteArray local = device.at(0, 30 + 7 + 20);
+    EXPECT_EQ(little(local, 14, 4), 0x12345678u);
+    EXPECT_EQ(little(local, 41, 8), quint64(BigSize));
+    EXPECT_EQ(little(local, 49, 8), quint64(BigSize));
+    const QByteArray after = device.at(secondOffset, 30 + 9);
+    ASSERT_EQ(little(after, 0, 4), 0x04034b50u);
+    EXPECT_EQ(after.mid(30), QByteArray("after.sii"));
+    EXPECT_EQ(device.at(secondOffset + after.size(), 1), QByteArray("x"));
+}
