@@ -145,7 +145,9 @@ bool writeZipPackage(const QString& target, const QList<PackedFile>& files, cons
     // archive that was not committed goes.
     PendingFile pending(target);
     QFile output(pending.path());
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered: ZipWriter writes in large parts anyway, and a failed
+    // write keeps the system's reason.
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw TrinketeerError(fileCreateErrorText(pending.target(), output.errorString()));
     ZipWriter zip(output, pending.target());
     PackageCompressor compressor(files, threads);

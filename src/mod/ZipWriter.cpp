@@ -102,9 +102,31 @@ void ZipWriter::fail() const
 
 void ZipWriter::write(const QByteArray& bytes)
 {
-    if (device_.write(bytes) != bytes.size())
-        fail();
+    constexpr qsizetype Gathered = 256 * 1024;
+    if (held_.size() + bytes.size() <= Gathered) {
+        held_ += bytes;
+    } else {
+        flush();
+        if (bytes.size() < Gathered)
+            held_ = bytes;
+        else if (!writeFully(device_, bytes))
+            fail();
+    }
     position_ += bytes.size();
+}
+
+void ZipWriter::flush()
+{
+    if (!held_.isEmpty() && !writeFully(device_, held_))
+        fail();
+    held_.clear();
+}
+
+void ZipWriter::writeAt(qint64 offset, const QByteArray& bytes)
+{
+    flush();
+    if (!device_.seek(offset) || !writeFully(device_, bytes) || !device_.seek(position_))
+        fail();
 }
 
 void ZipWriter::writeLocalHeader(const Member& member)
@@ -172,10 +194,8 @@ void ZipWriter::restartMember(ZipMethod method)
     // The method sits 8 bytes into the local header.
     Fields field;
     field.u16(static_cast<quint16>(method));
-    if (!device_.seek(member.offset + 8) || device_.write(field.data()) != field.data().size()
-        || !device_.seek(member.dataOffset))
-        fail();
     position_ = member.dataOffset;
+    writeAt(member.offset + 8, field.data());
 }
 
 void ZipWriter::writeData(const QByteArray& data)
@@ -198,18 +218,12 @@ void ZipWriter::endMember(quint32 crc)
     sizes.u32(crc);
     if (!member.localZip64)
         sizes.u32(static_cast<quint32>(member.compressedSize)).u32(static_cast<quint32>(member.size));
-    const qint64 end = position_;
-    if (!device_.seek(member.offset + 14) || device_.write(sizes.data()) != sizes.data().size())
-        fail();
+    writeAt(member.offset + 14, sizes.data());
     if (member.localZip64) {
         Fields zip64;
         zip64.u64(static_cast<quint64>(member.size)).u64(static_cast<quint64>(member.compressedSize));
-        if (!device_.seek(member.offset + 30 + member.name.size() + 4)
-            || device_.write(zip64.data()) != zip64.data().size())
-            fail();
+        writeAt(member.offset + 30 + member.name.size() + 4, zip64.data());
     }
-    if (!device_.seek(end))
-        fail();
 }
 
 void ZipWriter::finish()
@@ -282,4 +296,5 @@ void ZipWriter::finish()
         .u32(clamped32(directoryStart))
         .u16(0); // comment
     write(end.data());
+    flush();
 }

@@ -22,14 +22,6 @@ QString libraryOf(const QString& gameFolder)
     return folder.path();
 }
 
-QStringList gameArchiveNames(const std::vector<ArchiveSource>& sources)
-{
-    QStringList names;
-    for (const ArchiveSource& source : sources)
-        names.append(source.name);
-    return names;
-}
-
 class Reading {
 public:
     Reading(const GameTruckRequest& request, const Cancellation* cancellation, const ReadingProgress& progress)
@@ -81,7 +73,7 @@ public:
                 workshopLibraries.append(library);
             for (const QString& itemFolder : workshopItemFolders(request_.game, workshopLibraries)) {
                 checkCancelled(cancellation_);
-                const WorkshopItem item = workshopItem(itemFolder, result_.gameVersion, gameArchiveNames(game));
+                const WorkshopItem item = workshopItem(itemFolder, result_.gameVersion);
                 if (!item.warning.isEmpty())
                     result_.warnings.append(item.warning);
                 if (item.sources.empty())

@@ -273,7 +273,7 @@ namespace {
 // past 4 GiB without writing 4 GiB.
 class CountingDevice : public QIODevice {
 public:
-    static constexpr qint64 Kept = 64 * 1024;
+    static constexpr qint64 Kept = 512 * 1024;
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return end_; }
