@@ -11,17 +11,6 @@
 
 namespace {
 
-// The library that holds a game folder <library>/steamapps/common/<game>,
-// or empty for a folder elsewhere.
-QString libraryOf(const QString& gameFolder)
-{
-    QDir folder(QDir::cleanPath(QDir::fromNativeSeparators(gameFolder)));
-    if (!folder.cdUp() || folder.dirName().compare(u"common", Qt::CaseInsensitive) != 0 || !folder.cdUp()
-        || folder.dirName().compare(u"steamapps", Qt::CaseInsensitive) != 0 || !folder.cdUp())
-        return {};
-    return folder.path();
-}
-
 class Reading {
 public:
     Reading(const GameTruckRequest& request, const Cancellation* cancellation, const ReadingProgress& progress)
@@ -68,7 +57,7 @@ public:
 
         if (setting.withMods) {
             QStringList workshopLibraries = steamLibraries(steamFolders(request_.user));
-            if (const QString library = libraryOf(gameFolder);
+            if (const QString library = steamLibraryOf(gameFolder);
                 !library.isEmpty() && !workshopLibraries.contains(library))
                 workshopLibraries.append(library);
             for (const QString& itemFolder : workshopItemFolders(request_.game, workshopLibraries)) {
