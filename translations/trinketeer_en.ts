@@ -417,6 +417,10 @@ Do you want to replace it?</translation>
         <source>%1 (このアーカイブは読み飛ばしました)</source>
         <translation>%1 (this archive was left out)</translation>
     </message>
+    <message>
+        <source>パッケージ %1 の %2 を読めないため、読み飛ばしました: %3</source>
+        <translation>%2 of the package %1 cannot be read and was skipped: %3</translation>
+    </message>
 </context>
 <context>
     <name>GameReferences</name>
@@ -1667,6 +1671,10 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>読み込み中にファイルが短くなりました。</source>
         <translation>The file became shorter while it was read.</translation>
+    </message>
+    <message>
+        <source>読み込み中にファイルが変わりました。</source>
+        <translation>The file changed while it was being read.</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,18 @@ QString fileCreateErrorText(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+bool writeFully(QIODevice& device, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = device.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 QByteArray readWholeFile(const QString& path)
 {
     const QString full = QFileInfo(path).absoluteFilePath();

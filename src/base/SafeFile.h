@@ -5,6 +5,7 @@
 // it, so a failure at any point leaves the old file exactly as it was.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,17 @@ QString systemErrorText(int error);
 QString fileOpenErrorText(const QString& path, const QString& reason);
 // "ファイル "<path>" を作成できません。<reason>"
 QString fileCreateErrorText(const QString& path, const QString& reason);
+
+// Writes all the bytes, going on after a short write: a write the system
+// cuts short (a full disk, a file-size limit) gives no reason, the next one
+// fails with it. False when the bytes could not all be written; the
+// device's errorString() then says why. A QFile gives the system's reason
+// only when opened Unbuffered: its buffer's flush loses it.
+bool writeFully(QIODevice& device, const char* data, qint64 size);
+inline bool writeFully(QIODevice& device, const QByteArray& bytes)
+{
+    return writeFully(device, bytes.constData(), bytes.size());
+}
 
 // Reads the whole file. Throws TrinketeerError (file-open error) when it
 // cannot be read.

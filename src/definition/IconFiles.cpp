@@ -2,6 +2,7 @@
 #include "definition/IconFiles.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <array>
@@ -21,6 +22,9 @@ void appendU64(QByteArray& bytes, quint64 value)
     qToLittleEndian(value, le.data());
     bytes.append(le.data(), le.size());
 }
+
+// A .tobj: this header, the path's length as a 64-bit number, the path.
+constexpr qsizetype TextureObjectHeader = 40;
 
 // DDS header values (the public DirectDraw Surface layout).
 constexpr quint32 DdsHeaderSize = 124;
@@ -62,6 +66,28 @@ QByteArray iconMaterialText(const QString& iconName)
                             "\t\tmip_filter : none\n"
                             "\t}\n"
                             "}\n");
+}
+
+QString materialTextureObject(const QByteArray& material)
+{
+    static const QRegularExpression source(QStringLiteral("\\bsource\\s*:\\s*\"([^\"]*)\""));
+    static const QRegularExpression texture(QStringLiteral("\\btexture\\s*:\\s*\"([^\"]*\\.tobj)\""),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString::fromUtf8(material);
+    if (const QRegularExpressionMatch match = source.match(text); match.hasMatch())
+        return match.captured(1);
+    return texture.match(text).captured(1);
+}
+
+QString textureObjectTexture(const QByteArray& textureObject)
+{
+    if (textureObject.size() < TextureObjectHeader + 8)
+        return {};
+    const auto length = qFromLittleEndian<quint64>(textureObject.constData() + TextureObjectHeader);
+    const qsizetype start = TextureObjectHeader + 8;
+    if (length > static_cast<quint64>(textureObject.size() - start))
+        return {};
+    return QString::fromUtf8(textureObject.sliced(start, static_cast<qsizetype>(length)));
 }
 
 QByteArray iconTextureObject(const QString& iconName)

@@ -28,6 +28,13 @@ QByteArray iconMaterialText(const QString& iconName);
 // /material/ui/accessory/<icon>.dds.
 QByteArray iconTextureObject(const QString& iconName);
 
+// Read back, as the game reads what any mod ships: the texture object a
+// material names ("source" in the current form, a "texture" value that is a
+// .tobj in the older one), empty when it names none.
+QString materialTextureObject(const QByteArray& material);
+// The texture a texture object names, empty when it is too short for one.
+QString textureObjectTexture(const QByteArray& textureObject);
+
 // <icon>.dds: a DX10 header with B8G8R8A8_UNORM_SRGB, one mip level, then the
 // pixels. pixels must hold IconPixelBytes bytes.
 QByteArray iconTexture(const QByteArray& pixels);

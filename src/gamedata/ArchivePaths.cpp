@@ -44,8 +44,21 @@ bool inUtf8Order(const QString& a, const QString& b)
 
 void sortNames(QStringList& names)
 {
-    // QString compares UTF-16 units, which orders names beyond U+FFFF apart
-    // from UTF-8; the game's own files are ASCII, but the order is promised.
+    // Most folders of a mod hold one name or two: nothing to sort, and no
+    // allocation for it.
+    if (names.size() < 2)
+        return;
+    // QString compares UTF-16 units, which orders names beyond U+FFFF (held
+    // as surrogates) apart from UTF-8; without one the two orders agree, and
+    // no name needs its UTF-8 made.
+    const bool beyondBmp = std::any_of(names.cbegin(), names.cend(), [](const QString& name) {
+        return std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isSurrogate(); });
+    });
+    if (!beyondBmp) {
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        return;
+    }
     std::vector<std::pair<QByteArray, QString>> keyed;
     keyed.reserve(names.size());
     for (QString& name : names)

@@ -42,6 +42,9 @@ QString readText(const QString& path)
     return QString::fromUtf8(file.read(1 << 20));
 }
 
+// Where a library keeps its games: <library>/steamapps/common/<game>.
+const QString GamesFolder = QStringLiteral("steamapps/common");
+
 } // namespace
 
 QString gameFolderName(Game game)
@@ -83,13 +86,13 @@ QStringList linuxSteamFolders(const QString& home)
             folder.filePath(SnapHome + QStringLiteral("/.local/share/Steam"))};
 }
 
-QStringList windowsSteamFolders(const QString& registered)
+QStringList windowsSteamFolders(const QString& registered, const QString& fallback)
 {
     QStringList folders;
     if (!registered.isEmpty())
         folders.append(cleanFolder(registered));
-    // Where Steam installs itself when the registry says nothing.
-    folders.append(QStringLiteral("C:/Program Files (x86)/Steam"));
+    if (!fallback.isEmpty() && !folders.contains(cleanFolder(fallback)))
+        folders.append(cleanFolder(fallback));
     return folders;
 }
 
@@ -120,11 +123,23 @@ QStringList steamLibraries(const QStringList& steamFolders)
 std::optional<QString> findGameFolder(Game game, const QStringList& steamFolders)
 {
     for (const QString& library : steamLibraries(steamFolders)) {
-        const QString folder = QDir(library).filePath(QStringLiteral("steamapps/common/") + gameFolderName(game));
+        const QString folder = QDir(library).filePath(GamesFolder + u'/' + gameFolderName(game));
         if (holdsArchives(folder))
             return folder;
     }
     return std::nullopt;
+}
+
+QString steamLibraryOf(const QString& gameFolder)
+{
+    QDir folder(QDir::cleanPath(QDir::fromNativeSeparators(gameFolder)));
+    // The pieces of GamesFolder, from the game's folder upwards.
+    const QStringList pieces = GamesFolder.split(u'/');
+    for (auto piece = pieces.crbegin(); piece != pieces.crend(); ++piece) {
+        if (!folder.cdUp() || folder.dirName().compare(*piece, Qt::CaseInsensitive) != 0)
+            return {};
+    }
+    return folder.cdUp() ? folder.path() : QString();
 }
 
 std::optional<QString> findGameFolder(Game game, const UserFolders& user)

@@ -17,6 +17,10 @@ struct UserFolders {
     QString home;            // Linux: Steam's folders and the native game's files are below it
     QString documents;       // Windows: the game keeps its mod folder below it
     QString registeredSteam; // Windows: HKCU\Software\Valve\Steam\SteamPath; empty when none
+    // Windows: where Steam installs itself, looked in when the registry says
+    // nothing (the running user's: <Program Files (x86)>\Steam); empty for
+    // a user made of temporary folders, who has none.
+    QString fallbackSteam;
 
     bool operator==(const UserFolders&) const = default;
 
@@ -39,8 +43,9 @@ QStringList steamLibraryFolders(const QString& libraryFoldersVdf);
 // ~/.local/share/Steam, Flatpak's ~/.var/app/com.valvesoftware.Steam/.local/share/Steam
 // and Snap's ~/snap/steam/common/.local/share/Steam.
 QStringList linuxSteamFolders(const QString& home);
-// On Windows: the registered one, then where Steam installs itself.
-QStringList windowsSteamFolders(const QString& registered);
+// On Windows: the registered one, then where Steam installs itself (when
+// given).
+QStringList windowsSteamFolders(const QString& registered, const QString& fallback);
 // The running system's rule over these folders.
 QStringList steamFolders(const UserFolders& user);
 
@@ -52,6 +57,9 @@ QStringList steamLibraries(const QStringList& steamFolders);
 // archive). Nothing when no library holds it.
 std::optional<QString> findGameFolder(Game game, const QStringList& steamFolders);
 std::optional<QString> findGameFolder(Game game, const UserFolders& user);
+// The library that holds a game folder <library>/steamapps/common/<game>
+// (in any case), or empty for a folder elsewhere.
+QString steamLibraryOf(const QString& gameFolder);
 
 // The places the game keeps the user's mod folder, in the order they are
 // tried. Linux: the native game's <home>/.local/share/<game>/mod, the same

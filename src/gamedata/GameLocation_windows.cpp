@@ -3,6 +3,7 @@
 // mods in the Documents folder.
 #include "gamedata/GameLocation.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 #include <windows.h>
@@ -28,12 +29,15 @@ UserFolders UserFolders::forThisUser()
     user.home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     user.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     user.registeredSteam = registrySteamPath();
+    // Where Steam installs itself when the registry says nothing.
+    const QString programFiles = qEnvironmentVariable("ProgramFiles(x86)", QStringLiteral("C:/Program Files (x86)"));
+    user.fallbackSteam = QDir::fromNativeSeparators(programFiles) + QStringLiteral("/Steam");
     return user;
 }
 
 QStringList steamFolders(const UserFolders& user)
 {
-    return windowsSteamFolders(user.registeredSteam);
+    return windowsSteamFolders(user.registeredSteam, user.fallbackSteam);
 }
 
 QStringList modFolderCandidates(Game game, const UserFolders& user)

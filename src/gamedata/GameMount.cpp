@@ -3,6 +3,7 @@
 
 #include "base/Notify.h"
 #include "base/TrinketeerError.h"
+#include "gamedata/ArchivePart.h"
 #include "gamedata/ArchivePaths.h"
 
 #include <QCoreApplication>
@@ -115,13 +116,51 @@ void mountSources(GameMount& mount, const std::vector<ArchiveSource>& sources, c
     int done = 0;
     for (const ArchiveSource& source : sources) {
         checkCancelled(cancellation);
+        std::shared_ptr<Archive> archive;
         try {
-            mount.archives.push_back(
-                MountedArchive{openArchive(source.path, cancellation), source.name, source.origin});
+            archive = openArchive(source.path, cancellation);
         } catch (const TrinketeerError& error) {
             mount.warnings.append(skippedArchiveText(error.message()));
         }
+        if (archive && isGameOrigin(source.origin))
+            mount.archives.push_back(MountedArchive{std::move(archive), source.name, source.origin});
+        else if (archive)
+            mountPackage(mount, source, std::move(archive), cancellation);
         notify(progress, ++done, int(sources.size()));
+    }
+}
+
+void mountPackage(GameMount& mount, const ArchiveSource& source, std::shared_ptr<Archive> package,
+                  const Cancellation* cancellation)
+{
+    // The parts' names: base, then the DLCs the mount holds, in its order.
+    QStringList parts{QStringLiteral("base")};
+    for (const MountedArchive& mounted : mount.archives) {
+        if (mounted.origin == ArchiveOrigin::Dlc)
+            parts.append(QFileInfo(mounted.name).completeBaseName().toLower());
+    }
+    parts.removeDuplicates();
+    const bool folder = package->kind() == ArchiveKind::Folder;
+    const QStringList besides = folder ? modFolderEntries(source.path) : QStringList();
+    mount.archives.push_back(MountedArchive{package, source.name, source.origin});
+    for (const QString& part : parts) {
+        checkCancelled(cancellation);
+        if (package->isFolder(part))
+            mount.archives.push_back(
+                MountedArchive{std::make_shared<ArchivePart>(package, part), source.name + u'/' + part, source.origin});
+        for (const QString& entry : besides) {
+            const QFileInfo info(QDir(source.path).filePath(entry));
+            if (info.isDir() || info.completeBaseName().toLower() != part)
+                continue;
+            try {
+                mount.archives.push_back(MountedArchive{openArchive(info.filePath(), cancellation),
+                                                        source.name + u'/' + entry, source.origin});
+            } catch (const TrinketeerError& error) {
+                mount.warnings.append(
+                    QCoreApplication::translate("GameMount", "パッケージ %1 の %2 を読めないため、読み飛ばしました: %3")
+                        .arg(source.name, entry, error.message()));
+            }
+        }
     }
 }
 

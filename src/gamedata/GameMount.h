@@ -36,7 +36,7 @@ struct ArchiveSource {
 };
 
 struct MountedArchive {
-    std::unique_ptr<Archive> archive;
+    std::shared_ptr<Archive> archive; // shared with the parts mounted of it
     QString name;
     ArchiveOrigin origin = ArchiveOrigin::Game;
 };
@@ -70,9 +70,20 @@ std::vector<ArchiveSource> modFolderSources(const QString& modFolder);
 
 // Opens the sources in order and adds them to the mount. One that cannot be
 // opened (damaged, truncated, encrypted, of an unknown kind) becomes a
-// warning and is left out. Throws WorkCancelled when cancelled.
+// warning and is left out. A mod's or a Workshop item's package is mounted
+// as the game mounts it (mountPackage). Throws WorkCancelled when cancelled.
 void mountSources(GameMount& mount, const std::vector<ArchiveSource>& sources,
                   const Cancellation* cancellation = nullptr, const MountProgress& progress = {});
+// A mod package (a folder, a zip or a HashFS archive), opened, added to the
+// mount as the game mounts it: the package itself (its manifest, icon and
+// description, and the data of a package of the older layout), then its
+// base part, then the dlc_<name> part of each DLC the mount holds (the
+// player's). A part is a folder of the package, or in a folder package an
+// archive beside them (base.zip, dlc_<name>.scs). A part that cannot be read
+// is a warning naming the package, and is left out.
+void mountPackage(GameMount& mount, const ArchiveSource& source, std::shared_ptr<Archive> package,
+                  const Cancellation* cancellation = nullptr);
+
 // After the game's sources are mounted: throws TrinketeerError naming the
 // folder, with the warnings, when none of the game's archives could be opened.
 void requireGameArchives(const GameMount& mount, const QString& gameFolder);

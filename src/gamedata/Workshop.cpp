@@ -45,32 +45,6 @@ QString packagePath(const QDir& item, const QString& name)
     return {};
 }
 
-// A package of the newer layout keeps its data in base and dlc_<name> parts;
-// the package itself (manifest, icon, description) is mounted first.
-void addPackage(WorkshopItem& item, const QString& path, const QString& name, const QStringList& gameArchives)
-{
-    const QFileInfo package(path);
-    item.sources.push_back({path, name, ArchiveOrigin::Workshop});
-    if (!package.isDir())
-        return;
-    QStringList owned;
-    for (const QString& archive : gameArchives)
-        owned.append(QFileInfo(archive).completeBaseName().toLower());
-    const QDir folder(path);
-    QStringList parts = modFolderEntries(path);
-    // base first, then the DLCs' parts by name.
-    std::stable_partition(parts.begin(), parts.end(),
-                          [](const QString& part) { return QFileInfo(part).completeBaseName() == u"base"; });
-    for (const QString& part : parts) {
-        const QFileInfo info(folder.filePath(part));
-        const QString stem = (info.isDir() ? part : info.completeBaseName()).toLower();
-        const bool base = stem == u"base";
-        const bool ownedDlc = stem.startsWith(QLatin1String("dlc_")) && owned.contains(stem);
-        if (base || ownedDlc)
-            item.sources.push_back({info.filePath(), name + u'/' + part, ArchiveOrigin::Workshop});
-    }
-}
-
 // '*' for any run of characters, '?' for one, the rest as it is.
 bool wildcardMatch(QStringView pattern, QStringView text)
 {
@@ -178,14 +152,14 @@ QString readGameVersion(GameMount& mount)
     return {};
 }
 
-WorkshopItem workshopItem(const QString& itemFolder, const QString& gameVersion, const QStringList& gameArchives)
+WorkshopItem workshopItem(const QString& itemFolder, const QString& gameVersion)
 {
     WorkshopItem item;
     item.folder = itemFolder;
     const QDir folder(itemFolder);
     QFile versions(folder.filePath(QStringLiteral("versions.sii")));
     if (!versions.exists()) {
-        addPackage(item, itemFolder, itemName(itemFolder), gameArchives);
+        item.sources.push_back({itemFolder, itemName(itemFolder), ArchiveOrigin::Workshop});
         return item;
     }
     if (!versions.open(QIODevice::ReadOnly)) {
@@ -216,6 +190,6 @@ WorkshopItem workshopItem(const QString& itemFolder, const QString& gameVersion,
                   .arg(QDir::toNativeSeparators(itemFolder), chosen->packageName);
         return item;
     }
-    addPackage(item, path, itemName(itemFolder) + u'/' + QFileInfo(path).fileName(), gameArchives);
+    item.sources.push_back({path, itemName(itemFolder) + u'/' + QFileInfo(path).fileName(), ArchiveOrigin::Workshop});
     return item;
 }

@@ -5,9 +5,9 @@
 // package per range of game versions: a folder, or a zip named without its
 // extension. versions.sii has a package_version_info unit per package:
 // package_name, compatible_versions[] ("1.53.*"), informational; the one
-// without compatible_versions serves every other version. A package may keep
-// its data in base/ (or base.zip), always mounted, and dlc_<name>/ (or
-// .zip), mounted only with that DLC. Not every item seen in the wild follows
+// without compatible_versions serves every other version. A package's base/
+// and dlc_<name>/ parts are mounted as any mod package's (mountPackage).
+// Not every item seen in the wild follows
 // this (older ones name the package with "package:" or "folder:", some have
 // no versions.sii), so the reading is tolerant: an item without versions.sii
 // is read as one package, and what cannot be settled becomes a warning.
@@ -53,6 +53,5 @@ struct WorkshopItem {
     QString warning;                    // empty when the item was read as the game reads it
 };
 
-// The sources of the item for this game version; dlcArchives: the game's
-// archive names (dlc_*.scs), which say which dlc_ parts are mounted.
-WorkshopItem workshopItem(const QString& itemFolder, const QString& gameVersion, const QStringList& gameArchives);
+// The package of the item for this game version.
+WorkshopItem workshopItem(const QString& itemFolder, const QString& gameVersion);

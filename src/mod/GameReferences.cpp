@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QtEndian>
 
 #include <optional>
 
@@ -20,8 +19,6 @@ namespace {
 
 // At most this many trucks are named in one finding; the rest are counted.
 constexpr qsizetype TrucksNamed = 5;
-// A .tobj: 40 bytes of header, the path's length as a 64-bit number, the path.
-constexpr qsizetype TextureObjectHeader = 40;
 
 struct Reference {
     QString path;  // game path without the leading slash
@@ -60,31 +57,6 @@ QStringList includes(const QByteArray& bytes)
     for (auto it = include.globalMatch(QString::fromUtf8(bytes)); it.hasNext();)
         values.append(it.next().captured(1));
     return values;
-}
-
-// The texture object a material names: "source" in the current form, a
-// "texture" value that is a .tobj in the older one.
-QString materialTexture(const QByteArray& bytes)
-{
-    static const QRegularExpression source(QStringLiteral("\\bsource\\s*:\\s*\"([^\"]*)\""));
-    static const QRegularExpression texture(QStringLiteral("\\btexture\\s*:\\s*\"([^\"]*\\.tobj)\""),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QString text = QString::fromUtf8(bytes);
-    if (const QRegularExpressionMatch match = source.match(text); match.hasMatch())
-        return match.captured(1);
-    return texture.match(text).captured(1);
-}
-
-// The texture a texture object names.
-QString textureObjectPath(const QByteArray& bytes)
-{
-    if (bytes.size() < TextureObjectHeader + 8)
-        return {};
-    const auto length = qFromLittleEndian<quint64>(bytes.constData() + TextureObjectHeader);
-    const qsizetype start = TextureObjectHeader + 8;
-    if (length > static_cast<quint64>(bytes.size() - start))
-        return {};
-    return QString::fromUtf8(bytes.sliced(start, static_cast<qsizetype>(length)));
 }
 
 class References {
@@ -170,10 +142,10 @@ ReferenceFindings checkReferences(const QList<PackedDefinition>& definitions, co
         if (const PackedFile* file = packed.value(reference.path)) {
             const QString folder = gamePathParent(reference.path);
             if (reference.path.endsWith(QLatin1String(".mat")))
-                references.add(gamePath(materialTexture(readFile(file->path)), folder), reference.field, reference.path,
-                               reference.trucks);
+                references.add(gamePath(materialTextureObject(readFile(file->path)), folder), reference.field,
+                               reference.path, reference.trucks);
             else if (reference.path.endsWith(QLatin1String(".tobj")))
-                references.add(gamePath(textureObjectPath(readFile(file->path)), folder), reference.field,
+                references.add(gamePath(textureObjectTexture(readFile(file->path)), folder), reference.field,
                                reference.path, reference.trucks);
             continue;
         }

@@ -33,7 +33,8 @@ QString installPackage(const QString& package, const QString& modFolder,
         throw TrinketeerError(fileOpenErrorText(source.absoluteFilePath(), input.errorString()));
     PendingFile pending(target);
     QFile output(pending.path());
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Unbuffered, so that a failed write keeps the system's reason.
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw TrinketeerError(fileCreateErrorText(target, output.errorString()));
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
@@ -42,7 +43,7 @@ QString installPackage(const QString& package, const QString& modFolder,
             throw TrinketeerError(fileOpenErrorText(source.absoluteFilePath(), input.errorString()));
         if (read == 0)
             break;
-        if (output.write(buffer.constData(), read) != read)
+        if (!writeFully(output, buffer.constData(), read))
             throw TrinketeerError(fileCreateErrorText(target, output.errorString()));
     }
     if (!output.flush())

@@ -70,7 +70,37 @@ qsizetype deflatedSize(const QByteArray& bytes, int level)
     return deflatePiece(level, nullptr, 0, bytes.constData(), bytes.size(), true).size();
 }
 
+// A stored block holds at most this much.
+constexpr qint64 StoredBlockSize = 65535;
+
 } // namespace
+
+qint64 storedBlocksSize(qint64 size)
+{
+    return size + 5 * std::max<qint64>(1, (size + StoredBlockSize - 1) / StoredBlockSize);
+}
+
+QByteArray storedBlocks(const QByteArray& bytes, bool final)
+{
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(storedBlocksSize(bytes.size())));
+    qsizetype offset = 0;
+    do {
+        const auto length = static_cast<quint16>(std::min<qint64>(StoredBlockSize, bytes.size() - offset));
+        const bool lastBlock = offset + length >= bytes.size();
+        // BFINAL and BTYPE 00 in the first bits; the rest of the byte pads to
+        // the boundary the length starts on.
+        out.append(static_cast<char>(final && lastBlock ? 1 : 0));
+        const quint16 inverted = ~length;
+        for (const quint16 value : {length, inverted}) {
+            out.append(static_cast<char>(value & 0xff));
+            out.append(static_cast<char>(value >> 8));
+        }
+        out.append(bytes.constData() + offset, length);
+        offset += length;
+    } while (offset < bytes.size());
+    return out;
+}
 
 DeflateChoice chooseDeflate(const QByteArray& sample)
 {
@@ -202,8 +232,7 @@ PackageCompressor::Result PackageCompressor::compress(const Task& task)
     QFile input(packed.path);
     if (!input.open(QIODevice::ReadOnly))
         return failed(input.errorString());
-    const bool deflating = method == Method::Fast || method == Method::Thorough;
-    const qint64 dictionary = deflating ? std::min(DictionarySize, task.offset) : 0;
+    const qint64 dictionary = std::min(DictionarySize, task.offset);
     if (!input.seek(task.offset - dictionary))
         return failed(input.errorString());
     const QByteArray bytes = input.read(dictionary + task.length);
@@ -214,30 +243,32 @@ PackageCompressor::Result PackageCompressor::compress(const Task& task)
 
     Piece& piece = result.piece;
     const char* data = bytes.constData() + dictionary;
+    piece.offset = task.offset;
     piece.inputSize = task.length;
     piece.last = task.last;
     piece.crc = static_cast<quint32>(
         crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(data), static_cast<z_size_t>(task.length)));
     Method chosen = method;
     if (task.first) {
-        switch (chooseDeflate(QByteArray::fromRawData(data, std::min(SampleSize, task.length)))) {
-        case DeflateChoice::Store:
-            chosen = Method::Store;
-            break;
-        case DeflateChoice::Fast:
-            chosen = Method::Fast;
-            break;
-        case DeflateChoice::Thorough:
-            chosen = Method::Thorough;
-            break;
-        }
-        piece.deflated = chosen != Method::Store;
+        const DeflateChoice choice = chooseDeflate(QByteArray::fromRawData(data, std::min(SampleSize, task.length)));
+        chosen = choice == DeflateChoice::Thorough ? Method::Thorough
+            : choice == DeflateChoice::Fast        ? Method::Fast
+                                                   : Method::Probe;
         piece.modified = input.fileTime(QFileDevice::FileModificationTime);
         decide(task.file, chosen);
     }
-    // A stored file's pieces have no dictionary before them.
-    piece.data = chosen == Method::Store ? bytes
-                                         : deflatePiece(chosen == Method::Fast ? FastLevel : ThoroughLevel,
-                                                        bytes.constData(), dictionary, data, task.length, task.last);
+    auto deflateAt
+        = [&](int level) { return deflatePiece(level, bytes.constData(), dictionary, data, task.length, task.last); };
+    QByteArray deflated = deflateAt(chosen == Method::Thorough ? ThoroughLevel : FastLevel);
+    // Measured against the cheapest way the raw bytes can go in: a file's
+    // first piece may make the member a stored one, any other piece becomes
+    // stored blocks.
+    const qint64 raw = task.first ? task.length : storedBlocksSize(task.length);
+    if (chosen == Method::Probe && deflated.size() < raw) {
+        if (QByteArray thorough = deflateAt(ThoroughLevel); thorough.size() < deflated.size())
+            deflated = std::move(thorough);
+    }
+    piece.stored = deflated.size() >= raw;
+    piece.data = piece.stored ? bytes.mid(dictionary) : std::move(deflated);
     return result;
 }

@@ -5,8 +5,11 @@
 // that one large texture keeps every core busy too; each piece is deflated
 // with the end of the piece before it as its dictionary and ends on a byte
 // boundary, so the pieces joined are one deflate stream of about the size a
-// single pass would give. The writer takes the pieces in archive order;
-// workers run at most a bounded amount ahead of it.
+// single pass would give. A piece that deflate does not shrink is handed over
+// as it is, for the writer to store: each piece is judged on its own, so a
+// file whose start is noise and whose rest is not still deflates. The writer
+// takes the pieces in archive order; workers run at most a bounded amount
+// ahead of it.
 
 #include "mod/PackageContents.h"
 
@@ -20,25 +23,33 @@
 #include <thread>
 #include <vector>
 
-// How a file is packed, told by its first bytes: stored when deflate saves
-// too little to be worth the game's time (an already compressed picture or
-// sound); deflated fast when that is no larger than deflating thoroughly (zlib's
-// level 1 against 6: noisy textures), which takes a fraction of the time;
-// else deflated thoroughly.
+// How thoroughly a file is deflated, told by its first bytes: Store when
+// zlib's quickest level saves less than 3 % of them (an already compressed
+// picture or sound: each of its pieces is tried at the quickest level, and
+// only one that shrinks there is deflated thoroughly too); Fast when the quickest level makes them no
+// larger than the usual one (level 1 against 6: noisy textures), which takes
+// a fraction of the time; else Thorough.
 enum class DeflateChoice { Store, Fast, Thorough };
 DeflateChoice chooseDeflate(const QByteArray& sample);
+
+// The bytes size bytes take as stored blocks inside a deflate stream: five
+// bytes of header for each 65,535 of data, and one block at least.
+qint64 storedBlocksSize(qint64 size);
+// The bytes as stored blocks inside a deflate stream, which is byte-aligned
+// where they begin; final marks the stream's last block.
+QByteArray storedBlocks(const QByteArray& bytes, bool final);
 
 class PackageCompressor {
 public:
     // One piece of a file as the writer takes it.
     struct Piece {
-        QByteArray data;      // deflated, or the bytes themselves when the file is stored
+        QByteArray data;      // deflated, or the bytes themselves when stored
+        bool stored = false;  // deflate did not shrink the piece
         quint32 crc = 0;      // CRC-32 of the piece's own bytes
+        qint64 offset = 0;    // where the piece begins in its file
         qint64 inputSize = 0; // the piece's bytes before compression
         bool last = false;
-        // Set on a file's first piece.
-        bool deflated = false;
-        QDateTime modified;
+        QDateTime modified; // set on a file's first piece
     };
 
     // Starts the workers (threads: 0 for one per core).
@@ -67,7 +78,7 @@ private:
         Piece piece;
     };
     // Unknown until the file's first piece has been looked at.
-    enum class Method { Unknown, Fast, Thorough, Store, Failed };
+    enum class Method { Unknown, Probe, Fast, Thorough, Failed };
 
     void work();
     Result compress(const Task& task);

@@ -28,4 +28,7 @@ using PackProgressCallback = std::function<bool(const PackProgress&)>;
 // partial archive nor a temporary file, and an existing target as it was.
 // Throws TrinketeerError naming the file that could not be read or the
 // target that could not be written.
-bool writeZipPackage(const QString& target, const QList<PackedFile>& files, const PackProgressCallback& progress);
+// threads: how many cores deflate (0: every one); the archive is the same
+// whatever their number.
+bool writeZipPackage(const QString& target, const QList<PackedFile>& files, const PackProgressCallback& progress,
+                     int threads = 0);

@@ -102,9 +102,31 @@ void ZipWriter::fail() const
 
 void ZipWriter::write(const QByteArray& bytes)
 {
-    if (device_.write(bytes) != bytes.size())
-        fail();
+    constexpr qsizetype Gathered = 256 * 1024;
+    if (held_.size() + bytes.size() <= Gathered) {
+        held_ += bytes;
+    } else {
+        flush();
+        if (bytes.size() < Gathered)
+            held_ = bytes;
+        else if (!writeFully(device_, bytes))
+            fail();
+    }
     position_ += bytes.size();
+}
+
+void ZipWriter::flush()
+{
+    if (!held_.isEmpty() && !writeFully(device_, held_))
+        fail();
+    held_.clear();
+}
+
+void ZipWriter::writeAt(qint64 offset, const QByteArray& bytes)
+{
+    flush();
+    if (!device_.seek(offset) || !writeFully(device_, bytes) || !device_.seek(position_))
+        fail();
 }
 
 void ZipWriter::writeLocalHeader(const Member& member)
@@ -160,7 +182,20 @@ void ZipWriter::beginMember(const QString& name, ZipMethod method, qint64 size, 
     dosDateTime(modified, member.date, member.time);
     // CRC and compressed size are put right once the data is written.
     writeLocalHeader(member);
+    member.dataOffset = position_;
     members_.push_back(std::move(member));
+}
+
+void ZipWriter::restartMember(ZipMethod method)
+{
+    Member& member = members_.back();
+    member.method = method;
+    member.compressedSize = 0;
+    // The method sits 8 bytes into the local header.
+    Fields field;
+    field.u16(static_cast<quint16>(method));
+    position_ = member.dataOffset;
+    writeAt(member.offset + 8, field.data());
 }
 
 void ZipWriter::writeData(const QByteArray& data)
@@ -183,18 +218,12 @@ void ZipWriter::endMember(quint32 crc)
     sizes.u32(crc);
     if (!member.localZip64)
         sizes.u32(static_cast<quint32>(member.compressedSize)).u32(static_cast<quint32>(member.size));
-    const qint64 end = position_;
-    if (!device_.seek(member.offset + 14) || device_.write(sizes.data()) != sizes.data().size())
-        fail();
+    writeAt(member.offset + 14, sizes.data());
     if (member.localZip64) {
         Fields zip64;
         zip64.u64(static_cast<quint64>(member.size)).u64(static_cast<quint64>(member.compressedSize));
-        if (!device_.seek(member.offset + 30 + member.name.size() + 4)
-            || device_.write(zip64.data()) != zip64.data().size())
-            fail();
+        writeAt(member.offset + 30 + member.name.size() + 4, zip64.data());
     }
-    if (!device_.seek(end))
-        fail();
 }
 
 void ZipWriter::finish()
@@ -267,4 +296,5 @@ void ZipWriter::finish()
         .u32(clamped32(directoryStart))
         .u16(0); // comment
     write(end.data());
+    flush();
 }

@@ -11,25 +11,6 @@
 
 namespace {
 
-// The library that holds a game folder <library>/steamapps/common/<game>,
-// or empty for a folder elsewhere.
-QString libraryOf(const QString& gameFolder)
-{
-    QDir folder(QDir::cleanPath(QDir::fromNativeSeparators(gameFolder)));
-    if (!folder.cdUp() || folder.dirName().compare(u"common", Qt::CaseInsensitive) != 0 || !folder.cdUp()
-        || folder.dirName().compare(u"steamapps", Qt::CaseInsensitive) != 0 || !folder.cdUp())
-        return {};
-    return folder.path();
-}
-
-QStringList gameArchiveNames(const std::vector<ArchiveSource>& sources)
-{
-    QStringList names;
-    for (const ArchiveSource& source : sources)
-        names.append(source.name);
-    return names;
-}
-
 class Reading {
 public:
     Reading(const GameTruckRequest& request, const Cancellation* cancellation, const ReadingProgress& progress)
@@ -76,12 +57,12 @@ public:
 
         if (setting.withMods) {
             QStringList workshopLibraries = steamLibraries(steamFolders(request_.user));
-            if (const QString library = libraryOf(gameFolder);
+            if (const QString library = steamLibraryOf(gameFolder);
                 !library.isEmpty() && !workshopLibraries.contains(library))
                 workshopLibraries.append(library);
             for (const QString& itemFolder : workshopItemFolders(request_.game, workshopLibraries)) {
                 checkCancelled(cancellation_);
-                const WorkshopItem item = workshopItem(itemFolder, result_.gameVersion, gameArchiveNames(game));
+                const WorkshopItem item = workshopItem(itemFolder, result_.gameVersion);
                 if (!item.warning.isEmpty())
                     result_.warnings.append(item.warning);
                 if (item.sources.empty())

@@ -38,10 +38,24 @@ QString outOfTimeText()
 struct Transfer {
     qsizetype maxBody = 0;
     bool tooLarge = false;
+    QDeadlineTimer deadline;
+    bool outOfTime = false;
     QByteArray body;
     QByteArray statusLine;
     QList<QPair<QByteArray, QByteArray>> headers;
 };
+
+// libcurl asks about once a second, and whenever data moves: the deadline
+// is ours alone, so that the reason a transfer ended never depends on
+// which of two timers fired first.
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    if (!transfer->deadline.hasExpired())
+        return 0;
+    transfer->outOfTime = true;
+    return 1; // ends the transfer
+}
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
 {
@@ -115,6 +129,7 @@ HttpResponse HttpClient::perform(Method method, const QString& url)
         throw TrinketeerError(failureText(url, outOfTimeText()));
     Transfer transfer;
     transfer.maxBody = options_.maxBodyBytes;
+    transfer.deadline = options_.deadline;
     char errorText[CURL_ERROR_SIZE] = {};
     const QByteArray urlBytes = url.toUtf8();
     const QByteArray caFile = options_.caFile.toLocal8Bit();
@@ -152,8 +167,11 @@ HttpResponse HttpClient::perform(Method method, const QString& url)
     option(CURLOPT_CONNECTTIMEOUT, static_cast<long>(options_.connectTimeoutSeconds));
     option(CURLOPT_LOW_SPEED_LIMIT, 1L);
     option(CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.stallTimeoutSeconds));
-    if (!options_.deadline.isForever())
-        option(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<qint64>(1, options_.deadline.remainingTime())));
+    if (!options_.deadline.isForever()) {
+        option(CURLOPT_NOPROGRESS, 0L);
+        option(CURLOPT_XFERINFOFUNCTION, onProgress);
+        option(CURLOPT_XFERINFODATA, &transfer);
+    }
     option(CURLOPT_HEADERFUNCTION, onHeaderLine);
     option(CURLOPT_HEADERDATA, &transfer);
     option(CURLOPT_WRITEFUNCTION, onBody);
@@ -174,7 +192,7 @@ HttpResponse HttpClient::perform(Method method, const QString& url)
             url,
             QCoreApplication::translate("HttpClient", "答えが %1 バイトを超えています。").arg(options_.maxBodyBytes)));
     }
-    if (result == CURLE_OPERATION_TIMEDOUT && options_.deadline.hasExpired())
+    if (result != CURLE_OK && transfer.outOfTime)
         throw TrinketeerError(failureText(url, outOfTimeText()));
     if (result != CURLE_OK) {
         const QString reason = errorText[0] != '\0' ? QString::fromLocal8Bit(errorText).trimmed()

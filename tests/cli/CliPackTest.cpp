@@ -415,3 +415,31 @@ TEST(CliPack, GenerateRemovesAnEarlierNamesFilesOnlyWhenAskedTo)
     EXPECT_FALSE(QFileInfo::exists(old));
     EXPECT_TRUE(QFileInfo::exists(ws.path(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/goose.sii"))));
 }
+
+TEST(CliPack, AFailedWriteNamesTheSystemsReason)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file-size limit for one process is a POSIX call";
+#else
+    // A limit on the size of the files the program writes fails the
+    // package's writing as a full disk does, for root too; the package
+    // already there stays as it was.
+    PackWorkspace ws;
+    QByteArray noise(512 * 1024, Qt::Uninitialized);
+    quint32 seed = 3;
+    for (char& byte : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<char>(seed >> 24);
+    }
+    ws.add(QStringLiteral("model/duck.dds"), noise);
+    writeBytes(ws.package, "the package of yesterday");
+    CliLaunch launch;
+    launch.fileSizeLimit = 256 * 1024;
+    const CliResult result = runCli(packArguments(ws), launch);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(native(ws.package).toUtf8())) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QString::fromLocal8Bit(strerror(EFBIG)).toUtf8())) << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains("Unknown error")) << result.err.toStdString();
+    EXPECT_EQ(readBytes(ws.package), QByteArray("the package of yesterday"));
+#endif
+}

@@ -13,6 +13,11 @@
 #include <stdexcept>
 #include <string>
 
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
 {
     QProcess process;
@@ -43,6 +48,17 @@ CliResult runCli(const QStringList& arguments, const CliLaunch& launch)
                        QDir::toNativeSeparators(home.filePath(QStringLiteral("AppData/Local"))));
 #endif
     process.setProcessEnvironment(environment);
+#ifndef Q_OS_WIN
+    if (launch.fileSizeLimit > 0) {
+        process.setChildProcessModifier([limit = static_cast<rlim_t>(launch.fileSizeLimit)] {
+            // A write past the limit then fails with EFBIG instead of
+            // ending the program.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+        });
+    }
+#endif
     process.start();
 #ifdef Q_OS_WIN
     // Under Wine, CreateProcess now and then fails with an internal error

@@ -29,6 +29,9 @@ struct CliLaunch {
     QString lang = QStringLiteral("ja_JP.UTF-8");
     // How long the run may take before it is killed.
     int timeLimitSeconds = 60;
+    // The largest file the program may write, in bytes (0: no limit): a write
+    // past it fails as on a full disk, for any user. Not on Windows.
+    qint64 fileSizeLimit = 0;
 };
 
 // Runs the program with these arguments and waits for it to end. Throws

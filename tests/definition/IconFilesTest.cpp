@@ -60,6 +60,22 @@ TEST(IconFiles, TheTextureObjectIsTheGamesHeaderAndTheTexturesAbsolutePath)
               48 + QByteArray("/material/ui/accessory/アヒル.dds").size());
 }
 
+TEST(IconFiles, WhatIsWrittenReadsBackAsTheGameFollowsIt)
+{
+    for (const QString name : {QStringLiteral("duck"), QStringLiteral("flag/flh"), QStringLiteral("gps.dlc_toys")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString leaf = name.section(u'/', -1);
+        EXPECT_EQ(materialTextureObject(iconMaterialText(name)), leaf + QStringLiteral(".tobj"));
+        EXPECT_EQ(textureObjectTexture(iconTextureObject(name)),
+                  QStringLiteral("/material/ui/accessory/%1.dds").arg(name));
+    }
+    // The older material form, and what names nothing.
+    EXPECT_EQ(materialTextureObject("material : \"ui\" { texture : \"old.tobj\" texture_name : \"texture\" }"),
+              QStringLiteral("old.tobj"));
+    EXPECT_EQ(materialTextureObject("effect : \"ui.rfx\" { }"), QString());
+    EXPECT_EQ(textureObjectTexture(iconTextureObject(QStringLiteral("duck")).left(47)), QString());
+}
+
 TEST(IconFiles, TheTextureIsAnUncompressedSrgbDx10TextureOfOneLevel)
 {
     QByteArray pixels(IconPixelBytes, '\0');

@@ -100,6 +100,14 @@ TEST(GameLocation, FindsTheGameInTheFirstLibraryThatHoldsIt)
     makeLibrary(steam[0], Game::Ats, true);
     EXPECT_EQ(findGameFolder(Game::Ats, steam),
               QDir::cleanPath(steam[0] + QStringLiteral("/steamapps/common/American Truck Simulator")));
+
+    // And back: the library a game folder is in, or none for one elsewhere.
+    EXPECT_EQ(steamLibraryOf(*findGameFolder(Game::Ets2, steam)), second);
+    const QString upper = home.file(QStringLiteral("Upper/SteamApps/Common/Euro Truck Simulator 2"));
+    QDir().mkpath(upper);
+    EXPECT_EQ(steamLibraryOf(upper), home.file(QStringLiteral("Upper")));
+    EXPECT_EQ(steamLibraryOf(home.file(QStringLiteral("second library"))), QString());
+    EXPECT_EQ(steamLibraryOf(home.file(QStringLiteral("third/steamapps"))), QString());
 }
 
 TEST(GameLocation, FlatpaksAndSnapsSteamAreLookedInToo)
@@ -113,6 +121,19 @@ TEST(GameLocation, FlatpaksAndSnapsSteamAreLookedInToo)
             findGameFolder(Game::Ets2, linuxSteamFolders(home.path())),
             home.file(QString::fromLatin1(steamFolder) + QStringLiteral("/steamapps/common/Euro Truck Simulator 2")));
     }
+}
+
+TEST(GameLocation, WindowsLooksWhereTheUserSaysSteamIsAndNowhereElse)
+{
+    // The fallback is the user's, like every other folder: a test's user of
+    // temporary folders never reaches the machine's Program Files.
+    const QString registered = QStringLiteral("D:/Games/Steam");
+    const QString fallback = QStringLiteral("C:/Program Files (x86)/Steam");
+    EXPECT_EQ(windowsSteamFolders(registered, fallback), (QStringList{registered, fallback}));
+    EXPECT_EQ(windowsSteamFolders(QString(), fallback), QStringList{fallback});
+    EXPECT_EQ(windowsSteamFolders(fallback + u'/', fallback), QStringList{fallback});
+    EXPECT_EQ(windowsSteamFolders(registered, QString()), QStringList{registered});
+    EXPECT_EQ(windowsSteamFolders(QString(), QString()), QStringList());
 }
 
 TEST(GameLocation, ModFoldersAreTriedInTheGamesOrder)

@@ -103,3 +103,51 @@ TEST(GameMount, RefusesAGameItCannotRead)
     EXPECT_TRUE(errorOf([&] { mountGame(broken); }).contains(QStringLiteral("def.scs")))
         << "the reason for each archive is given";
 }
+
+TEST(GameMount, EveryModPackageMountsItsBaseAndOwnedDlcParts)
+{
+    // One package of each kind, each keeping its data in base and DLC parts:
+    // the game's own dlc_toys is owned, dlc_north is not.
+    TempFolder temp;
+    const QString game = temp.file(QStringLiteral("game"));
+    const QString mods = temp.file(QStringLiteral("mod"));
+    const QByteArray one = hashFsV2Bytes({{QStringLiteral("version.sii"), {"SiiNunit\n{\n}\n"}}});
+    for (const char* name : {"base.scs", "dlc_toys.scs"})
+        writeBytes(QDir(game).filePath(QString::fromLatin1(name)), one);
+    const TestArchiveFiles parts{{QStringLiteral("manifest.sii"), {"m"}},
+                                 {QStringLiteral("base/def/a.sii"), {"a"}},
+                                 {QStringLiteral("dlc_toys/def/t.sii"), {"t"}},
+                                 {QStringLiteral("dlc_north/def/n.sii"), {"n"}}};
+    writeBytes(QDir(mods).filePath(QStringLiteral("hashfs.scs")), hashFsV2Bytes(parts));
+    writeBytes(QDir(mods).filePath(QStringLiteral("zipped.zip")), zipBytes(parts));
+    for (const auto& [path, file] : parts)
+        writeBytes(QDir(mods).filePath(QStringLiteral("unpacked/") + path), file.bytes);
+    // A folder package may keep a part as an archive beside them; one that
+    // cannot be read is told with the package's name.
+    writeBytes(QDir(mods).filePath(QStringLiteral("unpacked/dlc_toys.zip")),
+               zipBytes({{QStringLiteral("def/z.sii"), {"z"}}}));
+    writeBytes(QDir(mods).filePath(QStringLiteral("unpacked/base.scs")), "SCS#\x02 broken");
+
+    const GameMount mount = mountGame(game, mods);
+    EXPECT_EQ(
+        names(mount),
+        (QStringList{QStringLiteral("base.scs"), QStringLiteral("dlc_toys.scs"), QStringLiteral("hashfs.scs"),
+                     QStringLiteral("hashfs.scs/base"), QStringLiteral("hashfs.scs/dlc_toys"),
+                     QStringLiteral("unpacked"), QStringLiteral("unpacked/base"), QStringLiteral("unpacked/dlc_toys"),
+                     QStringLiteral("unpacked/dlc_toys.zip"), QStringLiteral("zipped.zip"),
+                     QStringLiteral("zipped.zip/base"), QStringLiteral("zipped.zip/dlc_toys")}));
+    for (const MountedArchive& mounted : mount.archives) {
+        SCOPED_TRACE(mounted.name.toStdString());
+        if (mounted.name.endsWith(u"/base"))
+            EXPECT_EQ(mounted.archive->read(QStringLiteral("def/a.sii")), QByteArray("a"));
+        if (mounted.name.endsWith(u"/dlc_toys"))
+            EXPECT_EQ(mounted.archive->read(QStringLiteral("def/t.sii")), QByteArray("t"));
+        if (mounted.name.contains(u'/'))
+            EXPECT_EQ(mounted.origin, ArchiveOrigin::Mod);
+    }
+    ASSERT_EQ(mount.warnings.size(), 1);
+    EXPECT_TRUE(mount.warnings.first().contains(QStringLiteral("unpacked")));
+    EXPECT_TRUE(mount.warnings.first().contains(
+        QDir::toNativeSeparators(QDir(mods).filePath(QStringLiteral("unpacked/base.scs")))))
+        << mount.warnings.first().toStdString();
+}

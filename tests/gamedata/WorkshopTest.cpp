@@ -106,23 +106,33 @@ TEST(Workshop, AnItemMountsThePackageOfTheVersionWithItsBaseAndOwnedDlcParts)
     writeBytes(item + QStringLiteral("/latest/dlc_toys.zip"), zipBytes({{QStringLiteral("def/b.sii"), {"x"}}}));
     writeBytes(item + QStringLiteral("/latest/dlc_north/def/c.sii"), "x");
     writeBytes(item + QStringLiteral("/latest/notes.txt"), "x");
-    const QStringList game{QStringLiteral("base.scs"), QStringLiteral("dlc_toys.scs")};
+    const QByteArray gameArchive = hashFsV2Bytes({{QStringLiteral("version.sii"), {"SiiNunit\n{\n}\n"}}});
+    writeBytes(temp.file(QStringLiteral("game/base.scs")), gameArchive);
+    writeBytes(temp.file(QStringLiteral("game/dlc_toys.scs")), gameArchive);
 
-    WorkshopItem read = workshopItem(item, QStringLiteral("1.53.3.14s"), game);
+    WorkshopItem read = workshopItem(item, QStringLiteral("1.53.3.14s"));
     EXPECT_EQ(read.warning, QString());
-    EXPECT_EQ(names(read),
-              (QStringList{QStringLiteral("3001/latest"), QStringLiteral("3001/latest/base"),
-                           QStringLiteral("3001/latest/dlc_toys.zip")}))
-        << "dlc_north is not owned";
+    EXPECT_EQ(names(read), QStringList{QStringLiteral("3001/latest")});
     EXPECT_EQ(read.sources.at(0).path, item + QStringLiteral("/latest"));
     EXPECT_EQ(read.sources.at(0).origin, ArchiveOrigin::Workshop);
+    // Mounted after the game, as any mod package is.
+    GameMount mount = mountGame(temp.file(QStringLiteral("game")));
+    mountSources(mount, read.sources);
+    QStringList mounted;
+    for (const MountedArchive& archive : mount.archives)
+        mounted.append(archive.name);
+    EXPECT_EQ(mounted,
+              (QStringList{QStringLiteral("base.scs"), QStringLiteral("dlc_toys.scs"), QStringLiteral("3001/latest"),
+                           QStringLiteral("3001/latest/base"), QStringLiteral("3001/latest/dlc_toys.zip")}))
+        << "dlc_north is not owned";
+    EXPECT_EQ(mount.archives.back().origin, ArchiveOrigin::Workshop);
 
     // A zip package is named without its extension.
-    read = workshopItem(item, QStringLiteral("1.50.1"), game);
+    read = workshopItem(item, QStringLiteral("1.50.1"));
     EXPECT_EQ(names(read), QStringList{QStringLiteral("3001/content_150.zip")});
 
     // An informational package, or none for the version: nothing, and why.
-    read = workshopItem(item, QStringLiteral("1.45.0"), game);
+    read = workshopItem(item, QStringLiteral("1.45.0"));
     EXPECT_TRUE(read.sources.empty());
     EXPECT_TRUE(read.warning.contains(QStringLiteral("1.45.0"))) << read.warning.toStdString();
     EXPECT_TRUE(read.warning.contains(QDir::toNativeSeparators(item))) << read.warning.toStdString();
@@ -134,7 +144,7 @@ TEST(Workshop, ItemsThatAreNotWhatTheUploaderWritesAreReadTolerantly)
     // No versions.sii: the item is one package.
     const QString plain = temp.file(QStringLiteral("4001"));
     writeBytes(plain + QStringLiteral("/def/a.sii"), "x");
-    WorkshopItem read = workshopItem(plain, QStringLiteral("1.53.0"), {});
+    WorkshopItem read = workshopItem(plain, QStringLiteral("1.53.0"));
     EXPECT_EQ(names(read), QStringList{QStringLiteral("4001")});
     EXPECT_EQ(read.warning, QString());
 
@@ -156,7 +166,7 @@ TEST(Workshop, ItemsThatAreNotWhatTheUploaderWritesAreReadTolerantly)
         const QString item = temp.file(QString::fromLatin1(c.label));
         writeBytes(item + QStringLiteral("/versions.sii"), c.versions);
         writeBytes(temp.file(QStringLiteral("x/def/a.sii")), "outside");
-        read = workshopItem(item, QStringLiteral("1.53.0"), {});
+        read = workshopItem(item, QStringLiteral("1.53.0"));
         EXPECT_TRUE(read.sources.empty());
         EXPECT_TRUE(read.warning.contains(QString::fromLatin1(c.warned))) << read.warning.toStdString();
     }

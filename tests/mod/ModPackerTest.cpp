@@ -104,13 +104,13 @@ TEST(ModPacker, WritesTheRootFilesThenAnArchiveOfTheWholeMod)
                               QStringLiteral("mod_icon.jpg")}}));
     EXPECT_TRUE(archive->isFolder(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang")));
 
-    // Deflated where that makes it smaller: the JPEG and the noise are
-    // stored, and so is a file too small to gain.
+    // Deflated where that makes it smaller: the noise is stored, and so is
+    // a file too small to gain; nothing is larger than its bytes.
     const QMap<QString, int> methods{{QStringLiteral("model/duck/duck.pmd"), 8},
                                      {QStringLiteral("model/duck/duck.dds"), 0},
-                                     {QStringLiteral("mod_icon.jpg"), 0},
                                      {DuckDefinition, 0}};
     for (const ZipMember& member : members) {
+        EXPECT_LE(member.compressedSize, member.bytes.size()) << member.name.toStdString();
         if (methods.contains(member.name)) {
             EXPECT_EQ(member.method, methods.value(member.name)) << member.name.toStdString();
         }

@@ -65,7 +65,7 @@ QList<ZipMember> readZip(const QString& path)
             ADD_FAILURE() << "cannot read " << stat.name << " from " << path.toStdString();
         if (file)
             zip_fclose(file);
-        members.append({QString::fromUtf8(stat.name), stat.comp_method, bytes});
+        members.append({QString::fromUtf8(stat.name), stat.comp_method, bytes, static_cast<qint64>(stat.comp_size)});
     }
     zip_discard(archive);
     return members;
@@ -82,7 +82,8 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     if bad is not None:
         sys.exit("bad CRC: " + bad)
     print(json.dumps([{"name": i.filename, "method": i.compress_type,
-                       "bytes": base64.b64encode(z.read(i)).decode()} for i in z.infolist()]))
+                       "bytes": base64.b64encode(z.read(i)).decode(),
+                       "compressed": i.compress_size} for i in z.infolist()]))
 )";
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
@@ -95,7 +96,8 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     for (const QJsonValue& value : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
         const QJsonObject member = value.toObject();
         members.append({member[QStringLiteral("name")].toString(), member[QStringLiteral("method")].toInt(),
-                        QByteArray::fromBase64(member[QStringLiteral("bytes")].toString().toLatin1())});
+                        QByteArray::fromBase64(member[QStringLiteral("bytes")].toString().toLatin1()),
+                        member[QStringLiteral("compressed")].toInteger()});
     }
     return members;
 }

@@ -40,6 +40,7 @@ struct ZipMember {
     QString name;
     int method = -1; // 0 stored, 8 deflated
     QByteArray bytes;
+    qint64 compressedSize = -1; // as the central directory says
 };
 
 // The members of a zip archive in the order of its central directory, each

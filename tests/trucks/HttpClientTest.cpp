@@ -206,3 +206,24 @@ TEST(HttpClient, ATransferThatStallsFailsOnTheStallTimeout)
         errorOf([&] { client.get(url); }),
         failureText(url, QStringLiteral("Operation too slow. Less than 1 bytes/sec transferred the last 1 seconds")));
 }
+
+TEST(HttpClient, ATransferPastItsDeadlineSaysSoWhateverTheMachinesLoad)
+{
+    // A byte every 200 ms never stalls, and would take a minute: only the
+    // deadline can end it, and the reason names the deadline.
+    TlsTestServer server;
+    TestReply trickle = TestReply::ok(QByteArray(300, 'x'));
+    trickle.ending = TestReply::Ending::Trickle;
+    server.answerGet(QStringLiteral("/list"), trickle);
+    HttpOptions options{TlsTestServer::caFile(), 30, 30};
+    options.deadline = QDeadlineTimer(std::chrono::seconds(1));
+    HttpClient client(options);
+    const QString url = server.url(QStringLiteral("/list"));
+
+    EXPECT_EQ(errorOf([&] { client.get(url); }),
+              failureText(url, QStringLiteral("決められた時間内に終わりませんでした。")));
+    // One already past never starts.
+    options.deadline = QDeadlineTimer(0);
+    EXPECT_EQ(errorOf([&] { HttpClient(options).get(url); }),
+              failureText(url, QStringLiteral("決められた時間内に終わりませんでした。")));
+}
