@@ -27,8 +27,8 @@ CabinCamera CabinCamera::lookingAt(const QVector3D& eye, const QVector3D& target
     }
     camera.distance_ = std::clamp(fromTarget.length(), MinDistance, MaxDistance);
     const QVector3D direction = fromTarget.normalized();
-    camera.pitchDegrees_ = std::clamp(qRadiansToDegrees(std::asin(std::clamp(direction.y(), -1.0f, 1.0f))),
-                                      -MaxPitch, MaxPitch);
+    camera.pitchDegrees_
+        = std::clamp(qRadiansToDegrees(std::asin(std::clamp(direction.y(), -1.0f, 1.0f))), -MaxPitch, MaxPitch);
     camera.yawDegrees_ = qRadiansToDegrees(std::atan2(direction.x(), direction.z()));
     return camera;
 }

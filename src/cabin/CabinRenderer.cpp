@@ -30,9 +30,22 @@ constexpr QRgb NeutralGrey = qRgb(170, 170, 170);
 constexpr QRgb BackgroundTop = qRgb(62, 68, 78);
 constexpr QRgb BackgroundBottom = qRgb(28, 31, 36);
 
+// What is interpolated across a triangle: the surface's colour (0…255 per
+// channel, the highlight's tint in it), its normal and where it is in the
+// cabin, so that it is lit per pixel.
+struct Surface {
+    QVector3D colour;
+    QVector3D normal;
+    QVector3D position;
+
+    Surface operator+(const Surface& o) const { return {colour + o.colour, normal + o.normal, position + o.position}; }
+    Surface operator-(const Surface& o) const { return {colour - o.colour, normal - o.normal, position - o.position}; }
+    Surface operator*(float f) const { return {colour * f, normal * f, position * f}; }
+};
+
 struct Corner {
     QVector4D clip;
-    QVector3D colour; // 0…255 per channel
+    Surface surface;
 };
 
 struct Polygon {
@@ -70,7 +83,8 @@ Polygon clipped(const Polygon& input)
                 next.corners[next.count++] = a;
             if ((da >= 0) != (db >= 0)) {
                 const float t = da / (da - db);
-                next.corners[next.count++] = Corner{a.clip + (b.clip - a.clip) * t, a.colour + (b.colour - a.colour) * t};
+                next.corners[next.count++]
+                    = Corner{a.clip + (b.clip - a.clip) * t, a.surface + (b.surface - a.surface) * t};
             }
         }
         current = next;
@@ -79,18 +93,34 @@ Polygon clipped(const Polygon& input)
 }
 
 // A corner on the picture: pixel position, 1/w (larger is nearer) and the
-// colour over w, which interpolate linearly across the screen.
+// surface over w, which interpolate linearly across the screen.
 struct ScreenCorner {
     double x;
     double y;
     float inverseW;
-    QVector3D colourOverW;
+    Surface surfaceOverW;
 };
+
+// Lit from the eye, so what faces the viewer is brightest, and a little from
+// above, so floors and ceilings differ from walls; both sides alike.
+QRgb lit(const Surface& surface, const QVector3D& eye)
+{
+    float light = 0.9f;
+    if (surface.normal.lengthSquared() > 0) {
+        const QVector3D normal = surface.normal.normalized();
+        const QVector3D toEye = (eye - surface.position).normalized();
+        light = Ambient + Facing * std::abs(QVector3D::dotProduct(normal, toEye)) + FromAbove * std::abs(normal.y());
+    }
+    const QVector3D colour = surface.colour * light;
+    const auto channel = [](float value) { return std::clamp(int(std::lround(value)), 0, 255); };
+    return qRgb(channel(colour.x()), channel(colour.y()), channel(colour.z()));
+}
 
 class Frame {
 public:
-    explicit Frame(const QSize& size)
-        : width_(size.width())
+    Frame(const QSize& size, const QVector3D& eye)
+        : eye_(eye)
+        , width_(size.width())
         , height_(size.height())
         , picture_(size, QImage::Format_RGB32)
         , depth_(std::size_t(width_) * height_, 0.0f)
@@ -111,7 +141,7 @@ public:
         const float inverseW = 1.0f / corner.clip.w();
         return ScreenCorner{(double(corner.clip.x()) * inverseW + 1) / 2 * width_,
                             (1 - double(corner.clip.y()) * inverseW) / 2 * height_, inverseW,
-                            corner.colour * inverseW};
+                            corner.surface * inverseW};
     }
 
     void drawTriangle(const ScreenCorner& a, const ScreenCorner& b, const ScreenCorner& c, bool highlighted)
@@ -158,9 +188,9 @@ public:
                     continue;
                 depth_[at] = inverseW;
                 highlightSeen_[at] = highlighted ? 1 : 0;
-                const QVector3D colour
-                    = (float(wa) * a.colourOverW + float(wb) * b.colourOverW + float(wc) * c.colourOverW) / inverseW;
-                line[x] = qRgb(channel(colour.x()), channel(colour.y()), channel(colour.z()));
+                line[x] = lit((a.surfaceOverW * float(wa) + b.surfaceOverW * float(wb) + c.surfaceOverW * float(wc))
+                                  * (1.0f / inverseW),
+                              eye_);
             }
         }
     }
@@ -188,8 +218,6 @@ public:
     static int mix(int from, int to, float t) { return int(std::lround(from + (to - from) * t)); }
 
 private:
-    static int channel(float value) { return std::clamp(int(std::lround(value)), 0, 255); }
-
     static QRgb blend(QRgb under, QRgb over, float share)
     {
         return qRgb(mix(qRed(under), qRed(over), share), mix(qGreen(under), qGreen(over), share),
@@ -207,6 +235,7 @@ private:
         return false;
     }
 
+    QVector3D eye_;
     int width_;
     int height_;
     QImage picture_;
@@ -216,21 +245,16 @@ private:
     QRect highlightBounds_;
 };
 
-// Lit from the eye, so what faces the viewer is brightest, and a little from
-// above, so floors and ceilings differ from walls; both sides alike.
-QVector3D shaded(QRgb base, const QVector3D& normal, const QVector3D& toEye, bool highlighted)
+QVector3D tinted(QRgb base, bool highlighted)
 {
-    float light = 0.9f;
-    if (normal.lengthSquared() > 0)
-        light = Ambient + Facing * std::abs(QVector3D::dotProduct(normal, toEye)) + FromAbove * std::abs(normal.y());
-    QVector3D colour(qRed(base), qGreen(base), qBlue(base));
-    if (highlighted)
-        colour += (QVector3D(qRed(HighlightColour), qGreen(HighlightColour), qBlue(HighlightColour)) - colour)
-            * TintShare;
-    return colour * light;
+    const QVector3D colour(qRed(base), qGreen(base), qBlue(base));
+    if (!highlighted)
+        return colour;
+    return colour
+        + (QVector3D(qRed(HighlightColour), qGreen(HighlightColour), qBlue(HighlightColour)) - colour) * TintShare;
 }
 
-void drawMesh(Frame& frame, const SceneMesh& mesh, const QMatrix4x4& viewProjection, const QVector3D& eye)
+void drawMesh(Frame& frame, const SceneMesh& mesh, const QMatrix4x4& viewProjection)
 {
     const std::size_t vertexCount = mesh.positions.size();
     const bool hasNormals = mesh.normals.size() == vertexCount;
@@ -248,9 +272,9 @@ void drawMesh(Frame& frame, const SceneMesh& mesh, const QMatrix4x4& viewProject
                                m[2] * n.x() + m[5] * n.y() + m[8] * n.z())
                          .normalized();
         }
-        corners[i] = Corner{toClip * QVector4D(mesh.positions[i], 1),
-                            shaded(hasColours ? mesh.colours[i] : NeutralGrey, normal, (eye - world).normalized(),
-                                   mesh.highlighted)};
+        corners[i]
+            = Corner{toClip * QVector4D(mesh.positions[i], 1),
+                     Surface{tinted(hasColours ? mesh.colours[i] : NeutralGrey, mesh.highlighted), normal, world}};
     }
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t ia = mesh.indices[i];
@@ -282,10 +306,9 @@ QImage renderCabin(const CabinScene& scene, const CabinCamera& camera, const QSi
 {
     if (size.isEmpty())
         return QImage();
-    Frame frame(size);
+    Frame frame(size, camera.eye());
     const QMatrix4x4 viewProjection = camera.projectionMatrix(size) * camera.viewMatrix();
-    const QVector3D eye = camera.eye();
     for (const SceneMesh& mesh : scene.meshes)
-        drawMesh(frame, mesh, viewProjection, eye);
+        drawMesh(frame, mesh, viewProjection);
     return frame.finish();
 }

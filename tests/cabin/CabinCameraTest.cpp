@@ -82,9 +82,9 @@ TEST(CabinCameraTest, ZoomKeepsTheTargetAndStaysInItsRange)
         float expectedDistance;
     };
     const std::vector<Case> cases{
-        {120, 0.85f},                       // a notch forward: nearer
-        {-120, 1.0f / 0.85f},               // a notch back: farther
-        {240, 0.85f * 0.85f},               // two notches
+        {120, 0.85f},                          // a notch forward: nearer
+        {-120, 1.0f / 0.85f},                  // a notch back: farther
+        {240, 0.85f * 0.85f},                  // two notches
         {120 * 100, CabinCamera::MinDistance}, // never into the target
         {-120 * 100, CabinCamera::MaxDistance},
     };

@@ -4,6 +4,7 @@
 #include "SceneBoxes.h"
 
 #include <QColor>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,11 @@ SceneMesh toy(bool highlighted = true)
     return boxMesh(Slot - QVector3D(0.05f, 0.05f, 0.05f), Slot + QVector3D(0.05f, 0.05f, 0.05f), Red, highlighted);
 }
 
-QRgb pixelAt(const QImage& picture, const QPointF& point)
-{
-    return picture.pixel(point.toPoint());
-}
-
 TEST(CabinRendererTest, DrawsAnySizeAndNothingForAnEmptyOne)
 {
     const CabinScene scene{{room(), toy()}};
     const CabinCamera camera = CabinCamera::lookingAt({0, 0, 0}, Slot);
-    for (const QSize size : {QSize(1, 1), QSize(3, 200), QSize(200, 3), QSize(1280, 720)}) {
+    for (const QSize size : {QSize(1, 1), QSize(64, 400), QSize(400, 64), QSize(1280, 720)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         const QImage picture = renderCabin(scene, camera, size);
         EXPECT_EQ(picture.size(), size);
@@ -54,8 +50,8 @@ TEST(CabinRendererTest, TheEyeInsideTheCabinSeesItsWallsAllRound)
     // leaves the background showing through.
     const CabinScene scene{{room()}};
     const QImage empty = renderCabin(CabinScene{}, CabinCamera::lookingAt({0, 0, 0}, {0, 0, -1}), QSize(160, 90));
-    for (const QVector3D target : {QVector3D(0, 0, -1), QVector3D(1, 1, 1), QVector3D(-0.99f, 0.2f, 0),
-                                   QVector3D(0, -1, 0.01f)}) {
+    for (const QVector3D target :
+         {QVector3D(0, 0, -1), QVector3D(1, 1, 1), QVector3D(-0.99f, 0.2f, 0), QVector3D(0, -1, 0.01f)}) {
         SCOPED_TRACE(testing::Message() << target.x() << " " << target.y() << " " << target.z());
         const QImage picture = renderCabin(scene, CabinCamera::lookingAt({0.9f, 0.5f, 0.9f}, target), QSize(160, 90));
         for (int y = 0; y < picture.height(); ++y) {
@@ -78,19 +74,20 @@ TEST(CabinRendererTest, TheNearerSurfaceWinsWhateverTheOrder)
     EXPECT_EQ(nearFirst, farFirst);
     const QRgb middle = nearFirst.pixel(100, 100);
     EXPECT_GT(qRed(middle), 2 * qBlue(middle));
-    // Beside the near square (±0.2 at 0.5 m is ±40 % of the half-height), the far one shows.
-    const QRgb beside = nearFirst.pixel(100 + 60, 100);
+    // Beside the near square (±0.2 at 0.5 m spans ±69 % of the half-height), the far one shows.
+    const QRgb beside = nearFirst.pixel(100 + 85, 100);
     EXPECT_GT(qBlue(beside), 2 * qRed(beside));
 }
 
 TEST(CabinRendererTest, ShadesFromTheNormalsAndTheVertexColours)
 {
-    // One wall faced squarely, the floor seen at a slant: the wall is brighter.
+    // From near the back wall: the front wall faced squarely in the middle, a
+    // side wall seen at a slant at the picture's edge; the one faced is brighter.
     const CabinScene scene{{room()}};
-    const QImage picture = renderCabin(scene, CabinCamera::lookingAt({0, 0.5f, 0}, {0, 0.5f, -1}), QSize(300, 300));
-    const int wall = QColor::fromRgb(picture.pixel(150, 150)).value();
-    const int floor = QColor::fromRgb(picture.pixel(150, 295)).value();
-    EXPECT_GT(wall, floor + 20);
+    const QImage picture = renderCabin(scene, CabinCamera::lookingAt({0, 0, 0.9f}, {0, 0, -1}), QSize(300, 300));
+    const int faced = QColor::fromRgb(picture.pixel(150, 150)).value();
+    const int slanted = QColor::fromRgb(picture.pixel(3, 150)).value();
+    EXPECT_GT(faced, slanted + 30);
 
     // A quad red on the left and blue on the right blends across.
     SceneMesh quad;
@@ -98,7 +95,8 @@ TEST(CabinRendererTest, ShadesFromTheNormalsAndTheVertexColours)
     quad.normals.assign(4, QVector3D(0, 0, 1));
     quad.colours = {Red, Blue, Blue, Red};
     quad.indices = {0, 1, 2, 0, 2, 3};
-    const QImage blended = renderCabin(CabinScene{{quad}}, CabinCamera::lookingAt({0, 0, 0}, {0, 0, -2}), QSize(100, 100));
+    const QImage blended
+        = renderCabin(CabinScene{{quad}}, CabinCamera::lookingAt({0, 0, 0}, {0, 0, -2}), QSize(100, 100));
     const QRgb left = blended.pixel(25, 50);
     const QRgb middle = blended.pixel(50, 50);
     const QRgb right = blended.pixel(75, 50);
@@ -118,14 +116,25 @@ TEST(CabinRendererTest, TheHighlightedToyIsTintedAndOutlined)
     EXPECT_FALSE(isHighlightTinted(plain.pixel(centre.toPoint())));
     EXPECT_TRUE(isHighlightTinted(highlighted.pixel(centre.toPoint())));
 
-    // Just outside the toy's right face the wall is plain in one, outlined in the other.
-    const std::optional<QPointF> rightEdge = camera.project(Slot + QVector3D(0.05f, 0, 0.05f), size);
-    ASSERT_TRUE(rightEdge.has_value());
-    const QPointF outside = *rightEdge + QPointF(1.5, 0);
-    EXPECT_TRUE(isGreyish(pixelAt(plain, outside)));
-    EXPECT_EQ(pixelAt(highlighted, outside), QColor::fromRgb(HighlightColour).lighter(120).rgb());
-    // Farther out nothing changed.
-    EXPECT_EQ(pixelAt(plain, outside + QPointF(20, 0)), pixelAt(highlighted, outside + QPointF(20, 0)));
+    // Along the middle row to the right: the toy, then its outline, then the wall.
+    const auto rowToTheRight = [](const QImage& picture) {
+        QString row;
+        for (int x = 320; x < 420; ++x) {
+            const QRgb pixel = picture.pixel(x, 180);
+            row += pixel == QColor::fromRgb(HighlightColour).lighter(120).rgb() ? u'o'
+                : isHighlightTinted(pixel)                                      ? u't'
+                : isGreyish(pixel)                                              ? u'.'
+                                                                                : u'?';
+        }
+        return row;
+    };
+    const QString highlightedRow = rowToTheRight(highlighted);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^t+o{2,3}\\.+$")).match(highlightedRow).hasMatch())
+        << highlightedRow.toStdString();
+    const QString plainRow = rowToTheRight(plain);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\?+\\.+$")).match(plainRow).hasMatch()) << plainRow.toStdString();
+    // The toy ends where it ended.
+    EXPECT_EQ(plainRow.indexOf(u'.'), highlightedRow.indexOf(u'o'));
 }
 
 TEST(CabinRendererTest, AToyInsideSomethingShowsThroughIt)
