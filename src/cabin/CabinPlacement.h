@@ -44,6 +44,7 @@ private:
     std::unique_ptr<Archive> baseFolder_;
     std::vector<Layer> layers_;
     std::map<QString, std::shared_ptr<const ModelRead>> models_;
+    std::map<QString, QString> failures_; // a model that could not be read: why
 };
 
 // One accessory_interior_data unit of a truck.
@@ -89,6 +90,14 @@ struct TruckCabinPlacement {
     std::vector<CabinUnitPlacement> units; // by file name
     QList<Finding> findings;
 };
+
+// The truck's cabin units: every accessory_interior_data unit of the .sii
+// files in def/vehicle/truck/<truck>/interior, by file name.
+std::vector<CabinUnit> cabinUnits(const CabinFiles& files, const QString& truck);
+
+// The model the game puts in a cabin: the UK model in a right-hand-drive
+// one when the accessory names one, else the model.
+QString accessoryModelPath(const AccessoryDefinition& accessory, bool rightHandDrive);
 
 // The accessory (one flat definition: its slot is accType, its models
 // menuModel and, when ukEnabled, menuUkModel) in every cabin of the truck.

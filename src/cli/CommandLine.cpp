@@ -32,7 +32,7 @@ Language languageOption(const QString& code)
     return *language;
 }
 
-// archive ls ARCHIVE [FOLDER] | archive cat ARCHIVE PATH, with --lang.
+// archive ls ARCHIVE [FOLDER] | archive cat|model ARCHIVE PATH, with --lang.
 CliRequest parseArchiveCommand(const QStringList& arguments)
 {
     CliRequest request;
@@ -41,8 +41,10 @@ CliRequest parseArchiveCommand(const QStringList& arguments)
         request.command = CliCommand::ArchiveList;
     else if (verb == QLatin1String("cat"))
         request.command = CliCommand::ArchiveRead;
+    else if (verb == QLatin1String("model"))
+        request.command = CliCommand::ArchiveModel;
     else if (verb.isEmpty())
-        throw UsageError(QStringLiteral("'archive' needs 'ls' or 'cat'"));
+        throw UsageError(QStringLiteral("'archive' needs 'ls', 'cat' or 'model'"));
     else
         throw UsageError(QStringLiteral("unknown archive command %1").arg(quoted(verb)));
 
@@ -94,8 +96,10 @@ QString usageText()
         "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
         "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
         "       trinketeer-cli archive cat ARCHIVE PATH\n"
+        "       trinketeer-cli archive model ARCHIVE PATH\n"
+        "       trinketeer-cli cabin    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli --help | --version\n"
-        "generate, check, preview and pack also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
+        "generate, check, preview, pack and cabin also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
 }
 
 QString helpText()
@@ -132,6 +136,14 @@ QString helpText()
                          "                    of an unpacked mod folder; sub-folders end with '/'\n"
                          "                    (default FOLDER: the root, which some archives do not list)\n"
                          "  archive cat       write the bytes of one file of the archive to standard output\n"
+                         "  archive model     print what a model of the game (.pmd and the .pmg beside it)\n"
+                         "                    holds: parts, looks, variants and the parts each shows,\n"
+                         "                    pieces, the box and every locator\n"
+                         "  cabin             print where the accessory sits in the cabin of every truck\n"
+                         "                    of the run and what keeps it from sitting well there, as\n"
+                         "                    'warning: TEXT' lines; the files are looked up as the game\n"
+                         "                    sees them with the mod: the base folder, then the game\n"
+                         "                    (--game-folder) and its DLCs\n"
                          "\n"
                          "Options:\n"
                          "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
@@ -225,6 +237,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Pack;
     else if (first == QLatin1String("trucks"))
         request.command = CliCommand::Trucks;
+    else if (first == QLatin1String("cabin"))
+        request.command = CliCommand::Cabin;
     else if (first == QLatin1String("archive"))
         return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))

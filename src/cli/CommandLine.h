@@ -12,7 +12,7 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, Trucks, ArchiveList, ArchiveRead };
+enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, Trucks, ArchiveList, ArchiveRead, ArchiveModel, Cabin };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
@@ -30,8 +30,8 @@ struct CliRequest {
     bool list = false;                // --list (pack)
     std::optional<Language> language; // --lang; none: the system's
     QString project;                  // none for trucks and archive
-    QString archive;                  // archive ls/cat: the archive file or folder
-    QString archivePath;              // archive ls: the folder ("" is the root); cat: the file
+    QString archive;                  // archive ls/cat/model: the archive file or folder
+    QString archivePath;              // archive ls: the folder ("" is the root); cat, model: the file
 
     // The installed game as the source of trucks.
     std::optional<Game> game; // --game; none: the project's (trucks: ETS2; pack: for --generate and --install)
