@@ -128,6 +128,111 @@
     </message>
 </context>
 <context>
+    <name>Bytes</name>
+    <message>
+        <source>名前 (トークン %1) が読めません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CabinFindings</name>
+    <message>
+        <source>原点より上にあるため、置き場所から浮いて見えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原点より下にあるため、置き場所に沈んで見えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原点から横にずれているため、置き場所から離れて見えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CabinViewDialog</name>
+    <message>
+        <source>車内ビュー</source>
+        <translation>Cabin view</translation>
+    </message>
+    <message>
+        <source>トラック(&amp;T)</source>
+        <translation>&amp;Truck</translation>
+    </message>
+    <message>
+        <source>車内(&amp;C)</source>
+        <translation>&amp;Cabin</translation>
+    </message>
+    <message>
+        <source>バリエーション(&amp;V)</source>
+        <translation>&amp;Variant</translation>
+    </message>
+    <message>
+        <source>運転席からの視点に戻す(&amp;R)</source>
+        <translation>&amp;Reset to the driver’s seat</translation>
+    </message>
+    <message>
+        <source>左ドラッグで回転、ホイールでズーム、右ドラッグか中ドラッグで移動。</source>
+        <translation>Left drag turns, the wheel zooms, right or middle drag moves.</translation>
+    </message>
+    <message>
+        <source>このトラックで見つかった問題(&amp;F)</source>
+        <translation>&amp;Findings for this truck</translation>
+    </message>
+    <message>
+        <source>%1 (部品 %2) x %3, y %4, z %5 m</source>
+        <translation>%1 (part %2) x %3, y %4, z %5 m</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>インストールされたゲームが見つからないため、車内を読めません。ツール → トラック一覧… でゲームのフォルダを選んでください。</source>
+        <translation>The installed game was not found, so no cabin can be read. Choose the game’s folder in Tools → Trucks….</translation>
+    </message>
+    <message>
+        <source>ゲームを読めないため、車内を読めません: %1</source>
+        <translation>The game cannot be read, so no cabin can be read: %1</translation>
+    </message>
+    <message>
+        <source>トラック一覧が空です。</source>
+        <translation>The truck list is empty.</translation>
+    </message>
+    <message>
+        <source>種類「%1」のアクセサリーは車内に置かれません。</source>
+        <translation>An accessory of type “%1” does not sit in the cabin.</translation>
+    </message>
+    <message>
+        <source>車内のモデルを読めません: %1</source>
+        <translation>The cabin’s model cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>このトラックには車内の定義 (def/vehicle/truck/%1/interior/*.sii) がありません。</source>
+        <translation>This truck has no cabin definition (def/vehicle/truck/%1/interior/*.sii).</translation>
+    </message>
+    <message>
+        <source>このバリエーションには「%1」の置き場所がありません。アクセサリーは表示されません。</source>
+        <translation>This variant has no place for “%1”. The accessory is not shown.</translation>
+    </message>
+    <message>
+        <source>置き場所: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
+        <source>アクセサリーのモデルを読めません: %1</source>
+        <translation>The accessory’s model cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>アクセサリーのモデル: %1</source>
+        <translation>Accessory model: %1</translation>
+    </message>
+    <message>
+        <source>問題は見つかりませんでした。</source>
+        <translation>No problems found.</translation>
+    </message>
+</context>
+<context>
     <name>DefinitionChecks</name>
     <message>
         <source>アクセ種類</source>
@@ -388,6 +493,77 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 のフォルダが Steam のライブラリに見つかりません。ゲームのフォルダを指定してください。</source>
         <translation>The %1 folder was not found in Steam&apos;s libraries. Give the game&apos;s folder.</translation>
+    </message>
+</context>
+<context>
+    <name>GameModel</name>
+    <message>
+        <source>部品の表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ロケーターの表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フックアップ名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>頂点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>頂点の位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>頂点の法線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>頂点の色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>インデックス</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字列の表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ピースの表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ルックの表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>バリアントの表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部品の属性の表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>属性の表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>マテリアルの表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>属性の値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>マテリアルのパス</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -950,6 +1126,10 @@ Remove it once the files are written?</numerusform>
             <numerusform>The internal name or the type differs from the last run. The %n files written for the earlier name or type would go into the package, and the game would show both accessories.
 Remove them once the files are written?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>車内ビュー(&amp;C)…</source>
+        <translation>&amp;Cabin view…</translation>
     </message>
 </context>
 <context>

@@ -111,10 +111,7 @@ void CabinViewDialog::showUnit(int)
     }
     filling_ = false;
     ui->variantCombo->setEnabled(ui->variantCombo->count() > 1);
-    places_.clear();
-    if (shown && shown->cabin)
-        places_
-            = shown->variant >= 0 ? shown->places : slotPlacesInVariant(shown->cabin->model, -1, accessory_.accType);
+    places_ = shown ? shown->places : std::vector<SlotPlace>();
     resetView();
 }
 
@@ -126,7 +123,7 @@ void CabinViewDialog::showVariant(int index)
     if (!shown || !shown->cabin)
         return;
     const std::vector<SlotPlace> before = places_;
-    places_ = slotPlacesInVariant(shown->cabin->model, index, accessory_.accType);
+    places_ = slotPlaces(shown->cabin->model, index, accessory_.accType);
     const GameModel* accessory = shown->accessory ? &shown->accessory->model : nullptr;
     const CabinScene scene = cabinScene(shown->cabin->model, index, accessory, places_);
     // Comparing variants from where one stands; a toy that moved is looked at anew.
@@ -146,6 +143,8 @@ void CabinViewDialog::resetView()
         QString why = gameError_;
         if (why.isEmpty() && trucks_.isEmpty())
             why = tr("トラック一覧が空です。");
+        else if (why.isEmpty() && !isInteriorAccessory(accessory_))
+            why = tr("種類「%1」のアクセサリーは車内に置かれません。").arg(accessory_.accType);
         else if (why.isEmpty() && shown)
             why = tr("車内のモデルを読めません: %1").arg(shown->cabinError);
         else if (why.isEmpty() && placement_)

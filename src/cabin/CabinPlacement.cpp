@@ -161,6 +161,22 @@ QString accessoryModelPath(const AccessoryDefinition& accessory, bool rightHandD
     return accessory.menuModel;
 }
 
+std::vector<SlotPlace> slotPlaces(const GameModel& cabin, int variant, const QString& slot)
+{
+    std::vector<SlotPlace> places;
+    if (variant < 0 || std::size_t(variant) >= cabin.variants.size())
+        return places;
+    const std::vector<bool>& shown = cabin.variants[std::size_t(variant)].partsShown;
+    for (const ModelLocator& locator : cabin.locators) {
+        const std::optional<bool> numbered = slotMatch(locator.name, slot);
+        if (!numbered || locator.part < 0 || std::size_t(locator.part) >= shown.size()
+            || !shown[std::size_t(locator.part)])
+            continue;
+        places.push_back({locator, cabin.parts[std::size_t(locator.part)].name, *numbered});
+    }
+    return places;
+}
+
 TruckCabinPlacement placeInCabins(CabinFiles& files, const AccessoryDefinition& accessory, const QString& truck)
 {
     TruckCabinPlacement placement;
@@ -180,15 +196,7 @@ TruckCabinPlacement placeInCabins(CabinFiles& files, const AccessoryDefinition& 
             const GameModel& cabin = one.cabin->model;
             one.variant = cabin.variantIndex(unit.variant);
             one.partsShown = cabin.partsShown(one.variant);
-            if (one.variant >= 0) {
-                const ModelVariant& variant = cabin.variants[std::size_t(one.variant)];
-                for (const ModelLocator& locator : cabin.locators) {
-                    const std::optional<bool> numbered = slotMatch(locator.name, placement.slot);
-                    if (!numbered || locator.part < 0 || !variant.partsShown[std::size_t(locator.part)])
-                        continue;
-                    one.places.push_back({locator, cabin.parts[std::size_t(locator.part)].name, *numbered});
-                }
-            }
+            one.places = slotPlaces(cabin, one.variant, placement.slot);
         }
         one.accessoryPath = accessoryModelPath(accessory, unit.rightHandDrive);
         if (!one.accessoryPath.isEmpty()) {

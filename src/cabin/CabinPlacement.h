@@ -95,6 +95,10 @@ struct TruckCabinPlacement {
 // files in def/vehicle/truck/<truck>/interior, by file name.
 std::vector<CabinUnit> cabinUnits(const CabinFiles& files, const QString& truck);
 
+// The places of the slot in the parts the variant shows: locators named
+// <slot> or <slot>_<n>; none when the variant is not one of the cabin's.
+std::vector<SlotPlace> slotPlaces(const GameModel& cabin, int variant, const QString& slot);
+
 // The model the game puts in a cabin: the UK model in a right-hand-drive
 // one when the accessory names one, else the model.
 QString accessoryModelPath(const AccessoryDefinition& accessory, bool rightHandDrive);

@@ -2,7 +2,6 @@
 #include "cabin/CabinSceneBuilder.h"
 
 #include <QQuaternion>
-#include <QRegularExpression>
 
 namespace {
 
@@ -20,24 +19,6 @@ bool isShown(const GameModel& model, int variant, int part)
 }
 
 } // namespace
-
-std::vector<SlotPlace> slotPlacesInVariant(const GameModel& cabin, int variant, const QString& slot)
-{
-    const QRegularExpression numbered(QStringLiteral("^%1_[0-9]+$").arg(QRegularExpression::escape(slot)));
-    std::vector<SlotPlace> places;
-    for (const ModelLocator& locator : cabin.locators) {
-        if (!isShown(cabin, variant, locator.part))
-            continue;
-        const bool exact = locator.name == slot;
-        if (!exact && !numbered.match(locator.name).hasMatch())
-            continue;
-        const QString part = locator.part >= 0 && std::size_t(locator.part) < cabin.parts.size()
-            ? cabin.parts[std::size_t(locator.part)].name
-            : QString();
-        places.push_back(SlotPlace{locator, part, !exact});
-    }
-    return places;
-}
 
 std::vector<SceneMesh> modelMeshes(const GameModel& model, int variant, const QMatrix4x4& matrix, bool highlighted)
 {

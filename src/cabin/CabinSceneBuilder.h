@@ -13,9 +13,6 @@
 
 #include <vector>
 
-// The places of the slot (<slot>, or <slot>_<n>) in the parts the variant shows.
-std::vector<SlotPlace> slotPlacesInVariant(const GameModel& cabin, int variant, const QString& slot);
-
 // The pieces of the parts the variant shows (every part when the variant is
 // not one of the model's), each a mesh at the given matrix.
 std::vector<SceneMesh> modelMeshes(const GameModel& model, int variant, const QMatrix4x4& matrix,
