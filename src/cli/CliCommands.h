@@ -53,3 +53,8 @@ int runPack(const CliRequest& request, const CliEnvironment& environment);
 int runArchiveList(const CliRequest& request);
 // archive cat: the file's bytes, exactly, to standard output.
 int runArchiveRead(const CliRequest& request);
+// CliCabin.cpp. archive model: what a model holds, a line each.
+int runArchiveModel(const CliRequest& request);
+// cabin: each truck's cabins and the accessory's places in them; the
+// findings as warnings on standard error (exit 1 when there are any).
+int runCabin(const CliRequest& request, const CliEnvironment& environment);

@@ -99,7 +99,8 @@ QString usageText()
         "       trinketeer-cli archive model ARCHIVE PATH\n"
         "       trinketeer-cli cabin    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli --help | --version\n"
-        "generate, check, preview, pack and cabin also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
+        "generate, check, preview, pack and cabin also take --game ets2|ats, --game-folder DIR and --mod-folder "
+        "DIR.\n");
 }
 
 QString helpText()

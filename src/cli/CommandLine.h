@@ -12,7 +12,19 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, Trucks, ArchiveList, ArchiveRead, ArchiveModel, Cabin };
+enum class CliCommand {
+    Help,
+    Version,
+    Generate,
+    Check,
+    Preview,
+    Pack,
+    Trucks,
+    ArchiveList,
+    ArchiveRead,
+    ArchiveModel,
+    Cabin
+};
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;

@@ -46,6 +46,10 @@ int run(const CliRequest& request)
         return runPack(request, environment);
     case CliCommand::ArchiveList:
         return runArchiveList(request);
+    case CliCommand::ArchiveModel:
+        return runArchiveModel(request);
+    case CliCommand::Cabin:
+        return runCabin(request, environment);
     case CliCommand::ArchiveRead:
         return runArchiveRead(request);
     }
