@@ -84,7 +84,7 @@ int runArchiveModel(const CliRequest& request)
     return ExitCompleted;
 }
 
-int runCabin(const CliRequest& request, const CliEnvironment& environment)
+Session openCabinSession(const CliRequest& request, const CliEnvironment& environment)
 {
     Session session = openSession(request, environment);
     if (!request.gameFolder.isEmpty())
@@ -95,6 +95,12 @@ int runCabin(const CliRequest& request, const CliEnvironment& environment)
     if (!isInteriorAccessory(accessory))
         throw TrinketeerError(
             QStringLiteral("the accessory's type %1 names no place in a cabin").arg(shownInFinding(accessory.accType)));
+    return session;
+}
+
+int runCabin(const CliRequest& request, const CliEnvironment& environment)
+{
+    const Session session = openCabinSession(request, environment);
     QList<Finding> findings;
     for (const TruckCabinPlacement& placement : session.cabinPlacements(session.trucks())) {
         if (placement.units.empty())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString quoted(const QString& text)
@@ -30,6 +32,20 @@ Language languageOption(const QString& code)
     if (!language)
         throw UsageError(QStringLiteral("option '--lang' takes ja or en, not %1").arg(quoted(code)));
     return *language;
+}
+
+// --size WxH, each side 1 to MaxPictureSide.
+QSize pictureSizeOption(const QString& text)
+{
+    constexpr int MaxPictureSide = 8192;
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    if (size.width() < 1 || size.height() < 1 || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+        throw UsageError(QStringLiteral("option '--size' takes WIDTHxHEIGHT, each 1 to %1 pixels, not %2")
+                             .arg(MaxPictureSide)
+                             .arg(quoted(text)));
+    return size;
 }
 
 // archive ls ARCHIVE [FOLDER] | archive cat|model ARCHIVE PATH, with --lang.
@@ -98,6 +114,7 @@ QString usageText()
         "       trinketeer-cli archive cat ARCHIVE PATH\n"
         "       trinketeer-cli archive model ARCHIVE PATH\n"
         "       trinketeer-cli cabin    [--trucks FILE]... PROJECT\n"
+        "       trinketeer-cli cabin    --truck ID [--accessory NAME] [--variant V] --png FILE [--size WxH] PROJECT\n"
         "       trinketeer-cli --help | --version\n"
         "generate, check, preview, pack and cabin also take --game ets2|ats, --game-folder DIR and --mod-folder "
         "DIR.\n");
@@ -144,7 +161,9 @@ QString helpText()
                          "                    of the run and what keeps it from sitting well there, as\n"
                          "                    'warning: TEXT' lines; the files are looked up as the game\n"
                          "                    sees them with the mod: the base folder, then the game\n"
-                         "                    (--game-folder) and its DLCs\n"
+                         "                    (--game-folder) and its DLCs. With --png, draws the\n"
+                         "                    accessory highlighted at its place in one truck's cabin\n"
+                         "                    instead, seen from the driver's seat, into a PNG file\n"
                          "\n"
                          "Options:\n"
                          "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
@@ -185,7 +204,16 @@ QString helpText()
                          "  --only-with-type  write only the trucks that the installed game has with a\n"
                          "                    folder for the accessory type; print 'left out ID' for\n"
                          "                    each other one (the game must be the source)\n"
-                         "  --truck ID        the truck to preview (default: the first of the list)\n"
+                         "  --truck ID        the truck to preview (default: the first of the list);\n"
+                         "                    cabin --png: the truck whose cabin is drawn\n"
+                         "  --accessory NAME  cabin --png: the accessory by its internal name (default:\n"
+                         "                    the project's)\n"
+                         "  --variant V       cabin --png: the cabin's variant to draw (default: the\n"
+                         "                    one its first cabin unit names; a unit whose cabin has V\n"
+                         "                    otherwise)\n"
+                         "  --png FILE        cabin: write the picture of the cabin to FILE\n"
+                         "  --size WxH        cabin --png: the picture's size in pixels, each side\n"
+                         "                    1 to 8192 (default: 1280x720)\n"
                          "  --output FILE     the archive to write (default: the base folder's name\n"
                          "                    with .scs, beside the base folder)\n"
                          "  --install         copy the archive into the game's mod folder (--mod-folder,\n"
@@ -318,8 +346,17 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.types = flag();
         else if (option.name == QLatin1String("--lang"))
             request.language = languageOption(value());
-        else if (option.name == QLatin1String("--truck") && request.command == CliCommand::Preview)
+        else if (option.name == QLatin1String("--truck")
+                 && (request.command == CliCommand::Preview || request.command == CliCommand::Cabin))
             request.truck = value();
+        else if (option.name == QLatin1String("--accessory") && request.command == CliCommand::Cabin)
+            request.accessory = value();
+        else if (option.name == QLatin1String("--variant") && request.command == CliCommand::Cabin)
+            request.variant = value();
+        else if (option.name == QLatin1String("--png") && request.command == CliCommand::Cabin)
+            request.png = path();
+        else if (option.name == QLatin1String("--size") && request.command == CliCommand::Cabin)
+            request.pictureSize = pictureSizeOption(value());
         else if (option.name == QLatin1String("--keep-existing") && generate)
             request.keepExisting = flag();
         else if (option.name == QLatin1String("--dry-run") && generate)
@@ -360,6 +397,17 @@ CliRequest parseCommandLine(const QStringList& arguments)
     if (pack && request.list && (request.generate || request.install))
         throw UsageError(QStringLiteral("option '--list' writes nothing; it cannot go with %1")
                              .arg(request.generate ? QStringLiteral("--generate") : QStringLiteral("--install")));
+
+    if (request.command == CliCommand::Cabin) {
+        // The picture's options mean nothing to the findings alone.
+        const bool pictureOption = request.truck || !request.accessory.isEmpty() || !request.variant.isEmpty()
+            || request.pictureSize != CliRequest().pictureSize;
+        if (request.png.isEmpty() && pictureOption)
+            throw UsageError(QStringLiteral("options '--truck', '--accessory', '--variant' and '--size' of cabin "
+                                            "are for the picture: give '--png FILE'"));
+        if (!request.png.isEmpty() && !request.truck)
+            throw UsageError(QStringLiteral("option '--png' needs '--truck ID': the truck whose cabin is drawn"));
+    }
 
     request.project = *project;
     return request;

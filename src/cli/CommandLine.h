@@ -6,6 +6,7 @@
 #include "base/Game.h"
 #include "base/Language.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +30,7 @@ enum class CliCommand {
 struct CliRequest {
     CliCommand command = CliCommand::Help;
     QStringList truckFiles;           // each --trucks, in the order given
-    std::optional<QString> truck;     // --truck (preview)
+    std::optional<QString> truck;     // --truck (preview, cabin)
     bool keepExisting = false;        // --keep-existing (generate)
     bool dryRun = false;              // --dry-run (generate)
     bool strict = false;              // --strict (generate, pack)
@@ -40,6 +41,10 @@ struct CliRequest {
     bool replaceManifest = false;     // --replace-manifest (pack)
     bool generate = false;            // --generate (pack)
     bool list = false;                // --list (pack)
+    QString accessory;                // --accessory (cabin): the accessory's internal name
+    QString variant;                  // --variant (cabin): the cabin's variant; empty: the unit's own
+    QString png;                      // --png (cabin): where the picture goes
+    QSize pictureSize{1280, 720};     // --size WxH (cabin)
     std::optional<Language> language; // --lang; none: the system's
     QString project;                  // none for trucks and archive
     QString archive;                  // archive ls/cat/model: the archive file or folder

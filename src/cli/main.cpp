@@ -49,6 +49,8 @@ int run(const CliRequest& request)
     case CliCommand::ArchiveModel:
         return runArchiveModel(request);
     case CliCommand::Cabin:
+        if (!request.png.isEmpty())
+            return runCabinPicture(request, environment);
         return runCabin(request, environment);
     case CliCommand::ArchiveRead:
         return runArchiveRead(request);
