@@ -10,11 +10,11 @@
 #include "cabin/CabinRenderer.h"
 #include "definition/Finding.h"
 #include "gamedata/GameMount.h"
+#include "support/CabinPictureChecks.h"
 #include "support/SharedGameData.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -25,22 +25,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-bool isHighlightTinted(QRgb pixel)
-{
-    const QColor colour = QColor::fromRgb(pixel);
-    return colour.hsvHue() >= 15 && colour.hsvHue() <= 45 && colour.hsvSaturationF() > 0.45f;
-}
-
-int highlightedPixels(const QImage& picture)
-{
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            count += isHighlightTinted(picture.pixel(x, y)) ? 1 : 0;
-    }
-    return count;
-}
 
 QStringList comboItems(const QComboBox* combo)
 {

@@ -2,6 +2,7 @@
 #include "cabin/CabinRenderer.h"
 
 #include "SceneBoxes.h"
+#include "support/CabinPictureChecks.h"
 
 #include <QColor>
 #include <QRegularExpression>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneBoxes.h"
 
-#include <QColor>
-
 #include <array>
 
 SceneMesh boxMesh(const QVector3D& min, const QVector3D& max, QRgb colour, bool highlighted)
@@ -34,15 +32,4 @@ SceneMesh boxMesh(const QVector3D& min, const QVector3D& max, QRgb colour, bool 
             mesh.indices.push_back(first + index);
     }
     return mesh;
-}
-
-bool isHighlightTinted(QRgb pixel)
-{
-    const QColor colour = QColor::fromRgb(pixel);
-    return colour.hsvHue() >= 15 && colour.hsvHue() <= 45 && colour.hsvSaturationF() > 0.45f;
-}
-
-bool isGreyish(QRgb pixel)
-{
-    return QColor::fromRgb(pixel).hsvSaturationF() < 0.15f;
 }

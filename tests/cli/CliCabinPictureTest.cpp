@@ -8,10 +8,10 @@
 #include "cabin/CabinSceneBuilder.h"
 #include "gamedata/GameMount.h"
 #include "storage/ProjectFile.h"
+#include "support/CabinPictureChecks.h"
 #include "support/SharedGameData.h"
 #include "support/TestFiles.h"
 
-#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -21,22 +21,6 @@
 #include <vector>
 
 namespace {
-
-bool isHighlightTinted(QRgb pixel)
-{
-    const QColor colour = QColor::fromRgb(pixel);
-    return colour.hsvHue() >= 15 && colour.hsvHue() <= 45 && colour.hsvSaturationF() > 0.45f;
-}
-
-int highlightedPixels(const QImage& picture)
-{
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            count += isHighlightTinted(picture.pixel(x, y)) ? 1 : 0;
-    }
-    return count;
-}
 
 class CabinPicture : public ::testing::Test {
 protected:
