@@ -7,7 +7,8 @@
 
 namespace {
 
-QString tr(const char* text)
+// A text marked with QT_TRANSLATE_NOOP in this file's context.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("CabinFindings", text);
 }
@@ -208,13 +209,16 @@ QList<Finding> cabinFindings(const TruckCabinPlacement& placement)
         if (!unit.cabin)
             addOnce(findings,
                     Finding{QStringLiteral("AccType"),
-                            tr("トラック %1 の車内モデルを読めないため、アクセサリーの置き場所を確かめられません: %2")
+                            QCoreApplication::translate(
+                                "CabinFindings",
+                                "トラック %1 の車内モデルを読めないため、アクセサリーの置き場所を確かめられません: %2")
                                 .arg(truck, unit.cabinError)});
         if (!unit.accessory && !unit.accessoryPath.isEmpty())
-            addOnce(
-                findings,
-                Finding{accessoryField(unit),
-                        tr("アクセサリーのモデルを読めないため、車内に表示されません: %1").arg(unit.accessoryError)});
+            addOnce(findings,
+                    Finding{accessoryField(unit),
+                            QCoreApplication::translate("CabinFindings",
+                                                        "アクセサリーのモデルを読めないため、車内に表示されません: %1")
+                                .arg(unit.accessoryError)});
     }
 
     std::vector<const CabinUnitPlacement*> withPlace;
@@ -225,15 +229,19 @@ QList<Finding> cabinFindings(const TruckCabinPlacement& placement)
         (unit.places.empty() ? without : withPlace).push_back(&unit);
     }
     if (!without.empty() && withPlace.empty())
-        findings.append(Finding{QStringLiteral("AccType"),
-                                tr("トラック %1 の車内には種類「%2」の置き場所 (ロケーター) "
-                                   "がないため、このトラックではアクセサリーが表示されません。")
-                                    .arg(truck, slot)});
+        findings.append(
+            Finding{QStringLiteral("AccType"),
+                    QCoreApplication::translate("CabinFindings",
+                                                "トラック %1 の車内には種類「%2」の置き場所 (ロケーター) "
+                                                "がないため、このトラックではアクセサリーが表示されません。")
+                        .arg(truck, slot)});
     else if (!without.empty())
-        findings.append(Finding{QStringLiteral("AccType"),
-                                tr("トラック %1 の車内のうち %2 には種類「%3」の置き場所 (ロケーター) "
-                                   "がないため、その車内ではアクセサリーが表示されません。")
-                                    .arg(truck, unitNames(without), slot)});
+        findings.append(
+            Finding{QStringLiteral("AccType"),
+                    QCoreApplication::translate("CabinFindings",
+                                                "トラック %1 の車内のうち %2 には種類「%3」の置き場所 (ロケーター) "
+                                                "がないため、その車内ではアクセサリーが表示されません。")
+                        .arg(truck, unitNames(without), slot)});
 
     for (const CabinUnitPlacement& unit : placement.units) {
         if (!unit.accessory)
@@ -249,9 +257,10 @@ QList<Finding> cabinFindings(const TruckCabinPlacement& placement)
             : QT_TRANSLATE_NOOP("CabinFindings", "原点から横にずれているため、置き場所から離れて見えます");
         addOnce(findings,
                 Finding{accessoryField(unit),
-                        tr("モデル %1 は原点から %2 cm 離れています (許容は %3 cm)。%4。")
+                        QCoreApplication::translate("CabinFindings",
+                                                    "モデル %1 は原点から %2 cm 離れています (許容は %3 cm)。%4。")
                             .arg(shownInFinding(unit.accessoryPath), centimetres(distance),
-                                 centimetres(maxOriginDistance), tr(where))});
+                                 centimetres(maxOriginDistance), translated(where))});
     }
 
     for (const CabinUnitPlacement& unit : placement.units) {
@@ -262,14 +271,17 @@ QList<Finding> cabinFindings(const TruckCabinPlacement& placement)
                 = cutIntoCabin(unit.cabin->model, unit.variant, unit.accessory->model, place.locator);
             if (!cut)
                 continue;
-            findings.append(Finding{accessoryField(unit),
-                                    tr("トラック %1 の車内 %2 で、置き場所 %3 のモデル %4 が車内の面に食い込んでいます "
-                                       "(%5, %6, %7 m 付近)。")
-                                        .arg(truck, shownInFinding(unit.unit.name), shownInFinding(place.locator.name),
-                                             shownInFinding(unit.accessoryPath))
-                                        .arg(double(cut->at.x), 0, 'f', 2)
-                                        .arg(double(cut->at.y), 0, 'f', 2)
-                                        .arg(double(cut->at.z), 0, 'f', 2)});
+            findings.append(
+                Finding{accessoryField(unit),
+                        QCoreApplication::translate(
+                            "CabinFindings",
+                            "トラック %1 の車内 %2 で、置き場所 %3 のモデル %4 が車内の面に食い込んでいます "
+                            "(%5, %6, %7 m 付近)。")
+                            .arg(truck, shownInFinding(unit.unit.name), shownInFinding(place.locator.name),
+                                 shownInFinding(unit.accessoryPath))
+                            .arg(double(cut->at.x), 0, 'f', 2)
+                            .arg(double(cut->at.y), 0, 'f', 2)
+                            .arg(double(cut->at.z), 0, 'f', 2)});
             break; // one cut per cabin says enough
         }
     }

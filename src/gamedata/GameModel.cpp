@@ -33,14 +33,16 @@ struct ModelFault {
     QString reason;
 };
 
-QString tr(const char* text)
+// A text marked with QT_TRANSLATE_NOOP in this file's context.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("GameModel", text);
 }
 
 [[noreturn]] void outside(const char* what)
 {
-    throw ModelFault{tr("%1がファイルの外を指しています。").arg(tr(what))};
+    throw ModelFault{
+        QCoreApplication::translate("GameModel", "%1がファイルの外を指しています。").arg(translated(what))};
 }
 
 // Checked little-endian reads from one file's bytes: every range is tested
@@ -96,7 +98,8 @@ public:
     {
         const std::optional<QString> name = decodeModelToken(u64(at));
         if (!name)
-            throw ModelFault{tr("名前 (トークン %1) が読めません。").arg(u64(at), 16, 16, QLatin1Char('0'))};
+            throw ModelFault{QCoreApplication::translate("GameModel", "名前 (トークン %1) が読めません。")
+                                 .arg(u64(at), 16, 16, QLatin1Char('0'))};
         return *name;
     }
 
@@ -106,14 +109,15 @@ private:
 
 QString modelErrorText(const QString& path, const QString& reason)
 {
-    return tr("モデル \"%1\" を読み込めません。%2").arg(path, reason);
+    return QCoreApplication::translate("GameModel", "モデル \"%1\" を読み込めません。%2").arg(path, reason);
 }
 
 ModelFault versionFault(quint32 version, quint32 wanted)
 {
-    return ModelFault{tr("このバージョン (%1) には対応していません (読めるのは %2 です)。")
-                          .arg(QStringLiteral("0x%1").arg(version, 0, 16))
-                          .arg(QStringLiteral("0x%1").arg(wanted, 0, 16))};
+    return ModelFault{
+        QCoreApplication::translate("GameModel", "このバージョン (%1) には対応していません (読めるのは %2 です)。")
+            .arg(QStringLiteral("0x%1").arg(version, 0, 16))
+            .arg(QStringLiteral("0x%1").arg(wanted, 0, 16))};
 }
 
 void readParts(const Bytes& g, quint64 offset, qint32 count, GameModel& model)
@@ -133,7 +137,9 @@ void readParts(const Bytes& g, quint64 offset, qint32 count, GameModel& model)
         if (part.pieceCount < 0 || part.firstPiece < 0 || qint64(part.firstPiece) + part.pieceCount > pieces
             || part.locatorCount < 0 || part.firstLocator < 0
             || qint64(part.firstLocator) + part.locatorCount > locators)
-            throw ModelFault{tr("部品 \"%1\" の範囲がファイルの外を指しています。").arg(part.name)};
+            throw ModelFault{
+                QCoreApplication::translate("GameModel", "部品 \"%1\" の範囲がファイルの外を指しています。")
+                    .arg(part.name)};
         for (int l = part.firstLocator; l < part.firstLocator + part.locatorCount; ++l)
             model.locators[static_cast<std::size_t>(l)].part = i;
         model.parts.push_back(part);
@@ -184,11 +190,12 @@ ModelPiece readPiece(const Bytes& g, quint64 at)
     const qint32 colourAt = g.i32(at + 76);
     const qint32 indicesAt = g.i32(at + 96);
     if (vertexCount < 0 || vertexCount > std::numeric_limits<quint16>::max() + 1)
-        throw ModelFault{tr("頂点の数 (%1) が読めません。").arg(vertexCount)};
+        throw ModelFault{QCoreApplication::translate("GameModel", "頂点の数 (%1) が読めません。").arg(vertexCount)};
     if (indexCount < 0 || indexCount % 3 != 0)
-        throw ModelFault{tr("インデックスの数 (%1) が三角形の数になりません。").arg(indexCount)};
+        throw ModelFault{QCoreApplication::translate("GameModel", "インデックスの数 (%1) が三角形の数になりません。")
+                             .arg(indexCount)};
     if (vertexCount > 0 && stride < qint32(minimumVertexStride))
-        throw ModelFault{tr("頂点の間隔 (%1 バイト) が短すぎます。").arg(stride)};
+        throw ModelFault{QCoreApplication::translate("GameModel", "頂点の間隔 (%1 バイト) が短すぎます。").arg(stride)};
     // The whole vertex block first: with the stride's floor, this bounds what
     // the vectors below may hold by the file's size.
     g.require(positionAt, vertexCount, quint64(std::max(stride, 1)), QT_TRANSLATE_NOOP("GameModel", "頂点"));
@@ -222,9 +229,10 @@ ModelPiece readPiece(const Bytes& g, quint64 at)
         for (int k = 0; k < 3; ++k) {
             triangle[std::size_t(k)] = g.u16(quint64(indicesAt) + quint64(t * 3 + k) * 2);
             if (triangle[std::size_t(k)] >= vertexCount)
-                throw ModelFault{tr("三角形が頂点の外を指しています (%1、頂点は %2 個)。")
-                                     .arg(triangle[std::size_t(k)])
-                                     .arg(vertexCount)};
+                throw ModelFault{
+                    QCoreApplication::translate("GameModel", "三角形が頂点の外を指しています (%1、頂点は %2 個)。")
+                        .arg(triangle[std::size_t(k)])
+                        .arg(vertexCount)};
         }
         piece.triangles.push_back(triangle);
     }
@@ -235,7 +243,7 @@ void readGeometry(const QByteArray& bytes, GameModel& model)
 {
     const Bytes g(bytes);
     if (!g.holds(0, 4) || std::memcmp(bytes.constData() + 1, "gmP", 3) != 0)
-        throw ModelFault{tr("モデルの形状ファイル (.pmg) ではありません。")};
+        throw ModelFault{QCoreApplication::translate("GameModel", "モデルの形状ファイル (.pmg) ではありません。")};
     model.geometryVersion = g.u8(0);
     if (model.geometryVersion != modelGeometryVersion)
         throw versionFault(model.geometryVersion, modelGeometryVersion);
@@ -290,7 +298,9 @@ void readDescriptor(const QByteArray& bytes, GameModel& model)
 
     if (parts != model.parts.size())
         throw ModelFault{
-            tr("部品の数 (%1) が形状ファイルの部品の数 (%2) と違います。").arg(parts).arg(model.parts.size())};
+            QCoreApplication::translate("GameModel", "部品の数 (%1) が形状ファイルの部品の数 (%2) と違います。")
+                .arg(parts)
+                .arg(model.parts.size())};
     d.require(looksAt, looks, 8, QT_TRANSLATE_NOOP("GameModel", "ルックの表"));
     d.require(variantsAt, variants, 8, QT_TRANSLATE_NOOP("GameModel", "バリアントの表"));
     d.require(rangesAt, parts, descriptorRangeSize, QT_TRANSLATE_NOOP("GameModel", "部品の属性の表"));
@@ -468,7 +478,8 @@ ModelRead readGameModel(const ModelFileFinder& find, const QString& descriptorPa
             inArchive.remove(0, 1);
         const ModelFileFound found = find(inArchive);
         if (found.archive == nullptr)
-            throw TrinketeerError(modelErrorText(path, tr("ゲームにもMODにもそのファイルはありません。")));
+            throw TrinketeerError(modelErrorText(
+                path, QCoreApplication::translate("GameModel", "ゲームにもMODにもそのファイルはありません。")));
         source = found.name;
         return found.archive->read(inArchive);
     };
