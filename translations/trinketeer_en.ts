@@ -128,6 +128,128 @@
     </message>
 </context>
 <context>
+    <name>CabinFindings</name>
+    <message>
+        <source>原点より上にあるため、置き場所から浮いて見えます</source>
+        <translation>It lies above its origin, so it will float above its place</translation>
+    </message>
+    <message>
+        <source>原点より下にあるため、置き場所に沈んで見えます</source>
+        <translation>It lies below its origin, so it will sink into its place</translation>
+    </message>
+    <message>
+        <source>原点から横にずれているため、置き場所から離れて見えます</source>
+        <translation>It lies beside its origin, so it will stand away from its place</translation>
+    </message>
+    <message>
+        <source>トラック %1 の車内モデルを読めないため、アクセサリーの置き場所を確かめられません: %2</source>
+        <translation>The cabin model of truck %1 cannot be read, so the accessory&apos;s place cannot be checked: %2</translation>
+    </message>
+    <message>
+        <source>アクセサリーのモデルを読めないため、車内に表示されません: %1</source>
+        <translation>The accessory&apos;s model cannot be read, so it will not show in the cabin: %1</translation>
+    </message>
+    <message>
+        <source>トラック %1 の車内には種類「%2」の置き場所 (ロケーター) がないため、このトラックではアクセサリーが表示されません。</source>
+        <translation>The cabin of truck %1 has no place (locator) for type &quot;%2&quot;, so the accessory will not show in this truck.</translation>
+    </message>
+    <message>
+        <source>トラック %1 の車内のうち %2 には種類「%3」の置き場所 (ロケーター) がないため、その車内ではアクセサリーが表示されません。</source>
+        <translation>Of the cabins of truck %1, %2 have no place (locator) for type &quot;%3&quot;, so the accessory will not show in those cabins.</translation>
+    </message>
+    <message>
+        <source>モデル %1 は原点から %2 cm 離れています (許容は %3 cm)。%4。</source>
+        <translation>Model %1 lies %2 cm from its origin (at most %3 cm is allowed). %4.</translation>
+    </message>
+    <message>
+        <source>トラック %1 の車内 %2 で、置き場所 %3 のモデル %4 が車内の面に食い込んでいます (%5, %6, %7 m 付近)。</source>
+        <translation>In cabin %2 of truck %1, model %4 at place %3 cuts into the cabin&apos;s surfaces (near %5, %6, %7 m).</translation>
+    </message>
+</context>
+<context>
+    <name>CabinViewDialog</name>
+    <message>
+        <source>車内ビュー</source>
+        <translation>Cabin view</translation>
+    </message>
+    <message>
+        <source>トラック(&amp;T)</source>
+        <translation>&amp;Truck</translation>
+    </message>
+    <message>
+        <source>車内(&amp;C)</source>
+        <translation>&amp;Cabin</translation>
+    </message>
+    <message>
+        <source>バリエーション(&amp;V)</source>
+        <translation>&amp;Variant</translation>
+    </message>
+    <message>
+        <source>運転席からの視点に戻す(&amp;R)</source>
+        <translation>&amp;Reset to the driver’s seat</translation>
+    </message>
+    <message>
+        <source>左ドラッグで回転、ホイールでズーム、右ドラッグか中ドラッグで移動。</source>
+        <translation>Left drag turns, the wheel zooms, right or middle drag moves.</translation>
+    </message>
+    <message>
+        <source>このトラックで見つかった問題(&amp;F)</source>
+        <translation>&amp;Findings for this truck</translation>
+    </message>
+    <message>
+        <source>%1 (部品 %2) x %3, y %4, z %5 m</source>
+        <translation>%1 (part %2) x %3, y %4, z %5 m</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>インストールされたゲームが見つからないため、車内を読めません。ツール → トラック一覧… でゲームのフォルダを選んでください。</source>
+        <translation>The installed game was not found, so no cabin can be read. Choose the game’s folder in Tools → Trucks….</translation>
+    </message>
+    <message>
+        <source>ゲームを読めないため、車内を読めません: %1</source>
+        <translation>The game cannot be read, so no cabin can be read: %1</translation>
+    </message>
+    <message>
+        <source>トラック一覧が空です。</source>
+        <translation>The truck list is empty.</translation>
+    </message>
+    <message>
+        <source>種類「%1」のアクセサリーは車内に置かれません。</source>
+        <translation>An accessory of type “%1” does not sit in the cabin.</translation>
+    </message>
+    <message>
+        <source>車内のモデルを読めません: %1</source>
+        <translation>The cabin’s model cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>このトラックには車内の定義 (def/vehicle/truck/%1/interior/*.sii) がありません。</source>
+        <translation>This truck has no cabin definition (def/vehicle/truck/%1/interior/*.sii).</translation>
+    </message>
+    <message>
+        <source>このバリエーションには「%1」の置き場所がありません。アクセサリーは表示されません。</source>
+        <translation>This variant has no place for “%1”. The accessory is not shown.</translation>
+    </message>
+    <message>
+        <source>置き場所: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
+        <source>アクセサリーのモデルを読めません: %1</source>
+        <translation>The accessory’s model cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>アクセサリーのモデル: %1</source>
+        <translation>Accessory model: %1</translation>
+    </message>
+    <message>
+        <source>問題は見つかりませんでした。</source>
+        <translation>No problems found.</translation>
+    </message>
+</context>
+<context>
     <name>DefinitionChecks</name>
     <message>
         <source>アクセ種類</source>
@@ -395,6 +517,125 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 のフォルダが Steam のライブラリに見つかりません。ゲームのフォルダを指定してください。</source>
         <translation>The %1 folder was not found in Steam&apos;s libraries. Give the game&apos;s folder.</translation>
+    </message>
+</context>
+<context>
+    <name>GameModel</name>
+    <message>
+        <source>部品の表</source>
+        <translation>The part table</translation>
+    </message>
+    <message>
+        <source>ロケーターの表</source>
+        <translation>The locator table</translation>
+    </message>
+    <message>
+        <source>フックアップ名</source>
+        <translation>A hookup name</translation>
+    </message>
+    <message>
+        <source>頂点</source>
+        <translation>The vertex block</translation>
+    </message>
+    <message>
+        <source>頂点の位置</source>
+        <translation>A vertex position</translation>
+    </message>
+    <message>
+        <source>頂点の法線</source>
+        <translation>A vertex normal</translation>
+    </message>
+    <message>
+        <source>頂点の色</source>
+        <translation>A vertex colour</translation>
+    </message>
+    <message>
+        <source>インデックス</source>
+        <translation>The index block</translation>
+    </message>
+    <message>
+        <source>文字列の表</source>
+        <translation>The string table</translation>
+    </message>
+    <message>
+        <source>ピースの表</source>
+        <translation>The piece table</translation>
+    </message>
+    <message>
+        <source>ルックの表</source>
+        <translation>The look table</translation>
+    </message>
+    <message>
+        <source>バリアントの表</source>
+        <translation>The variant table</translation>
+    </message>
+    <message>
+        <source>部品の属性の表</source>
+        <translation>The part attribute table</translation>
+    </message>
+    <message>
+        <source>属性の表</source>
+        <translation>The attribute table</translation>
+    </message>
+    <message>
+        <source>マテリアルの表</source>
+        <translation>The material table</translation>
+    </message>
+    <message>
+        <source>属性の値</source>
+        <translation>An attribute value</translation>
+    </message>
+    <message>
+        <source>マテリアルのパス</source>
+        <translation>A material path</translation>
+    </message>
+    <message>
+        <source>%1がファイルの外を指しています。</source>
+        <translation>%1 lies outside the file.</translation>
+    </message>
+    <message>
+        <source>名前 (トークン %1) が読めません。</source>
+        <translation>A name (token %1) cannot be read.</translation>
+    </message>
+    <message>
+        <source>モデル &quot;%1&quot; を読み込めません。%2</source>
+        <translation>Cannot read model &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>このバージョン (%1) には対応していません (読めるのは %2 です)。</source>
+        <translation>This version (%1) is not supported (%2 is read).</translation>
+    </message>
+    <message>
+        <source>部品 &quot;%1&quot; の範囲がファイルの外を指しています。</source>
+        <translation>The ranges of part &quot;%1&quot; lie outside the file.</translation>
+    </message>
+    <message>
+        <source>頂点の数 (%1) が読めません。</source>
+        <translation>The vertex count (%1) cannot be read.</translation>
+    </message>
+    <message>
+        <source>インデックスの数 (%1) が三角形の数になりません。</source>
+        <translation>The index count (%1) is not a whole number of triangles.</translation>
+    </message>
+    <message>
+        <source>頂点の間隔 (%1 バイト) が短すぎます。</source>
+        <translation>The vertex stride (%1 bytes) is too short.</translation>
+    </message>
+    <message>
+        <source>三角形が頂点の外を指しています (%1、頂点は %2 個)。</source>
+        <translation>A triangle points past the vertices (%1, of %2 vertices).</translation>
+    </message>
+    <message>
+        <source>モデルの形状ファイル (.pmg) ではありません。</source>
+        <translation>This is not a model geometry file (.pmg).</translation>
+    </message>
+    <message>
+        <source>部品の数 (%1) が形状ファイルの部品の数 (%2) と違います。</source>
+        <translation>The part count (%1) differs from the geometry file&apos;s (%2).</translation>
+    </message>
+    <message>
+        <source>ゲームにもMODにもそのファイルはありません。</source>
+        <translation>Neither the game nor the mod holds that file.</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1246,10 @@ Cancel: write nothing and remove nothing.</numerusform>
             <numerusform>%n definition files that differ from the project&apos;s values went into the package as they are.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>車内ビュー(&amp;C)…</source>
+        <translation>&amp;Cabin view…</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
@@ -1381,6 +1626,9 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
             <numerusform>Kept %n file an earlier run wrote.</numerusform>
             <numerusform>Kept %n files an earlier run wrote.</numerusform>
         </translation>
+    <message>
+        <source>インストールされたゲームが見つからないため、車内を確かめられません。ゲームのフォルダを指定してください。</source>
+        <translation>The installed game cannot be found, so the cabins cannot be checked. Give the game&apos;s folder.</translation>
     </message>
 </context>
 <context>

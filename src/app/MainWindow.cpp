@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
+#include "app/CabinViewDialog.h"
 #include "app/FolderOpener.h"
 #include "app/GameTruckReader.h"
 #include "app/MaxLengthValidator.h"
@@ -158,6 +159,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->aboutAction, &QAction::triggered, &MainWindow::showAbout);
     bind(ui->previewAction, &QAction::triggered, &MainWindow::showPreview);
     bind(ui->trucksAction, &QAction::triggered, &MainWindow::showTrucks);
+    bind(ui->cabinViewAction, &QAction::triggered, &MainWindow::showCabinView);
     auto* games = new QActionGroup(this);
     for (auto [action, game] : {std::pair{ui->ets2Action, Game::Ets2}, std::pair{ui->atsAction, Game::Ats}}) {
         games->addAction(action);
@@ -332,6 +334,15 @@ void MainWindow::showPreview()
     const QStringList trucks = session_.trucks();
     PreviewWindow preview(this, session_.definition(), trucks, session_.check(trucks));
     preview.exec();
+}
+
+void MainWindow::showCabinView()
+{
+    takeFields();
+    if (!waitForGameTrucks())
+        return;
+    CabinViewDialog view(this, session_.definition(), session_.trucks(), session_.gameFolder());
+    view.exec();
 }
 
 void MainWindow::quit()

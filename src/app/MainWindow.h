@@ -78,6 +78,8 @@ public:
     void quit();
     void showAbout();
     void showPreview();
+    // ツール → 車内ビュー…: the accessory in each truck's cabin.
+    void showCabinView();
     // ツール → MOD情報… and パッケージ作成 (MainWindowMod.cpp).
     void editModDetails();
     void packMod();

@@ -47,9 +47,20 @@ void warnOfRecordError(const Session& session);
 int runGenerate(const CliRequest& request, const CliEnvironment& environment);
 int runCheck(const CliRequest& request, const CliEnvironment& environment);
 int runPreview(const CliRequest& request, const CliEnvironment& environment);
+// The session of a cabin command: the game of --game-folder, else the
+// session's, else the one Steam's libraries hold. Throws TrinketeerError
+// when the accessory does not sit in a cabin.
+Session openCabinSession(const CliRequest& request, const CliEnvironment& environment);
+// CliCabinPicture.cpp: cabin --png, the picture of one truck's cabin.
+int runCabinPicture(const CliRequest& request, const CliEnvironment& environment);
 // CliPack.cpp
 int runPack(const CliRequest& request, const CliEnvironment& environment);
 // archive ls: one name a line, sub-folders with a trailing '/', in byte order.
 int runArchiveList(const CliRequest& request);
 // archive cat: the file's bytes, exactly, to standard output.
 int runArchiveRead(const CliRequest& request);
+// CliCabin.cpp. archive model: what a model holds, a line each.
+int runArchiveModel(const CliRequest& request);
+// cabin: each truck's cabins and the accessory's places in them; the
+// findings as warnings on standard error (exit 1 when there are any).
+int runCabin(const CliRequest& request, const CliEnvironment& environment);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString quoted(const QString& text)
@@ -32,7 +34,21 @@ Language languageOption(const QString& code)
     return *language;
 }
 
-// archive ls ARCHIVE [FOLDER] | archive cat ARCHIVE PATH, with --lang.
+// --size WxH, each side 1 to MaxPictureSide.
+QSize pictureSizeOption(const QString& text)
+{
+    constexpr int MaxPictureSide = 8192;
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    const QSize size = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+    if (size.width() < 1 || size.height() < 1 || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+        throw UsageError(QStringLiteral("option '--size' takes WIDTHxHEIGHT, each 1 to %1 pixels, not %2")
+                             .arg(MaxPictureSide)
+                             .arg(quoted(text)));
+    return size;
+}
+
+// archive ls ARCHIVE [FOLDER] | archive cat|model ARCHIVE PATH, with --lang.
 CliRequest parseArchiveCommand(const QStringList& arguments)
 {
     CliRequest request;
@@ -41,8 +57,10 @@ CliRequest parseArchiveCommand(const QStringList& arguments)
         request.command = CliCommand::ArchiveList;
     else if (verb == QLatin1String("cat"))
         request.command = CliCommand::ArchiveRead;
+    else if (verb == QLatin1String("model"))
+        request.command = CliCommand::ArchiveModel;
     else if (verb.isEmpty())
-        throw UsageError(QStringLiteral("'archive' needs 'ls' or 'cat'"));
+        throw UsageError(QStringLiteral("'archive' needs 'ls', 'cat' or 'model'"));
     else
         throw UsageError(QStringLiteral("unknown archive command %1").arg(quoted(verb)));
 
@@ -95,8 +113,12 @@ QString usageText()
         "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
         "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
         "       trinketeer-cli archive cat ARCHIVE PATH\n"
+        "       trinketeer-cli archive model ARCHIVE PATH\n"
+        "       trinketeer-cli cabin    [--trucks FILE]... PROJECT\n"
+        "       trinketeer-cli cabin    --truck ID [--accessory NAME] [--variant V] --png FILE [--size WxH] PROJECT\n"
         "       trinketeer-cli --help | --version\n"
-        "generate, check, preview and pack also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
+        "generate, check, preview, pack and cabin also take --game ets2|ats, --game-folder DIR and --mod-folder "
+        "DIR.\n");
 }
 
 QString helpText()
@@ -143,6 +165,16 @@ QString helpText()
                          "                    of an unpacked mod folder; sub-folders end with '/'\n"
                          "                    (default FOLDER: the root, which some archives do not list)\n"
                          "  archive cat       write the bytes of one file of the archive to standard output\n"
+                         "  archive model     print what a model of the game (.pmd and the .pmg beside it)\n"
+                         "                    holds: parts, looks, variants and the parts each shows,\n"
+                         "                    pieces, the box and every locator\n"
+                         "  cabin             print where the accessory sits in the cabin of every truck\n"
+                         "                    of the run and what keeps it from sitting well there, as\n"
+                         "                    'warning: TEXT' lines; the files are looked up as the game\n"
+                         "                    sees them with the mod: the base folder, then the game\n"
+                         "                    (--game-folder) and its DLCs. With --png, draws the\n"
+                         "                    accessory highlighted at its place in one truck's cabin\n"
+                         "                    instead, seen from the driver's seat, into a PNG file\n"
                          "\n"
                          "Options:\n"
                          "  --trucks FILE     read the truck list from FILE; repeat it to join lists in\n"
@@ -187,7 +219,16 @@ QString helpText()
                          "  --only-with-type  write only the trucks that the installed game has with a\n"
                          "                    folder for the accessory type; print 'left out ID' for\n"
                          "                    each other one (the game must be the source)\n"
-                         "  --truck ID        the truck to preview (default: the first of the list)\n"
+                         "  --truck ID        the truck to preview (default: the first of the list);\n"
+                         "                    cabin --png: the truck whose cabin is drawn\n"
+                         "  --accessory NAME  cabin --png: the accessory by its internal name (default:\n"
+                         "                    the project's)\n"
+                         "  --variant V       cabin --png: the cabin's variant to draw (default: the\n"
+                         "                    one its first cabin unit names; a unit whose cabin has V\n"
+                         "                    otherwise)\n"
+                         "  --png FILE        cabin: write the picture of the cabin to FILE\n"
+                         "  --size WxH        cabin --png: the picture's size in pixels, each side\n"
+                         "                    1 to 8192 (default: 1280x720)\n"
                          "  --output FILE     the archive to write (default: the base folder's name\n"
                          "                    with .scs, beside the base folder)\n"
                          "  --install         copy the archive into the game's mod folder (--mod-folder,\n"
@@ -243,6 +284,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Pack;
     else if (first == QLatin1String("trucks"))
         request.command = CliCommand::Trucks;
+    else if (first == QLatin1String("cabin"))
+        request.command = CliCommand::Cabin;
     else if (first == QLatin1String("archive"))
         return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
@@ -321,8 +364,17 @@ CliRequest parseCommandLine(const QStringList& arguments)
             request.types = flag();
         else if (option.name == QLatin1String("--lang"))
             request.language = languageOption(value());
-        else if (option.name == QLatin1String("--truck") && request.command == CliCommand::Preview)
+        else if (option.name == QLatin1String("--truck")
+                 && (request.command == CliCommand::Preview || request.command == CliCommand::Cabin))
             request.truck = value();
+        else if (option.name == QLatin1String("--accessory") && request.command == CliCommand::Cabin)
+            request.accessory = value();
+        else if (option.name == QLatin1String("--variant") && request.command == CliCommand::Cabin)
+            request.variant = value();
+        else if (option.name == QLatin1String("--png") && request.command == CliCommand::Cabin)
+            request.png = path();
+        else if (option.name == QLatin1String("--size") && request.command == CliCommand::Cabin)
+            request.pictureSize = pictureSizeOption(value());
         else if (option.name == QLatin1String("--keep-existing") && generate)
             request.keepExisting = flag();
         else if (option.name == QLatin1String("--dry-run") && generate)
@@ -368,6 +420,17 @@ CliRequest parseCommandLine(const QStringList& arguments)
     if (pack && request.list && (request.generate || request.install))
         throw UsageError(QStringLiteral("option '--list' writes nothing; it cannot go with %1")
                              .arg(request.generate ? QStringLiteral("--generate") : QStringLiteral("--install")));
+
+    if (request.command == CliCommand::Cabin) {
+        // The picture's options mean nothing to the findings alone.
+        const bool pictureOption = request.truck || !request.accessory.isEmpty() || !request.variant.isEmpty()
+            || request.pictureSize != CliRequest().pictureSize;
+        if (request.png.isEmpty() && pictureOption)
+            throw UsageError(QStringLiteral("options '--truck', '--accessory', '--variant' and '--size' of cabin "
+                                            "are for the picture: give '--png FILE'"));
+        if (!request.png.isEmpty() && !request.truck)
+            throw UsageError(QStringLiteral("option '--png' needs '--truck ID': the truck whose cabin is drawn"));
+    }
 
     request.project = *project;
     return request;

@@ -6,18 +6,31 @@
 #include "base/Game.h"
 #include "base/Language.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, Trucks, ArchiveList, ArchiveRead };
+enum class CliCommand {
+    Help,
+    Version,
+    Generate,
+    Check,
+    Preview,
+    Pack,
+    Trucks,
+    ArchiveList,
+    ArchiveRead,
+    ArchiveModel,
+    Cabin
+};
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
     QStringList truckFiles;           // each --trucks, in the order given
-    std::optional<QString> truck;     // --truck (preview)
+    std::optional<QString> truck;     // --truck (preview, cabin)
     bool keepExisting = false;        // --keep-existing (generate)
     bool dryRun = false;              // --dry-run (generate)
     bool strict = false;              // --strict (generate, pack)
@@ -29,10 +42,14 @@ struct CliRequest {
     bool generate = false;            // --generate (pack)
     bool list = false;                // --list (pack)
     bool asIs = false;                // --as-is (pack)
+    QString accessory;                // --accessory (cabin): the accessory's internal name
+    QString variant;                  // --variant (cabin): the cabin's variant; empty: the unit's own
+    QString png;                      // --png (cabin): where the picture goes
+    QSize pictureSize{1280, 720};     // --size WxH (cabin)
     std::optional<Language> language; // --lang; none: the system's
     QString project;                  // none for trucks and archive
-    QString archive;                  // archive ls/cat: the archive file or folder
-    QString archivePath;              // archive ls: the folder ("" is the root); cat: the file
+    QString archive;                  // archive ls/cat/model: the archive file or folder
+    QString archivePath;              // archive ls: the folder ("" is the root); cat, model: the file
 
     // The installed game as the source of trucks.
     std::optional<Game> game; // --game; none: the project's (trucks: ETS2; pack: for --generate and --install)

@@ -46,6 +46,12 @@ int run(const CliRequest& request)
         return runPack(request, environment);
     case CliCommand::ArchiveList:
         return runArchiveList(request);
+    case CliCommand::ArchiveModel:
+        return runArchiveModel(request);
+    case CliCommand::Cabin:
+        if (!request.png.isEmpty())
+            return runCabinPicture(request, environment);
+        return runCabin(request, environment);
     case CliCommand::ArchiveRead:
         return runArchiveRead(request);
     }

@@ -6,6 +6,7 @@
 // The window binds its controls to it; questions go back through callbacks,
 // failures are thrown as TrinketeerError.
 
+#include "cabin/CabinPlacement.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/ModDetails.h"
@@ -207,13 +208,23 @@ public:
     // replaceExisting said no.
     QString install(const QString& package, const QString& modFolder,
                     const std::function<bool(const QString& path)>& replaceExisting) const;
+    // The accessory in every cabin of these trucks, and what keeps it from
+    // sitting well there (SessionCabin.cpp): the files as the game sees them
+    // with the mod, the base folder first, then the game of gameFolder() and
+    // its DLCs. Throws TrinketeerError when there is no game to look in or it
+    // cannot be mounted.
+    std::vector<TruckCabinPlacement> cabinPlacements(const QStringList& trucks) const;
     // "トラック一覧にトラックが1台もないため…": names the list files.
     QString noTrucksMessage() const;
 
 private:
     // What the game adds to the checks of these trucks: the ones without a
-    // folder for the accessory type (none when the lists are the source).
+    // folder for the accessory type, and what the cabins find (none when the
+    // lists are the source).
     QList<Finding> gameFindings(const QStringList& trucks) const;
+    // The cabins' findings when the game is the truck source and was read,
+    // each text once; none when the game cannot be mounted again.
+    QList<Finding> cabinFindings(const QStringList& trucks) const;
     // One run's part in the record (SessionRecord.cpp): the question about
     // the files it no longer makes, what it wrote during it, the removal and
     // the record after it.

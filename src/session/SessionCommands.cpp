@@ -204,9 +204,10 @@ QList<Finding> Session::check(const QStringList& trucks) const
 
 QList<Finding> Session::gameFindings(const QStringList& trucks) const
 {
+    QList<Finding> findings;
     if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTypes()))
-        return {*finding};
-    return {};
+        findings.append(*finding);
+    return findings + cabinFindings(trucks);
 }
 
 QString Session::install(const QString& package, const QString& modFolder,

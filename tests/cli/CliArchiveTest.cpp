@@ -176,10 +176,11 @@ TEST_P(ArchiveUsage, ExitsWithStatus2AndTheUsage)
 INSTANTIATE_TEST_SUITE_P(
     Table, ArchiveUsage,
     ::testing::Values(
-        UsageCase{"no verb", {u"archive"_s}, "'archive' needs 'ls' or 'cat'"},
+        UsageCase{"no verb", {u"archive"_s}, "'archive' needs 'ls', 'cat' or 'model'"},
         UsageCase{"unknown verb", {u"archive"_s, u"rm"_s, u"a.scs"_s}, "unknown archive command 'rm'"},
         UsageCase{"ls without an archive", {u"archive"_s, u"ls"_s}, "no archive given"},
         UsageCase{"cat without a path", {u"archive"_s, u"cat"_s, u"a.scs"_s}, "no path inside the archive given"},
+        UsageCase{"model without a path", {u"archive"_s, u"model"_s, u"a.scs"_s}, "no path inside the archive given"},
         UsageCase{"one argument too many",
                   {u"archive"_s, u"ls"_s, u"a.scs"_s, u"def"_s, u"more"_s},
                   "unexpected argument 'more'"},

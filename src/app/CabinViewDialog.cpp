@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CabinViewDialog.h"
+
+#include "app/WindowFont.h"
+#include "base/TrinketeerError.h"
+#include "cabin/CabinSceneBuilder.h"
+#include "definition/Finding.h"
+#include "ui_CabinViewDialog.h"
+
+#include <QPushButton>
+
+namespace {
+
+QString placeText(const SlotPlace& place)
+{
+    const ModelVector& at = place.locator.position;
+    return CabinViewDialog::tr("%1 (部品 %2) x %3, y %4, z %5 m")
+        .arg(place.locator.name, place.part)
+        .arg(at.x, 0, 'f', 3)
+        .arg(at.y, 0, 'f', 3)
+        .arg(at.z, 0, 'f', 3);
+}
+
+} // namespace
+
+CabinViewDialog::CabinViewDialog(QWidget* owner, const AccessoryDefinition& accessory, const QStringList& trucks,
+                                 const QString& gameFolder)
+    : QDialog(owner)
+    , ui(std::make_unique<Ui::CabinViewDialog>())
+    , accessory_(accessory)
+    , trucks_(trucks)
+    , gameFolder_(gameFolder)
+{
+    ui->setupUi(this);
+    setFont(windowFont(12));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    ui->buttonBox->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->resetViewButton, &QPushButton::clicked, this, &CabinViewDialog::resetView);
+
+    if (gameFolder_.isEmpty()) {
+        gameError_ = tr("インストールされたゲームが見つからないため、車内を読めません。ツール → "
+                        "トラック一覧… でゲームのフォルダを選んでください。");
+    } else {
+        try {
+            mount_ = mountGame(gameFolder_);
+            files_ = std::make_unique<CabinFiles>(accessory_.rootFolder, *mount_);
+        } catch (const TrinketeerError& error) {
+            gameError_ = tr("ゲームを読めないため、車内を読めません: %1").arg(error.message());
+        }
+    }
+
+    for (const QString& truck : trucks_)
+        ui->truckList->addItem(truck);
+    connect(ui->truckList, &QListWidget::currentRowChanged, this, &CabinViewDialog::showTruck);
+    connect(ui->cabinCombo, &QComboBox::currentIndexChanged, this, &CabinViewDialog::showUnit);
+    connect(ui->variantCombo, &QComboBox::currentIndexChanged, this, &CabinViewDialog::showVariant);
+    if (trucks_.isEmpty())
+        showTruck(-1);
+    else
+        ui->truckList->setCurrentRow(0);
+    ui->truckList->setFocus();
+}
+
+CabinViewDialog::~CabinViewDialog() = default;
+
+const CabinUnitPlacement* CabinViewDialog::unit() const
+{
+    const int index = ui->cabinCombo->currentIndex();
+    if (!placement_ || index < 0 || std::size_t(index) >= placement_->units.size())
+        return nullptr;
+    return &placement_->units[std::size_t(index)];
+}
+
+void CabinViewDialog::showTruck(int row)
+{
+    placement_.reset();
+    filling_ = true;
+    ui->cabinCombo->clear();
+    filling_ = false;
+    if (row >= 0 && row < trucks_.size() && files_) {
+        try {
+            placement_ = placeInCabins(*files_, accessory_, trucks_[row]);
+        } catch (const TrinketeerError& error) {
+            gameError_ = error.message();
+        }
+    }
+    if (placement_) {
+        filling_ = true;
+        for (const CabinUnitPlacement& unit : placement_->units)
+            ui->cabinCombo->addItem(unit.unit.file.section(u'/', -1));
+        filling_ = false;
+    }
+    ui->cabinCombo->setEnabled(ui->cabinCombo->count() > 1);
+    showFindings();
+    showUnit(ui->cabinCombo->currentIndex());
+}
+
+void CabinViewDialog::showUnit(int)
+{
+    if (filling_)
+        return;
+    const CabinUnitPlacement* shown = unit();
+    filling_ = true;
+    ui->variantCombo->clear();
+    if (shown && shown->cabin) {
+        for (const ModelVariant& variant : shown->cabin->model.variants)
+            ui->variantCombo->addItem(variant.name);
+        ui->variantCombo->setCurrentIndex(shown->variant);
+    }
+    filling_ = false;
+    ui->variantCombo->setEnabled(ui->variantCombo->count() > 1);
+    places_ = shown ? shown->places : std::vector<SlotPlace>();
+    resetView();
+}
+
+void CabinViewDialog::showVariant(int index)
+{
+    if (filling_)
+        return;
+    const CabinUnitPlacement* shown = unit();
+    if (!shown || !shown->cabin)
+        return;
+    const std::vector<SlotPlace> before = places_;
+    places_ = slotPlaces(shown->cabin->model, index, accessory_.accType);
+    const GameModel* accessory = shown->accessory ? &shown->accessory->model : nullptr;
+    const CabinScene scene = cabinScene(shown->cabin->model, index, accessory, places_);
+    // Comparing variants from where one stands; a toy that moved is looked at anew.
+    const bool sameFirstPlace
+        = !before.empty() && !places_.empty() && before.front().locator.position == places_.front().locator.position;
+    if (sameFirstPlace)
+        ui->cabinPicture->replaceScene(scene);
+    else
+        ui->cabinPicture->showScene(scene, driverSeatCamera(places_));
+    showPlaces();
+}
+
+void CabinViewDialog::resetView()
+{
+    const CabinUnitPlacement* shown = unit();
+    if (!shown || !shown->cabin) {
+        QString why = gameError_;
+        if (why.isEmpty() && trucks_.isEmpty())
+            why = tr("トラック一覧が空です。");
+        else if (why.isEmpty() && !isInteriorAccessory(accessory_))
+            why = tr("種類「%1」のアクセサリーは車内に置かれません。").arg(accessory_.accType);
+        else if (why.isEmpty() && shown)
+            why = tr("車内のモデルを読めません: %1").arg(shown->cabinError);
+        else if (why.isEmpty() && placement_)
+            why = tr("このトラックには車内の定義 (def/vehicle/truck/%1/interior/*.sii) がありません。")
+                      .arg(placement_->truck);
+        ui->cabinPicture->showMessage(why);
+        showPlaces();
+        return;
+    }
+    const GameModel* accessory = shown->accessory ? &shown->accessory->model : nullptr;
+    const int variant = ui->variantCombo->currentIndex();
+    ui->cabinPicture->showScene(cabinScene(shown->cabin->model, variant, accessory, places_),
+                                driverSeatCamera(places_));
+    showPlaces();
+}
+
+void CabinViewDialog::showPlaces()
+{
+    const CabinUnitPlacement* shown = unit();
+    QStringList lines;
+    if (shown && shown->cabin) {
+        if (places_.empty()) {
+            lines.append(tr("このバリエーションには「%1」の置き場所がありません。アクセサリーは表示されません。")
+                             .arg(accessory_.accType));
+        } else {
+            QStringList places;
+            for (const SlotPlace& place : places_)
+                places.append(placeText(place));
+            lines.append(tr("置き場所: %1").arg(places.join(QStringLiteral("; "))));
+        }
+        if (!shown->accessory && !shown->accessoryError.isEmpty())
+            lines.append(tr("アクセサリーのモデルを読めません: %1").arg(shown->accessoryError));
+        else if (shown->accessory)
+            lines.append(tr("アクセサリーのモデル: %1").arg(shown->accessoryPath));
+    }
+    ui->placeLabel->setText(lines.join(u'\n'));
+}
+
+void CabinViewDialog::showFindings()
+{
+    if (!placement_) {
+        ui->findingsView->setPlainText(gameError_);
+        return;
+    }
+    ui->findingsView->setPlainText(placement_->findings.isEmpty() ? tr("問題は見つかりませんでした。")
+                                                                  : findingsText(placement_->findings));
+}
+
+void CabinViewDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->buttonBox->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
+        showFindings();
+        showPlaces();
+    }
+    QDialog::changeEvent(event);
+}
