@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>AccessoryTypeTips</name>
+    <message>
+        <source>フロントガラスの上から吊り下げる飾り</source>
+        <translation>A toy hanging from the top of the windscreen</translation>
+    </message>
+    <message>
+        <source>座席に置く飾り</source>
+        <translation>A toy on a seat</translation>
+    </message>
+    <message>
+        <source>大きな置物</source>
+        <translation>A big ornament</translation>
+    </message>
+    <message>
+        <source>ダッシュボードに立てる飾り</source>
+        <translation>A toy standing on the dashboard</translation>
+    </message>
+    <message>
+        <source>ダッシュボードの小さな飾り</source>
+        <translation>A small ornament on the dashboard</translation>
+    </message>
+    <message>
+        <source>ベッドに置く飾り</source>
+        <translation>A toy on the bed</translation>
+    </message>
+    <message>
+        <source>ベッドの枕</source>
+        <translation>A pillow on the bed</translation>
+    </message>
+    <message>
+        <source>運転席側のネームプレート</source>
+        <translation>The name plate on the driver&apos;s side</translation>
+    </message>
+    <message>
+        <source>助手席側のネームプレート</source>
+        <translation>The name plate on the passenger&apos;s side</translation>
+    </message>
+    <message>
+        <source>フロントガラスのカーテン</source>
+        <translation>The curtain at the windscreen</translation>
+    </message>
+    <message>
+        <source>フロントガラスに付ける小物</source>
+        <translation>Small things on the windscreen</translation>
+    </message>
+    <message>
+        <source>横の窓に付ける小物</source>
+        <translation>Small things on the side window</translation>
+    </message>
+    <message>
+        <source>ハンドル</source>
+        <translation>The steering wheel</translation>
+    </message>
+    <message>
+        <source>左側の旗</source>
+        <translation>A flag on the left</translation>
+    </message>
+    <message>
+        <source>キャビンの取り付け位置「%1」: トラックの def/vehicle/truck/&lt;トラック&gt;/accessory/%1 フォルダです。このフォルダのないトラックには、アクセサリは表示されません。</source>
+        <translation>The cabin&apos;s place “%1”: the truck&apos;s folder def/vehicle/truck/&lt;truck&gt;/accessory/%1. On a truck without this folder the accessory does not show.</translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>ファイルがありません。</source>
@@ -150,7 +213,7 @@
         <translation>Include file</translation>
     </message>
     <message>
-        <source>モデルが見つからないと、アクセサリーはゲームの中で見えません。</source>
+        <source>モデルが見つからないと、アクセサリはゲームの中で見えません。</source>
         <translation>Without its model the accessory is invisible in the game.</translation>
     </message>
     <message>
@@ -158,43 +221,43 @@
         <translation>Without the include file the game cannot load this definition.</translation>
     </message>
     <message>
-        <source>%1 の「%2」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは mod 全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。</source>
-        <translation>%1 &quot;%2&quot; cannot be part of a unit name in the game. Each part of a unit name has at most 12 characters from a–z, 0–9 and _; with an upper-case letter, a hyphen, a blank, a Japanese character and the like, the game cannot load the whole mod. Use at most 12 lower-case letters, digits and _.</translation>
+        <source>%1 の「%2」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは MOD 全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be part of a unit name in the game. Each part of a unit name has at most 12 characters from a–z, 0–9 and _; with an upper-case letter, a hyphen, a blank, a Japanese character and the like, the game cannot load the whole mod. Use at most 12 lower-case letters, digits and _.</translation>
     </message>
     <message>
-        <source>%1 の「%2」に二重引用符 (&quot;) があります。SII の文字列はそこで終わってしまい、ゲームは定義を読めずに mod の読み込みに失敗します。二重引用符を取り除くか、「」などの別の文字に替えてください。</source>
-        <translation>%1 &quot;%2&quot; holds a double quote (&quot;). The SII string ends there, so the game cannot read the definition and fails to load the mod. Remove the double quote or use another character, such as &apos;.</translation>
+        <source>%1 の「%2」に二重引用符 (&quot;) があります。SII の文字列はそこで終わってしまい、ゲームは定義を読めずに MOD の読み込みに失敗します。二重引用符を取り除くか、「」などの別の文字に替えてください。</source>
+        <translation>The value &quot;%2&quot; of %1 holds a double quote (&quot;). The SII string ends there, so the game cannot read the definition and fails to load the mod. Remove the double quote or use another character, such as &apos;.</translation>
     </message>
     <message>
         <source>%1 の「%2」に改行やタブなどの制御文字があります。SII の文字列には入れられず、ゲームは定義を読めません。その文字を取り除いてください。</source>
-        <translation>%1 &quot;%2&quot; holds a control character such as a line break or a tab. An SII string cannot hold one, and the game cannot read the definition. Remove the character.</translation>
+        <translation>The value &quot;%2&quot; of %1 holds a control character such as a line break or a tab. An SII string cannot hold one, and the game cannot read the definition. Remove the character.</translation>
     </message>
     <message>
         <source>%1 が空です。%2「...」ボタンでファイルを選んでください。</source>
-        <translation>%1 is empty. %2 Choose the file with the &quot;...&quot; button.</translation>
+        <translation>The field %1 is empty. %2 Choose the file with the &quot;...&quot; button.</translation>
     </message>
     <message>
-        <source>%1 の「%2」は「/」で始まっていません。ゲームのパスは mod のルートから「/model/…」のように書きます。%3「...」ボタンでファイルを選び直してください。</source>
-        <translation>%1 &quot;%2&quot; does not start with &quot;/&quot;. A game path is written from the mod&apos;s root, like &quot;/model/…&quot;. %3 Choose the file again with the &quot;...&quot; button.</translation>
+        <source>%1 の「%2」は「/」で始まっていません。ゲームのパスは MOD のルートから「/model/…」のように書きます。%3「...」ボタンでファイルを選び直してください。</source>
+        <translation>The path &quot;%2&quot; of %1 does not start with &quot;/&quot;. A game path is written from the mod&apos;s root, like &quot;/model/…&quot;. %3 Choose the file again with the &quot;...&quot; button.</translation>
     </message>
     <message>
         <source>%1 の「%2」がベースパスの下にありません (%3)。%4ゲーム本体のファイルならこのままで構いません。そうでなければパスを直すか、ファイルをそこに置いてください。</source>
-        <translation>%1 &quot;%2&quot; is not below the base folder (%3). %4 If it is one of the game&apos;s own files, this is fine; otherwise correct the path or put the file there.</translation>
+        <translation>The file &quot;%2&quot; of %1 is not below the base folder (%3). %4 If it is one of the game&apos;s own files, this is fine; otherwise correct the path or put the file there.</translation>
     </message>
     <message>
         <source>%1 が空です。メニューにアイコンが表示されません。「...」ボタンでアイコンの mat ファイルを選んでください。</source>
-        <translation>%1 is empty. The menu shows no icon for the item. Choose the icon&apos;s mat file with the &quot;...&quot; button.</translation>
+        <translation>The field %1 is empty. The menu shows no icon for the item. Choose the icon&apos;s mat file with the &quot;...&quot; button.</translation>
     </message>
     <message>
         <source>%1 の「%2」のアイコン %3 がありません。メニューにアイコンが表示されません。「...」ボタンでアイコンを選び直すか、mat ファイルをそこに置いてください。</source>
-        <translation>%1 &quot;%2&quot;: the icon %3 does not exist. The menu shows no icon for the item. Choose the icon again with the &quot;...&quot; button, or put the mat file there.</translation>
+        <translation>For %1 &quot;%2&quot;, the icon %3 does not exist. The menu shows no icon for the item. Choose the icon again with the &quot;...&quot; button, or put the mat file there.</translation>
     </message>
     <message>
         <source>追加設定 (ExtendSetting) の %1 行目「%2」に「:」がありません。SII の属性は「名前: 値」の形で、ゲームはこの行を読めずに定義の読み込みに失敗します。「:」を補うか、コメントなら行頭に # か // を付けてください。</source>
         <translation>Extra lines (ExtendSetting), line %1 &quot;%2&quot; has no &quot;:&quot;. An SII attribute is &quot;name: value&quot;; the game cannot read this line and fails to load the definition. Add the &quot;:&quot;, or start a comment with # or //.</translation>
     </message>
     <message>
-        <source>トラック一覧の %1 行目が空です。フォルダ truck と accessory が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは mod を読み込めません。その空行を消してください。</source>
+        <source>トラック一覧の %1 行目が空です。フォルダ truck と accessory が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは MOD を読み込めません。その空行を消してください。</source>
         <translation>Line %1 of the truck list is empty. The folders truck and accessory meet, and the unit name &quot;%2&quot; has two full stops in a row, so the game cannot load the mod. Delete the empty line.</translation>
     </message>
     <message>
@@ -210,11 +273,11 @@
         <translation>Line %1 of the truck list, &quot;%2&quot;, stops the run (%3). Only the files of the lines before it are written. Correct or delete the line.</translation>
     </message>
     <message>
-        <source>トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消してください。</source>
+        <source>トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、MOD 全体を読み込めません。その行を直すか消してください。</source>
         <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
     </message>
     <message>
-        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
+        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
         <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or take those trucks off the list.</translation>
     </message>
     <message>
@@ -222,8 +285,8 @@
         <translation>The truck list holds no truck, so a run writes nothing. Put truck ids into the truck list, one per line.</translation>
     </message>
     <message>
-        <source>%1 の「%2」は Windows ではファイルやフォルダの名前にできません。%3Windows ではこのファイルを作れず、mod を Windows で使えません。別の名前にしてください。</source>
-        <translation>%1 &quot;%2&quot; cannot be the name of a file or folder on Windows. %3 Windows cannot make this file, so the mod cannot be used on Windows. Choose another name.</translation>
+        <source>%1 の「%2」は Windows ではファイルやフォルダの名前にできません。%3Windows ではこのファイルを作れず、MOD を Windows で使えません。別の名前にしてください。</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be the name of a file or folder on Windows. %3 Windows cannot make this file, so the mod cannot be used on Windows. Choose another name.</translation>
     </message>
     <message>
         <source>CON・PRN・AUX・NUL・COM1～COM9・LPT1～LPT9 は大文字小文字を問わず、拡張子が付いても使えず、末尾のピリオドや空白は Windows が取り除きます。</source>
@@ -373,6 +436,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>Finding</name>
+    <message>
+        <source>・</source>
+        <translation>• </translation>
+    </message>
+</context>
+<context>
     <name>FolderOpener</name>
     <message>
         <source>フォルダ &quot;%1&quot; を開けません。</source>
@@ -430,11 +500,11 @@ Do you want to replace it?</translation>
         <translation>&quot;%1&quot; (%2) is in the base folder but stays out of the package: %3. The game cannot find the file. Put it in a folder below the root (/model/… or the like) and correct the path.</translation>
     </message>
     <message>
-        <source>「%1」(%2) はパッケージにもゲームにもありません。ゲームはこのファイルを見つけられません。ファイルを mod のフォルダに置くか、パスを直してください。</source>
+        <source>「%1」(%2) はパッケージにもゲームにもありません。ゲームはこのファイルを見つけられません。ファイルを MOD のフォルダに置くか、パスを直してください。</source>
         <translation>&quot;%1&quot; (%2) is neither in the package nor in the game. The game cannot find the file. Put it in the mod&apos;s folder or correct the path.</translation>
     </message>
     <message>
-        <source>「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストールされたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そうでなければファイルを mod のフォルダに置くか、パスを直してください。</source>
+        <source>「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストールされたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そうでなければファイルを MOD のフォルダに置くか、パスを直してください。</source>
         <translation>&quot;%1&quot; (%2) is not in the package. If it is one of the game&apos;s own files, this is fine (with the installed game as the truck source, or --game-folder on the command line, packing checks it). Otherwise put the file in the mod&apos;s folder or correct the path.</translation>
     </message>
 </context>
@@ -445,7 +515,7 @@ Do you want to replace it?</translation>
         <translation>There is not enough memory to read the game.</translation>
     </message>
     <message>
-        <source>%1 の mod フォルダが見つからないため、ゲームだけを読みました (ゲームを一度起動すると作られます)。
+        <source>%1 の MOD フォルダが見つからないため、ゲームだけを読みました (ゲームを一度起動すると作られます)。
 探した場所:
 %2</source>
         <translation>No %1 mod folder was found, so the game alone was read (the game makes the folder when it first starts).
@@ -681,7 +751,7 @@ Looked in:
         <translation>&amp;About Trinketeer</translation>
     </message>
     <message>
-        <source>defを作るアクセサリーの種類</source>
+        <source>defを作るアクセサリの種類</source>
         <translation>Accessory type</translation>
     </message>
     <message>
@@ -737,12 +807,6 @@ Looked in:
         <translation>&amp;Preview…</translation>
     </message>
     <message>
-        <source>書き出す前の確認で見つかった問題: %1 件
-このまま書き出しますか？</source>
-        <translation>Problems the checks before writing found: %1
-Write the files all the same?</translation>
-    </message>
-    <message>
         <source>アイテムの価格 (Price of item (EUR) )
 アイテムの価格(EUR)</source>
         <translation>Item price (EUR)</translation>
@@ -764,11 +828,11 @@ Write the files all the same?</translation>
         <translation>Pac&amp;k mod</translation>
     </message>
     <message>
-        <source>パッケージ作成とMODフォルダーへのインストール(&amp;I)…</source>
+        <source>パッケージ作成とMODフォルダへのインストール(&amp;I)…</source>
         <translation>Pack and &amp;install into the mod folder…</translation>
     </message>
     <message>
-        <source>ゲームのMODフォルダーを選択してください</source>
+        <source>ゲームのMODフォルダを選択してください</source>
         <translation>Select the game&apos;s mod folder</translation>
     </message>
     <message>
@@ -782,12 +846,6 @@ Write the files all the same?</translation>
     <message>
         <source>パッケージを作成できません。</source>
         <translation>The mod cannot be packed.</translation>
-    </message>
-    <message>
-        <source>パッケージ作成前の確認で見つかった問題: %1 件
-このまま作成しますか？</source>
-        <translation>Problems found by the checks before packing: %1
-Pack all the same?</translation>
     </message>
     <message>
         <source>「%1」は手書きの manifest.sii のようです。
@@ -806,13 +864,13 @@ Replace it with one made from the mod details?</translation>
         <translation>&quot;%1&quot; already exists. Replace it?</translation>
     </message>
     <message>
-        <source>MODフォルダーにインストールしました。
+        <source>MODフォルダにインストールしました。
 %1</source>
         <translation>Installed into the mod folder.
 %1</translation>
     </message>
     <message>
-        <source>MODフォルダーのファイルは置き換えませんでした。</source>
+        <source>MODフォルダのファイルは置き換えませんでした。</source>
         <translation>The file in the mod folder was not replaced.</translation>
     </message>
     <message>
@@ -925,11 +983,11 @@ As they are, the old definitions go into the package. Write the files first?</nu
         <translation>Files in %1: %2</translation>
     </message>
     <message>
-        <source>MODフォルダーを開く</source>
+        <source>MODフォルダを開く</source>
         <translation>Open mod folder</translation>
     </message>
     <message>
-        <source>MODフォルダーにはインストールできませんでした。パッケージは上の場所にあります。
+        <source>MODフォルダにはインストールできませんでした。パッケージは上の場所にあります。
 %1</source>
         <translation>The package could not be installed into the mod folder; it is where it says above.
 %1</translation>
@@ -950,6 +1008,48 @@ Remove it once the files are written?</numerusform>
             <numerusform>The internal name or the type differs from the last run. The %n files written for the earlier name or type would go into the package, and the game would show both accessories.
 Remove them once the files are written?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>使い方ガイド(&amp;G)</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message numerus="yes">
+        <source>書き出す前の確認で見つかった問題: %n 件
+このまま書き出しますか？</source>
+        <translation>
+            <numerusform>The checks before writing found a problem.
+Write the files all the same?</numerusform>
+            <numerusform>The checks before writing found %n problems.
+Write the files all the same?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上限 %1</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>%1 文字まで</source>
+        <translation>%1 characters at most</translation>
+    </message>
+    <message>
+        <source>%1 から %2 まで</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>パッケージ作成前の確認で見つかった問題: %n 件
+このまま作成しますか？</source>
+        <translation>
+            <numerusform>The checks before packing found a problem.
+Pack all the same?</numerusform>
+            <numerusform>The checks before packing found %n problems.
+Pack all the same?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>このプロジェクトのゲーム: %1
+ゲームはツールメニューで切り替えます</source>
+        <translation>The project&apos;s game: %1
+Switch games in the Tools menu</translation>
     </message>
 </context>
 <context>
@@ -995,11 +1095,11 @@ Remove them once the files are written?</numerusform>
     </message>
     <message>
         <source>%1 の「%2」に二重引用符 (&quot;) があります。manifest.sii の文字列がそこで終わってしまい、ゲームは MOD を一覧に出せません。二重引用符を取り除くか、「」などの別の文字に替えてください。</source>
-        <translation>%1 &quot;%2&quot; holds a double quote (&quot;). The string in manifest.sii would end there, and the game could not list the mod. Remove the double quote or use another character, such as &apos;.</translation>
+        <translation>The value &quot;%2&quot; of %1 holds a double quote (&quot;). The string in manifest.sii would end there, and the game could not list the mod. Remove the double quote or use another character, such as &apos;.</translation>
     </message>
     <message>
         <source>%1 の「%2」に改行やタブなどの制御文字があります。manifest.sii の文字列には入れられません。その文字を取り除いてください。</source>
-        <translation>%1 &quot;%2&quot; holds a control character such as a line break or a tab, which a string in manifest.sii cannot hold. Remove the character.</translation>
+        <translation>The value &quot;%2&quot; of %1 holds a control character such as a line break or a tab, which a string in manifest.sii cannot hold. Remove the character.</translation>
     </message>
     <message>
         <source>MOD のカテゴリ「%1」はゲームの知っているカテゴリではありません。知られているのは %2 です。ゲームはこのカテゴリで MOD を絞り込めないかもしれません。</source>
@@ -1011,7 +1111,7 @@ Remove them once the files are written?</numerusform>
     </message>
     <message>
         <source>ベースパスにある %1 は %2 × %3 の JPEG ではありません (%4 × %5, %6)。ゲームの MOD マネージャーに正しく出ないことがあります。MOD 情報で画像を選べば、その大きさの JPEG にして書き出します。</source>
-        <translation>%1 in the base folder is not a %2 × %3 JPEG (%4 × %5, %6). The game&apos;s mod manager may not show it correctly. Choose a picture in the mod details, and it is written as a JPEG of that size.</translation>
+        <translation>The file %1 in the base folder is not a %2 × %3 JPEG (%4 × %5, %6). The game&apos;s mod manager may not show it correctly. Choose a picture in the mod details, and it is written as a JPEG of that size.</translation>
     </message>
     <message>
         <source>形式不明</source>
@@ -1093,11 +1193,11 @@ Remove them once the files are written?</numerusform>
         <translation>Install</translation>
     </message>
     <message>
-        <source>MODフォルダー(&amp;M)</source>
+        <source>MODフォルダ(&amp;M)</source>
         <translation>&amp;Mod folder</translation>
     </message>
     <message>
-        <source>インストール先のMODフォルダーを選択してください</source>
+        <source>インストール先のMODフォルダを選択してください</source>
         <translation>Choose the mod folder to install into</translation>
     </message>
     <message>
@@ -1143,6 +1243,17 @@ Remove them once the files are written?</numerusform>
     <message>
         <source>manifest.sii の %1 が名指す「%2」が MOD のフォルダにありません。ゲームの MOD マネージャーに出ません。ファイルを置くか、manifest.sii を直してください。</source>
         <translation>&quot;%2&quot;, which the %1 of manifest.sii names, is not in the mod&apos;s folder. The game&apos;s mod manager will not show it. Put the file there or correct manifest.sii.</translation>
+    </message>
+</context>
+<context>
+    <name>OtherGameCheck</name>
+    <message>
+        <source>%1 ほか %2 台</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>ベースパスには %1 のトラックのアクセサリ定義があります (%2)。このプロジェクトのゲームは %3 です。%3 の定義をこの MOD に書き出してよいか確かめてください (ゲームはツールメニューで切り替えます)。</source>
+        <translation>The base folder holds accessory definitions for %1 trucks (%2), and this project is for %3. Make sure the %3 definitions belong in this mod (the Tools menu switches the game).</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1376,7 @@ Please save it again.</translation>
     </message>
     <message>
         <source>%1 (%2) の値「%3」は 0～%4 の範囲外のため、%5 にしました。</source>
-        <translation>%1 (%2): the value “%3” is outside 0 to %4 and was read as %5.</translation>
+        <translation>The value “%3” of %1 (%2) is outside 0 to %4 and was read as %5.</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1517,7 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <translation>Find through Steam</translation>
     </message>
     <message>
-        <source>mod フォルダ:</source>
+        <source>MOD フォルダ:</source>
         <translation>Mod folder:</translation>
     </message>
     <message>
@@ -1436,10 +1547,6 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>DLC (%1)</source>
         <translation>DLC (%1)</translation>
-    </message>
-    <message>
-        <source>mod (%1)</source>
-        <translation>mod (%1)</translation>
     </message>
     <message>
         <source>空欄なら Steam のライブラリから探します</source>
@@ -1481,7 +1588,7 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <translation>Choose the game folder</translation>
     </message>
     <message>
-        <source>mod フォルダを選んでください</source>
+        <source>MOD フォルダを選んでください</source>
         <translation>Choose the mod folder</translation>
     </message>
     <message>
@@ -1497,7 +1604,7 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <translation>Workshop (%1)</translation>
     </message>
     <message>
-        <source>mod フォルダ</source>
+        <source>MOD フォルダ</source>
         <translation>Mod folder</translation>
     </message>
     <message>
@@ -1542,12 +1649,20 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <translation>List (%1)</translation>
     </message>
     <message>
-        <source>mod のトラックも含める (mod フォルダと Workshop)</source>
+        <source>MOD のトラックも含める (MOD フォルダと Workshop)</source>
         <translation>Include the mods (the mod folder and the Workshop)</translation>
     </message>
     <message>
-        <source>空欄ならゲームの mod フォルダと Workshop</source>
+        <source>空欄ならゲームの MOD フォルダと Workshop</source>
         <translation>Empty: the game&apos;s mod folder and the Workshop</translation>
+    </message>
+    <message>
+        <source>このトラックにはアクセ種類「%1」の取り付け位置がないため、アクセサリは表示されません。種類を替えるか、書き出すときに「種類のあるトラックだけ」を選んでこのトラックを外してください。</source>
+        <translation>This truck has no place for the type “%1”, so the accessory will not show on it. Choose another type, or leave the truck out with “Only the trucks that have it” when the files are written.</translation>
+    </message>
+    <message>
+        <source>MOD (%1)</source>
+        <translation>mod (%1)</translation>
     </message>
 </context>
 <context>

@@ -194,8 +194,12 @@ public:
 
 private:
     // What the game adds to the checks of these trucks: the ones without a
-    // folder for the accessory type (none when the lists are the source).
+    // folder for the accessory type (none when the lists are the source),
+    // and a base folder that holds the other game's definitions.
     QList<Finding> gameFindings(const QStringList& trucks) const;
+    // The trucks of the other game's lists in the program folder: a base
+    // folder that holds their definitions belongs to the other game.
+    QStringList otherGameListedTrucks() const;
     // One run's part in the record (SessionRecord.cpp): the question about
     // an earlier name's files before it, what it wrote during it, the
     // removal and the record after it.
