@@ -1025,7 +1025,7 @@ Write the files all the same?</numerusform>
     </message>
     <message>
         <source>上限 %1</source>
-        <translation>at most %1</translation>
+        <translation>At most %1</translation>
     </message>
     <message>
         <source>%1 文字まで</source>

@@ -46,9 +46,7 @@ void setLimitLine(QWidget* field, const QString& line)
 void MainWindow::setUpLimitNotes()
 {
     priceLimitNote_ = makeNote(ui->menuGroup, "priceLimitNote");
-    priceLimitNote_->setGeometry(PriceNotePlace);
     unlockLimitNote_ = makeNote(ui->menuGroup, "unlockLimitNote");
-    unlockLimitNote_->setGeometry(UnlockNotePlace);
     // The name's note stands in the field's own free room, right of the
     // eleven characters it may hold.
     internalNameLimitNote_ = makeNote(ui->internalNameEdit, "internalNameLimitNote");
@@ -59,19 +57,25 @@ void MainWindow::setUpLimitNotes()
     ui->unlockSpin->onAboveMaximum(showNote(unlockLimitNote_));
     accNameValidator_->onTooLong(showNote(internalNameLimitNote_));
     // The note stays until the field takes another value.
-    connect(ui->priceSpin, &QSpinBox::valueChanged, priceLimitNote_, &QWidget::hide);
-    connect(ui->unlockSpin, &QSpinBox::valueChanged, unlockLimitNote_, &QWidget::hide);
+    // (The spin boxes' own text: a number being typed need not be one yet.)
+    connect(ui->priceSpin->findChild<QLineEdit*>(), &QLineEdit::textChanged, priceLimitNote_, &QWidget::hide);
+    connect(ui->unlockSpin->findChild<QLineEdit*>(), &QLineEdit::textChanged, unlockLimitNote_, &QWidget::hide);
     connect(ui->internalNameEdit, &QLineEdit::textChanged, internalNameLimitNote_, &QWidget::hide);
 }
 
 void MainWindow::retranslateLimits()
 {
-    const QLocale locale = ui->priceSpin->locale(); // as the boxes show their numbers
+    // Numbers as the boxes show them, with their group separators.
+    QLocale locale = ui->priceSpin->locale();
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
     const QString priceLimit = tr("上限 %1").arg(locale.toString(ui->priceSpin->maximum()));
     const QString unlockLimit = tr("上限 %1").arg(locale.toString(ui->unlockSpin->maximum()));
     const QString nameLimit = tr("%1 文字まで").arg(accNameValidator_->maxLength());
+    // Placed again after fitLabels() sized every label to its text.
     priceLimitNote_->setText(priceLimit);
+    priceLimitNote_->setGeometry(PriceNotePlace);
     unlockLimitNote_->setText(unlockLimit);
+    unlockLimitNote_->setGeometry(UnlockNotePlace);
     internalNameLimitNote_->setText(nameLimit);
     setLimitLine(ui->priceSpin,
                  tr("%1 から %2 まで")
@@ -79,7 +83,7 @@ void MainWindow::retranslateLimits()
     setLimitLine(ui->unlockSpin,
                  tr("%1 から %2 まで")
                      .arg(locale.toString(ui->unlockSpin->minimum()), locale.toString(ui->unlockSpin->maximum())));
-    setLimitLine(ui->internalNameEdit, nameLimit);
+    // The internal name's own tool tip says its limit already.
 
     QLineEdit* edit = ui->internalNameEdit;
     const int noteWidth = internalNameLimitNote_->fontMetrics().horizontalAdvance(nameLimit) + NoteMargin;

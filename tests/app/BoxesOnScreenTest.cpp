@@ -15,9 +15,9 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMetaEnum>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -49,11 +49,14 @@ QAbstractButton* namedButton(QWidget* box, const QString& name)
 {
     if (auto* button = box->findChild<QAbstractButton*>(name))
         return button;
-    const QMetaEnum standard = QMetaEnum::fromType<QDialogButtonBox::StandardButton>();
-    bool known = false;
-    const int which = standard.keyToValue(name.toLatin1().constData(), &known);
     auto* buttons = box->findChild<QDialogButtonBox*>();
-    return known && buttons ? buttons->button(static_cast<QDialogButtonBox::StandardButton>(which)) : nullptr;
+    for (const auto& [standardName, which] :
+         {std::pair{"Yes", QDialogButtonBox::Yes}, std::pair{"No", QDialogButtonBox::No},
+          std::pair{"Close", QDialogButtonBox::Close}}) {
+        if (buttons && name == QLatin1String(standardName))
+            return buttons->button(which);
+    }
+    return nullptr;
 }
 
 // Runs command with the real boxes. Each box, once up, is measured, then

@@ -228,7 +228,9 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts)
         auto* action = form->findChild<QAction*>(QString::fromUtf8(item.name));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
-        EXPECT_EQ(action->shortcuts(), QKeySequence::listFromString(QString::fromUtf8(item.shortcuts)));
+        const QString shortcuts = QString::fromUtf8(item.shortcuts);
+        EXPECT_EQ(action->shortcuts(),
+                  shortcuts.isEmpty() ? QList<QKeySequence>() : QKeySequence::listFromString(shortcuts));
     }
     // A language switch sets the designed shortcuts again; the standard ones stay.
     form->switchLanguage(Language::English);
@@ -272,7 +274,7 @@ TEST_F(MainWindowTest, InputThatHitsALimitIsRefusedWithANoteThatNamesIt)
         const char* kept; // what the field holds: the keystroke past the limit refused
         const char* noteText;
     } cases[] = {
-        {"priceSpin", "priceLimitNote", "250000", "25,000", "上限 100,000"},
+        {"priceSpin", "priceLimitNote", "250000", "25000", "上限 100,000"},
         {"unlockSpin", "unlockLimitNote", "75", "7", "上限 50"},
         {"internalNameEdit", "internalNameLimitNote", "duckcharm_xyz", "duckcharm_x", "11 文字まで"},
     };

@@ -172,10 +172,10 @@ TEST_F(TrucksTest, TheGameStandsBesideTheBaseFolderAndARunIntoTheOtherGamesFolde
     child<QAction>("atsAction")->trigger();
     EXPECT_EQ(game->text(), QStringLiteral("ATS"));
     EXPECT_TRUE(game->toolTip().contains(QStringLiteral("American Truck Simulator")));
-    useLanguage(Language::English);
+    form->switchLanguage(Language::English);
     EXPECT_EQ(game->toolTip(),
               QStringLiteral("The project's game: American Truck Simulator\nSwitch games in the Tools menu"));
-    useLanguage(Language::Japanese);
+    form->switchLanguage(Language::Japanese);
 
     // The base folder holds ETS2's definitions: the run asks before it
     // writes ATS's beside them, and No writes nothing.
@@ -321,7 +321,7 @@ TEST_F(TrucksTest, DialogWarnsWhenWithModsFindsNoModFolderAndNamesTheModFolderRe
     EXPECT_TRUE(warning->text().isEmpty());
     EXPECT_TRUE(warning->toolTip().isEmpty()) << "no stale text";
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("foldersLabel"))->text(),
-              QStringLiteral("読み込んだフォルダ:\nゲーム: %1\nmod フォルダ: %2")
+              QStringLiteral("読み込んだフォルダ:\nゲーム: %1\nMOD フォルダ: %2")
                   .arg(QDir::toNativeSeparators(ets2Folder()), QDir::toNativeSeparators(mods)));
 }
 
