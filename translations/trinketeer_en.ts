@@ -9,6 +9,69 @@
     </message>
 </context>
 <context>
+    <name>AccessoryTypeTips</name>
+    <message>
+        <source>フロントガラスの上から吊り下げる飾り</source>
+        <translation>A toy hanging from the top of the windscreen</translation>
+    </message>
+    <message>
+        <source>座席に置く飾り</source>
+        <translation>A toy on a seat</translation>
+    </message>
+    <message>
+        <source>大きな置物</source>
+        <translation>A big ornament</translation>
+    </message>
+    <message>
+        <source>ダッシュボードに立てる飾り</source>
+        <translation>A toy standing on the dashboard</translation>
+    </message>
+    <message>
+        <source>ダッシュボードの小さな飾り</source>
+        <translation>A small ornament on the dashboard</translation>
+    </message>
+    <message>
+        <source>ベッドに置く飾り</source>
+        <translation>A toy on the bed</translation>
+    </message>
+    <message>
+        <source>ベッドの枕</source>
+        <translation>A pillow on the bed</translation>
+    </message>
+    <message>
+        <source>運転席側のネームプレート</source>
+        <translation>The name plate on the driver&apos;s side</translation>
+    </message>
+    <message>
+        <source>助手席側のネームプレート</source>
+        <translation>The name plate on the passenger&apos;s side</translation>
+    </message>
+    <message>
+        <source>フロントガラスのカーテン</source>
+        <translation>The curtain at the windscreen</translation>
+    </message>
+    <message>
+        <source>フロントガラスに付ける小物</source>
+        <translation>Small things on the windscreen</translation>
+    </message>
+    <message>
+        <source>横の窓に付ける小物</source>
+        <translation>Small things on the side window</translation>
+    </message>
+    <message>
+        <source>ハンドル</source>
+        <translation>The steering wheel</translation>
+    </message>
+    <message>
+        <source>左側の旗</source>
+        <translation>A flag on the left</translation>
+    </message>
+    <message>
+        <source>キャビンの取り付け位置「%1」: トラックの def/vehicle/truck/&lt;トラック&gt;/accessory/%1 フォルダです。このフォルダのないトラックには、アクセサリは表示されません。</source>
+        <translation>The cabin&apos;s place “%1”: the truck&apos;s folder def/vehicle/truck/&lt;truck&gt;/accessory/%1. On a truck without this folder the accessory does not show.</translation>
+    </message>
+</context>
+<context>
     <name>Archive</name>
     <message>
         <source>ファイルがありません。</source>
@@ -272,20 +335,8 @@
         <translation>Include file</translation>
     </message>
     <message>
-        <source>モデルが見つからないと、アクセサリーはゲームの中で見えません。</source>
-        <translation>Without its model the accessory is invisible in the game.</translation>
-    </message>
-    <message>
         <source>include ファイルが見つからないと、ゲームはこの定義を読み込めません。</source>
         <translation>Without the include file the game cannot load this definition.</translation>
-    </message>
-    <message>
-        <source>%1 の「%2」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは mod 全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。</source>
-        <translation>%1 &quot;%2&quot; cannot be part of a unit name in the game. Each part of a unit name has at most 12 characters from a–z, 0–9 and _; with an upper-case letter, a hyphen, a blank, a Japanese character and the like, the game cannot load the whole mod. Use at most 12 lower-case letters, digits and _.</translation>
-    </message>
-    <message>
-        <source>%1 の「%2」に二重引用符 (&quot;) があります。SII の文字列はそこで終わってしまい、ゲームは定義を読めずに mod の読み込みに失敗します。二重引用符を取り除くか、「」などの別の文字に替えてください。</source>
-        <translation>%1 &quot;%2&quot; holds a double quote (&quot;). The SII string ends there, so the game cannot read the definition and fails to load the mod. Remove the double quote or use another character, such as &apos;.</translation>
     </message>
     <message>
         <source>%1 の「%2」に改行やタブなどの制御文字があります。SII の文字列には入れられず、ゲームは定義を読めません。その文字を取り除いてください。</source>
@@ -294,10 +345,6 @@
     <message>
         <source>%1 が空です。%2「...」ボタンでファイルを選んでください。</source>
         <translation>%1 is empty. %2 Choose the file with the &quot;...&quot; button.</translation>
-    </message>
-    <message>
-        <source>%1 の「%2」は「/」で始まっていません。ゲームのパスは mod のルートから「/model/…」のように書きます。%3「...」ボタンでファイルを選び直してください。</source>
-        <translation>%1 &quot;%2&quot; does not start with &quot;/&quot;. A game path is written from the mod&apos;s root, like &quot;/model/…&quot;. %3 Choose the file again with the &quot;...&quot; button.</translation>
     </message>
     <message>
         <source>%1 の「%2」がベースパスの下にありません (%3)。%4ゲーム本体のファイルならこのままで構いません。そうでなければパスを直すか、ファイルをそこに置いてください。</source>
@@ -316,10 +363,6 @@
         <translation>Extra lines (ExtendSetting), line %1 &quot;%2&quot; has no &quot;:&quot;. An SII attribute is &quot;name: value&quot;; the game cannot read this line and fails to load the definition. Add the &quot;:&quot;, or start a comment with # or //.</translation>
     </message>
     <message>
-        <source>トラック一覧の %1 行目が空です。フォルダ truck と accessory が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは mod を読み込めません。その空行を消してください。</source>
-        <translation>Line %1 of the truck list is empty. The folders truck and accessory meet, and the unit name &quot;%2&quot; has two full stops in a row, so the game cannot load the mod. Delete the empty line.</translation>
-    </message>
-    <message>
         <source>トラック一覧の %1 行目「%2」は %3 行目と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを上書きします。どちらかの行を消してください。</source>
         <translation>Line %1 of the truck list, &quot;%2&quot;, is the same as line %3. The same file is written twice, and the second write replaces the first. Delete one of the lines.</translation>
     </message>
@@ -332,16 +375,8 @@
         <translation>Line %1 of the truck list, &quot;%2&quot;, stops the run (%3). Only the files of the lines before it are written. Correct or delete the line.</translation>
     </message>
     <message>
-        <source>トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消してください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
-    </message>
-    <message>
         <source>トラック一覧にトラックが1台もありません。実行しても何も書き出されません。トラックIDを1行に1つずつトラック一覧に書いてください。</source>
         <translation>The truck list holds no truck, so a run writes nothing. Put truck ids into the truck list, one per line.</translation>
-    </message>
-    <message>
-        <source>%1 の「%2」は Windows ではファイルやフォルダの名前にできません。%3Windows ではこのファイルを作れず、mod を Windows で使えません。別の名前にしてください。</source>
-        <translation>%1 &quot;%2&quot; cannot be the name of a file or folder on Windows. %3 Windows cannot make this file, so the mod cannot be used on Windows. Choose another name.</translation>
     </message>
     <message>
         <source>CON・PRN・AUX・NUL・COM1～COM9・LPT1～LPT9 は大文字小文字を問わず、拡張子が付いても使えず、末尾のピリオドや空白は Windows が取り除きます。</source>
@@ -360,7 +395,35 @@
         <translation>The icon&apos;s files cannot be written for &quot;%2&quot; in %1 (%3). A run would stop before writing anything. Correct the icon name.</translation>
     </message>
     <message>
-        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、「種類のあるトラックだけ」(コマンドラインでは --only-with-type) で書き出してください。前の実行がそのトラックに書き出したファイルは、削除するかどうか尋ねます。</source>
+        <source>モデルが見つからないと、アクセサリはゲームの中で見えません。</source>
+        <translation>Without its model the accessory is invisible in the game.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは MOD 全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be part of a unit name in the game. Each part of a unit name has at most 12 characters from a–z, 0–9 and _; with an upper-case letter, a hyphen, a blank, a Japanese character and the like, the game cannot load the whole mod. Use at most 12 lower-case letters, digits and _.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」に二重引用符 (&quot;) があります。SII の文字列はそこで終わってしまい、ゲームは定義を読めずに MOD の読み込みに失敗します。二重引用符を取り除くか、「」などの別の文字に替えてください。</source>
+        <translation>The value &quot;%2&quot; of %1 holds a double quote (&quot;). The SII string ends there, so the game cannot read the definition and fails to load the mod. Remove the double quote or use another character, such as &apos;.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」は「/」で始まっていません。ゲームのパスは MOD のルートから「/model/…」のように書きます。%3「...」ボタンでファイルを選び直してください。</source>
+        <translation>The path &quot;%2&quot; of %1 does not start with &quot;/&quot;. A game path is written from the mod&apos;s root, like &quot;/model/…&quot;. %3 Choose the file again with the &quot;...&quot; button.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目が空です。フォルダ truck と accessory が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは MOD を読み込めません。その空行を消してください。</source>
+        <translation>Line %1 of the truck list is empty. The folders truck and accessory meet, and the unit name &quot;%2&quot; has two full stops in a row, so the game cannot load the mod. Delete the empty line.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、MOD 全体を読み込めません。その行を直すか消してください。</source>
+        <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」は Windows ではファイルやフォルダの名前にできません。%3Windows ではこのファイルを作れず、MOD を Windows で使えません。別の名前にしてください。</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be the name of a file or folder on Windows. %3 Windows cannot make this file, so the mod cannot be used on Windows. Choose another name.</translation>
+    </message>
+    <message>
+        <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリはおそらく表示されません。種類を確かめるか、「種類のあるトラックだけ」(コマンドラインでは --only-with-type) で書き出してください。前の実行がそのトラックに書き出したファイルは、削除するかどうか尋ねます。</source>
         <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or write with &quot;Only the trucks that have it&quot; (--only-with-type on the command line). Files an earlier run wrote for those trucks are then offered for removal.</translation>
     </message>
 </context>
@@ -499,6 +562,13 @@ Do you want to replace it?</translation>
     <message>
         <source>MODパッケージ</source>
         <translation>Mod packages</translation>
+    </message>
+</context>
+<context>
+    <name>Finding</name>
+    <message>
+        <source>・</source>
+        <translation>• </translation>
     </message>
 </context>
 <context>
@@ -682,11 +752,11 @@ Do you want to replace it?</translation>
         <translation>&quot;%1&quot; (%2) is in the base folder but stays out of the package: %3. The game cannot find the file. Put it in a folder below the root (/model/… or the like) and correct the path.</translation>
     </message>
     <message>
-        <source>「%1」(%2) はパッケージにもゲームにもありません。ゲームはこのファイルを見つけられません。ファイルを mod のフォルダに置くか、パスを直してください。</source>
+        <source>「%1」(%2) はパッケージにもゲームにもありません。ゲームはこのファイルを見つけられません。ファイルを MOD のフォルダに置くか、パスを直してください。</source>
         <translation>&quot;%1&quot; (%2) is neither in the package nor in the game. The game cannot find the file. Put it in the mod&apos;s folder or correct the path.</translation>
     </message>
     <message>
-        <source>「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストールされたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そうでなければファイルを mod のフォルダに置くか、パスを直してください。</source>
+        <source>「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストールされたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そうでなければファイルを MOD のフォルダに置くか、パスを直してください。</source>
         <translation>&quot;%1&quot; (%2) is not in the package. If it is one of the game&apos;s own files, this is fine (with the installed game as the truck source, or --game-folder on the command line, packing checks it). Otherwise put the file in the mod&apos;s folder or correct the path.</translation>
     </message>
 </context>
@@ -697,16 +767,16 @@ Do you want to replace it?</translation>
         <translation>There is not enough memory to read the game.</translation>
     </message>
     <message>
-        <source>%1 の mod フォルダが見つからないため、ゲームだけを読みました (ゲームを一度起動すると作られます)。
+        <source>%1 のゲームを読み込めません: %2</source>
+        <translation>Cannot read the %1 game: %2</translation>
+    </message>
+    <message>
+        <source>%1 の MOD フォルダが見つからないため、ゲームだけを読みました (ゲームを一度起動すると作られます)。
 探した場所:
 %2</source>
         <translation>No %1 mod folder was found, so the game alone was read (the game makes the folder when it first starts).
 Looked in:
 %2</translation>
-    </message>
-    <message>
-        <source>%1 のゲームを読み込めません: %2</source>
-        <translation>Cannot read the %1 game: %2</translation>
     </message>
 </context>
 <context>
@@ -933,10 +1003,6 @@ Looked in:
         <translation>&amp;About Trinketeer</translation>
     </message>
     <message>
-        <source>defを作るアクセサリーの種類</source>
-        <translation>Accessory type</translation>
-    </message>
-    <message>
         <source>ファイル名:</source>
         <translation>File name:</translation>
     </message>
@@ -989,12 +1055,6 @@ Looked in:
         <translation>&amp;Preview…</translation>
     </message>
     <message>
-        <source>書き出す前の確認で見つかった問題: %1 件
-このまま書き出しますか？</source>
-        <translation>Problems the checks before writing found: %1
-Write the files all the same?</translation>
-    </message>
-    <message>
         <source>アイテムの価格 (Price of item (EUR) )
 アイテムの価格(EUR)</source>
         <translation>Item price (EUR)</translation>
@@ -1016,14 +1076,6 @@ Write the files all the same?</translation>
         <translation>Pac&amp;k mod</translation>
     </message>
     <message>
-        <source>パッケージ作成とMODフォルダーへのインストール(&amp;I)…</source>
-        <translation>Pack and &amp;install into the mod folder…</translation>
-    </message>
-    <message>
-        <source>ゲームのMODフォルダーを選択してください</source>
-        <translation>Select the game&apos;s mod folder</translation>
-    </message>
-    <message>
         <source>パッケージを作成しています...</source>
         <translation>Packing the mod...</translation>
     </message>
@@ -1034,12 +1086,6 @@ Write the files all the same?</translation>
     <message>
         <source>パッケージを作成できません。</source>
         <translation>The mod cannot be packed.</translation>
-    </message>
-    <message>
-        <source>パッケージ作成前の確認で見つかった問題: %1 件
-このまま作成しますか？</source>
-        <translation>Problems found by the checks before packing: %1
-Pack all the same?</translation>
     </message>
     <message>
         <source>「%1」は手書きの manifest.sii のようです。
@@ -1056,16 +1102,6 @@ Replace it with one made from the mod details?</translation>
     <message>
         <source>「%1」は既にあります。置き換えますか？</source>
         <translation>&quot;%1&quot; already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>MODフォルダーにインストールしました。
-%1</source>
-        <translation>Installed into the mod folder.
-%1</translation>
-    </message>
-    <message>
-        <source>MODフォルダーのファイルは置き換えませんでした。</source>
-        <translation>The file in the mod folder was not replaced.</translation>
     </message>
     <message>
         <source>トラック一覧(&amp;L)…</source>
@@ -1176,16 +1212,6 @@ As they are, the old definitions go into the package. Write the files first?</nu
         <source>%1 に入っているファイル: %2 個</source>
         <translation>Files in %1: %2</translation>
     </message>
-    <message>
-        <source>MODフォルダーを開く</source>
-        <translation>Open mod folder</translation>
-    </message>
-    <message>
-        <source>MODフォルダーにはインストールできませんでした。パッケージは上の場所にあります。
-%1</source>
-        <translation>The package could not be installed into the mod folder; it is where it says above.
-%1</translation>
-    </message>
     <message numerus="yes">
         <source>パッケージに入れなかったもの: %n 件</source>
         <translation>
@@ -1249,6 +1275,80 @@ Cancel: write nothing and remove nothing.</numerusform>
     <message>
         <source>車内ビュー(&amp;C)…</source>
         <translation>&amp;Cabin view…</translation>
+    </message>
+    <message>
+        <source>defを作るアクセサリの種類</source>
+        <translation>Accessory type</translation>
+    </message>
+    <message>
+        <source>パッケージ作成とMODフォルダへのインストール(&amp;I)…</source>
+        <translation>Pack and &amp;install into the mod folder…</translation>
+    </message>
+    <message>
+        <source>ゲームのMODフォルダを選択してください</source>
+        <translation>Select the game&apos;s mod folder</translation>
+    </message>
+    <message>
+        <source>MODフォルダにインストールしました。
+%1</source>
+        <translation>Installed into the mod folder.
+%1</translation>
+    </message>
+    <message>
+        <source>MODフォルダのファイルは置き換えませんでした。</source>
+        <translation>The file in the mod folder was not replaced.</translation>
+    </message>
+    <message>
+        <source>MODフォルダを開く</source>
+        <translation>Open mod folder</translation>
+    </message>
+    <message>
+        <source>MODフォルダにはインストールできませんでした。パッケージは上の場所にあります。
+%1</source>
+        <translation>The package could not be installed into the mod folder; it is where it says above.
+%1</translation>
+    </message>
+    <message>
+        <source>使い方ガイド(&amp;G)</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message numerus="yes">
+        <source>書き出す前の確認で見つかった問題: %n 件
+このまま書き出しますか？</source>
+        <translation>
+            <numerusform>The checks before writing found a problem.
+Write the files all the same?</numerusform>
+            <numerusform>The checks before writing found %n problems.
+Write the files all the same?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>上限 %1</source>
+        <translation>At most %1</translation>
+    </message>
+    <message>
+        <source>%1 文字まで</source>
+        <translation>%1 characters at most</translation>
+    </message>
+    <message>
+        <source>%1 から %2 まで</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>パッケージ作成前の確認で見つかった問題: %n 件
+このまま作成しますか？</source>
+        <translation>
+            <numerusform>The checks before packing found a problem.
+Pack all the same?</numerusform>
+            <numerusform>The checks before packing found %n problems.
+Pack all the same?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>このプロジェクトのゲーム: %1
+ゲームはツールメニューで切り替えます</source>
+        <translation>The project&apos;s game: %1
+Switch games in the Tools menu</translation>
     </message>
 </context>
 <context>
@@ -1403,16 +1503,16 @@ Cancel: write nothing and remove nothing.</numerusform>
         <translation>Install</translation>
     </message>
     <message>
-        <source>MODフォルダー(&amp;M)</source>
+        <source>（見つかりません。インストールのときに選びます）</source>
+        <translation>(not found; chosen when installing)</translation>
+    </message>
+    <message>
+        <source>MODフォルダ(&amp;M)</source>
         <translation>&amp;Mod folder</translation>
     </message>
     <message>
-        <source>インストール先のMODフォルダーを選択してください</source>
+        <source>インストール先のMODフォルダを選択してください</source>
         <translation>Choose the mod folder to install into</translation>
-    </message>
-    <message>
-        <source>（見つかりません。インストールのときに選びます）</source>
-        <translation>(not found; chosen when installing)</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1553,17 @@ Cancel: write nothing and remove nothing.</numerusform>
     <message>
         <source>manifest.sii の %1 が名指す「%2」が MOD のフォルダにありません。ゲームの MOD マネージャーに出ません。ファイルを置くか、manifest.sii を直してください。</source>
         <translation>&quot;%2&quot;, which the %1 of manifest.sii names, is not in the mod&apos;s folder. The game&apos;s mod manager will not show it. Put the file there or correct manifest.sii.</translation>
+    </message>
+</context>
+<context>
+    <name>OtherGameCheck</name>
+    <message>
+        <source>%1 ほか %2 台</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>ベースパスには %1 のトラックのアクセサリ定義があります (%2)。このプロジェクトのゲームは %3 です。%3 の定義をこの MOD に書き出してよいか確かめてください (ゲームはツールメニューで切り替えます)。</source>
+        <translation>The base folder holds accessory definitions for %1 trucks (%2), and this project is for %3. Make sure the %3 definitions belong in this mod (the Tools menu switches the game).</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +1737,7 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
             <numerusform>Kept %n file an earlier run wrote.</numerusform>
             <numerusform>Kept %n files an earlier run wrote.</numerusform>
         </translation>
+    </message>
     <message>
         <source>インストールされたゲームが見つからないため、車内を確かめられません。ゲームのフォルダを指定してください。</source>
         <translation>The installed game cannot be found, so the cabins cannot be checked. Give the game&apos;s folder.</translation>
@@ -1733,10 +1845,6 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <translation>Find through Steam</translation>
     </message>
     <message>
-        <source>mod フォルダ:</source>
-        <translation>Mod folder:</translation>
-    </message>
-    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1763,10 +1871,6 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>DLC (%1)</source>
         <translation>DLC (%1)</translation>
-    </message>
-    <message>
-        <source>mod (%1)</source>
-        <translation>mod (%1)</translation>
     </message>
     <message>
         <source>空欄なら Steam のライブラリから探します</source>
@@ -1808,10 +1912,6 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <translation>Choose the game folder</translation>
     </message>
     <message>
-        <source>mod フォルダを選んでください</source>
-        <translation>Choose the mod folder</translation>
-    </message>
-    <message>
         <source>アクセ種類「%1」のフォルダ</source>
         <translation>Folder for &quot;%1&quot;</translation>
     </message>
@@ -1822,10 +1922,6 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>Workshop (%1)</source>
         <translation>Workshop (%1)</translation>
-    </message>
-    <message>
-        <source>mod フォルダ</source>
-        <translation>Mod folder</translation>
     </message>
     <message>
         <source>Workshop</source>
@@ -1869,12 +1965,32 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <translation>List (%1)</translation>
     </message>
     <message>
-        <source>mod のトラックも含める (mod フォルダと Workshop)</source>
+        <source>MOD フォルダ:</source>
+        <translation>Mod folder:</translation>
+    </message>
+    <message>
+        <source>MOD フォルダを選んでください</source>
+        <translation>Choose the mod folder</translation>
+    </message>
+    <message>
+        <source>MOD フォルダ</source>
+        <translation>Mod folder</translation>
+    </message>
+    <message>
+        <source>MOD のトラックも含める (MOD フォルダと Workshop)</source>
         <translation>Include the mods (the mod folder and the Workshop)</translation>
     </message>
     <message>
-        <source>空欄ならゲームの mod フォルダと Workshop</source>
+        <source>空欄ならゲームの MOD フォルダと Workshop</source>
         <translation>Empty: the game&apos;s mod folder and the Workshop</translation>
+    </message>
+    <message>
+        <source>このトラックにはアクセ種類「%1」の取り付け位置がないため、アクセサリは表示されません。種類を替えるか、書き出すときに「種類のあるトラックだけ」を選んでこのトラックを外してください。</source>
+        <translation>This truck has no place for the type “%1”, so the accessory will not show on it. Choose another type, or leave the truck out with “Only the trucks that have it” when the files are written.</translation>
+    </message>
+    <message>
+        <source>MOD (%1)</source>
+        <translation>mod (%1)</translation>
     </message>
 </context>
 <context>

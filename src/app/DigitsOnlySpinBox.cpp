@@ -11,5 +11,12 @@ QValidator::State DigitsOnlySpinBox::validate(QString& input, int& position) con
         if (c < u'0' || c > u'9')
             return QValidator::Invalid;
     }
-    return QSpinBox::validate(input, position);
+    const QValidator::State state = QSpinBox::validate(input, position);
+    bool isNumber = false;
+    const qlonglong value = digits.toLongLong(&isNumber);
+    // A number too long for a qlonglong is above any maximum too.
+    const bool above = !digits.isEmpty() && (!isNumber || value > maximum());
+    if (state == QValidator::Invalid && above && aboveMaximum_)
+        aboveMaximum_();
+    return state;
 }

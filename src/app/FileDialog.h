@@ -30,6 +30,8 @@ public:
     void setDirectory(const QString& folder) { directory_ = folder; }
     void setDefaultSuffix(const QString& suffix) { defaultSuffix_ = suffix; }
     void clearFileName() { fileName_.clear(); }
+    // The name offered, which is the last one returned unless set since.
+    const QString& fileName() const { return fileName_; }
     // The name offered in the file-name box.
     void setFileName(const QString& name) { fileName_ = name; }
 

@@ -4,9 +4,11 @@
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
+#include "app/AccessoryTypeTips.h"
 #include "app/CabinViewDialog.h"
 #include "app/FolderOpener.h"
 #include "app/GameTruckReader.h"
+#include "app/Guide.h"
 #include "app/MaxLengthValidator.h"
 #include "app/MessageBox.h"
 #include "app/PreviewWindow.h"
@@ -25,7 +27,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QDesktopServices>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,8 +42,8 @@ namespace {
 // trucks that have the type (when some do not), or write nothing.
 FindingsAnswer askWriteDespite(QWidget* parent, const QList<Finding>& findings, const QStringList& withoutType)
 {
-    const QString question
-        = MainWindow::tr("書き出す前の確認で見つかった問題: %1 件\nこのまま書き出しますか？").arg(findings.size());
+    const QString question = MainWindow::tr("書き出す前の確認で見つかった問題: %n 件\nこのまま書き出しますか？",
+                                            nullptr, int(findings.size()));
     const QString onlySome = withoutType.isEmpty() ? QString() : MainWindow::tr("種類のあるトラックだけ");
     switch (MessageBox::show(parent, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo,
                              findingsText(findings), {}, onlySome)) {
@@ -113,6 +117,10 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     ui->unlockSpin->setMaximum(MenuUnlockMax);
     ui->priceSpin->setGroupSeparatorShown(true);
     ui->unlockSpin->setGroupSeparatorShown(true);
+    setUpLimitNotes();
+    QFont bold = ui->gameLabel->font();
+    bold.setBold(true);
+    ui->gameLabel->setFont(bold);
 
     currentProjectLabel_ = new QLabel(this);
     currentProjectLabel_->setObjectName(QStringLiteral("projectPathLabel"));
@@ -157,6 +165,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->saveProjectAsAction, &QAction::triggered, &MainWindow::saveProjectAs);
     bind(ui->quitAction, &QAction::triggered, &MainWindow::quit);
     bind(ui->aboutAction, &QAction::triggered, &MainWindow::showAbout);
+    bind(ui->guideAction, &QAction::triggered, &MainWindow::showGuide);
     bind(ui->previewAction, &QAction::triggered, &MainWindow::showPreview);
     bind(ui->trucksAction, &QAction::triggered, &MainWindow::showTrucks);
     bind(ui->cabinViewAction, &QAction::triggered, &MainWindow::showCabinView);
@@ -326,6 +335,11 @@ void MainWindow::showAbout()
     about.exec();
 }
 
+void MainWindow::showGuide()
+{
+    QDesktopServices::openUrl(guideUrl(QCoreApplication::applicationDirPath()));
+}
+
 void MainWindow::showPreview()
 {
     takeFields();
@@ -387,11 +401,21 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::retranslate()
 {
-    ui->typeCombo->lineEdit()->setPlaceholderText(tr("defを作るアクセサリーの種類"));
+    // The designed shortcuts come first (the menu shows them); beside them
+    // the ones every other desktop program has. Set here, since the .ui holds
+    // one per item and retranslateUi() sets that one again.
+    for (auto [action, standard] :
+         {std::pair{ui->openProjectAction, "Ctrl+O"}, std::pair{ui->saveProjectAsAction, "Ctrl+Shift+S"},
+          std::pair{ui->quitAction, "Ctrl+Q"}})
+        action->setShortcuts({action->shortcuts().value(0), QKeySequence(QString::fromLatin1(standard))});
+    ui->typeCombo->lineEdit()->setPlaceholderText(tr("defを作るアクセサリの種類"));
+    for (int index = 0; index < ui->typeCombo->count(); ++index)
+        ui->typeCombo->setItemData(index, accessoryTypeTip(ui->typeCombo->itemText(index)), Qt::ToolTipRole);
     const bool english = currentLanguage() == Language::English;
     ui->englishAction->setChecked(english);
     ui->japaneseAction->setChecked(!english);
     fitLabels();
+    retranslateLimits();
     showIconAndNames(true);
     if (shownGame_) // before that, start-up has not read the lists yet
         showTruckStatus();
@@ -399,8 +423,10 @@ void MainWindow::retranslate()
 
 void MainWindow::fitLabels()
 {
-    for (QLabel* label : ui->clientArea->findChildren<QLabel*>())
-        label->adjustSize();
+    for (QLabel* label : ui->clientArea->findChildren<QLabel*>()) {
+        if (label != ui->gameLabel) // a badge of its own size
+            label->adjustSize();
+    }
     // Where a text is wider than the one designed for (another font, another
     // language), a label moves left rather than slide under its field.
     for (const auto& [label, field, designedX] : labelsBesideFields_) {

@@ -77,6 +77,8 @@ public:
     void saveProjectAs();
     void quit();
     void showAbout();
+    // Help → 使い方ガイド: the installed guide, else the guide on the web.
+    void showGuide();
     void showPreview();
     // ツール → 車内ビュー…: the accessory in each truck's cabin.
     void showCabinView();
@@ -160,6 +162,10 @@ private:
     // from the texts; run at construction and at every change of language.
     void retranslate();
     void fitLabels();
+    // MainWindowLimits.cpp: the notes beside the fields whose input hit a
+    // limit, and the limits in their tool tips.
+    void setUpLimitNotes();
+    void retranslateLimits();
     void showTruckStatus();
     // The status bar's first panel; it makes room for the cancel button of a reading.
     static constexpr int ProjectPathWidth = 430;
@@ -172,6 +178,9 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     StartupEnvironment environment_;
     MaxLengthValidator* accNameValidator_;
+    QLabel* priceLimitNote_;
+    QLabel* unlockLimitNote_;
+    QLabel* internalNameLimitNote_;
     Session session_;
     bool showingSession_ = false; // controls being set from the session
     QLabel* currentProjectLabel_;

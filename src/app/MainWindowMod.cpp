@@ -6,10 +6,23 @@
 #include "app/ModDetailsDialog.h"
 #include "gamedata/GameLocation.h"
 
+#include <QFileInfo>
+
 void MainWindow::editModDetails()
 {
     takeFields();
     const Game game = session_.game();
+    // With no picture yet, the picture dialog opens where the last picture
+    // came from: the one it returned last, else the icon's picture, else
+    // the base folder.
+    if (session_.project().mod.icon.isEmpty() && modPictureDialog_.fileName().isEmpty()) {
+        const QString iconPicture = session_.definition().iconPicture;
+        const QString base = session_.definition().rootFolder;
+        if (!iconPicture.isEmpty() && QFileInfo(iconPicture).isAbsolute())
+            modPictureDialog_.setDirectory(QFileInfo(iconPicture).absolutePath());
+        else if (!base.isEmpty())
+            modPictureDialog_.setDirectory(base);
+    }
     ModDetailsDialog dialog(this, session_.project().mod, session_.definition().menuName, modPictureDialog_);
     dialog.showModFolder(session_.settings().installFolder(game), defaultModFolder(game, environment_.userFolders),
                          modFolderDialog_);

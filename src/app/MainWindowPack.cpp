@@ -45,7 +45,7 @@ QString MainWindow::chooseModFolder()
         return set;
     if (const QString found = defaultModFolder(game, environment_.userFolders); !found.isEmpty())
         return found;
-    modFolderDialog_.setTitle(tr("ゲームのMODフォルダーを選択してください"));
+    modFolderDialog_.setTitle(tr("ゲームのMODフォルダを選択してください"));
     const QStringList chosen = modFolderDialog_.exec();
     if (chosen.isEmpty())
         return {};
@@ -120,8 +120,8 @@ void MainWindow::pack(bool install)
                          findingsText(refusals));
     };
     callbacks.packDespite = [this](const QList<Finding>& warnings) {
-        const QString question
-            = tr("パッケージ作成前の確認で見つかった問題: %1 件\nこのまま作成しますか？").arg(warnings.size());
+        const QString question = tr("パッケージ作成前の確認で見つかった問題: %n 件\nこのまま作成しますか？", nullptr,
+                                    int(warnings.size()));
         return MessageBox::show(this, question, MessageBox::Icon::Warning, MessageBox::Buttons::YesNo,
                                 findingsText(warnings))
             == MessageBox::Answer::Yes;
@@ -170,16 +170,16 @@ void MainWindow::showPackCompletion(const PackResult& result, bool install, cons
                     == MessageBox::Answer::Yes;
             });
             if (!installed.isEmpty()) {
-                text += u'\n' + tr("MODフォルダーにインストールしました。\n%1").arg(native(installed));
-                actions.append(FolderOpener::openFolderAction(modFolder, tr("MODフォルダーを開く")));
+                text += u'\n' + tr("MODフォルダにインストールしました。\n%1").arg(native(installed));
+                actions.append(FolderOpener::openFolderAction(modFolder, tr("MODフォルダを開く")));
                 actions.last().objectName = QStringLiteral("openModFolderButton");
             } else {
-                text += u'\n' + tr("MODフォルダーのファイルは置き換えませんでした。");
+                text += u'\n' + tr("MODフォルダのファイルは置き換えませんでした。");
             }
         } catch (const TrinketeerError& error) {
             icon = MessageBox::Icon::Warning;
             text += QStringLiteral("\n\n")
-                + tr("MODフォルダーにはインストールできませんでした。パッケージは上の場所にあります。\n%1")
+                + tr("MODフォルダにはインストールできませんでした。パッケージは上の場所にあります。\n%1")
                       .arg(error.message());
         }
     }

@@ -22,6 +22,31 @@ QString chooseOneFile(FileDialog& dialog, const QString& title)
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath());
 }
 
+// Where a picker of a file that belongs below the base folder opens: the
+// folder of the file the field names now when it is there, else the base
+// folder itself; nothing when there is no base folder yet (the dialog's last
+// folder then).
+QString folderBelowBase(const QString& base, const QString& gamePath)
+{
+    if (base.isEmpty() || !QFileInfo(base).isDir())
+        return {};
+    if (!gamePath.isEmpty()) {
+        const QString current = QFileInfo(QDir(base).filePath(gamePath.mid(gamePath.startsWith(u'/') ? 1 : 0))).path();
+        const QString root = QDir::cleanPath(base);
+        const QString folder = QDir::cleanPath(current);
+        if (QFileInfo(folder).isDir() && (folder == root || folder.startsWith(root + u'/')))
+            return folder;
+    }
+    return QDir::cleanPath(base);
+}
+
+QString chooseBelowBase(FileDialog& dialog, const QString& title, const QString& base, const QString& gamePath)
+{
+    if (const QString folder = folderBelowBase(base, gamePath); !folder.isEmpty())
+        dialog.setDirectory(folder);
+    return chooseOneFile(dialog, title);
+}
+
 } // namespace
 
 void MainWindow::chooseBaseFolder()
@@ -37,21 +62,24 @@ void MainWindow::chooseBaseFolder()
 
 void MainWindow::chooseModel()
 {
-    const QString file = chooseOneFile(modelDialog_, tr("ファイルを選択してください"));
+    const QString file = chooseBelowBase(modelDialog_, tr("ファイルを選択してください"), ui->baseFolderEdit->text(),
+                                         ui->modelEdit->text());
     if (!file.isEmpty())
         ui->modelEdit->setText(toGamePath(file, ui->baseFolderEdit->text(), PathRules::forThisSystem().system));
 }
 
 void MainWindow::chooseUkModel()
 {
-    const QString file = chooseOneFile(modelDialog_, tr("UKのpmdファイルを選択してください"));
+    const QString file = chooseBelowBase(modelDialog_, tr("UKのpmdファイルを選択してください"),
+                                         ui->baseFolderEdit->text(), ui->ukModelEdit->text());
     if (!file.isEmpty())
         ui->ukModelEdit->setText(toGamePath(file, ui->baseFolderEdit->text(), PathRules::forThisSystem().system));
 }
 
 void MainWindow::chooseIncludeFile()
 {
-    const QString file = chooseOneFile(includeDialog_, tr("ファイルを選択してください"));
+    const QString file = chooseBelowBase(includeDialog_, tr("ファイルを選択してください"), ui->baseFolderEdit->text(),
+                                         ui->includeEdit->text());
     if (!file.isEmpty())
         ui->includeEdit->setText(toGamePath(file, ui->baseFolderEdit->text(), PathRules::forThisSystem().system));
 }

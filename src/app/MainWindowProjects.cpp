@@ -88,7 +88,25 @@ QString MainWindow::chooseSavePath()
     saveProjectDialog_.setTitle(tr("書き込むプロジェクトファイルを指定してください"));
     saveProjectDialog_.setFileNameLabel(tr("ファイル名:"));
     saveProjectDialog_.setOkLabel(tr("セーブ"));
-    saveProjectDialog_.clearFileName();
+    // The project's own folder and name; a project without a file yet is
+    // offered its internal name, in the folder of the last project saved or
+    // opened, else in the user's documents.
+    const QString path = session_.path();
+    if (!path.isEmpty()) {
+        saveProjectDialog_.setDirectory(QFileInfo(path).absolutePath());
+        saveProjectDialog_.setFileName(QFileInfo(path).fileName());
+    } else {
+        const QStringList& recent = session_.recentProjects();
+        const QString documents = environment_.userFolders.documents;
+        saveProjectDialog_.setDirectory(!recent.isEmpty()                  ? QFileInfo(recent.first()).absolutePath()
+                                            : QFileInfo(documents).isDir() ? documents
+                                                                           : environment_.userFolders.home);
+        const QString name = session_.definition().accName;
+        if (name.isEmpty())
+            saveProjectDialog_.clearFileName();
+        else
+            saveProjectDialog_.setFileName(name + QStringLiteral(".trnprj"));
+    }
     saveProjectDialog_.setDefaultSuffix(QStringLiteral("trnprj"));
     saveProjectDialog_.setMode(FileDialog::Mode::SaveFile);
     const QStringList chosen = saveProjectDialog_.exec();

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/TrucksDialog.h"
 #include "base/TrinketeerError.h"
+#include "ui_MainWindow.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -122,6 +123,11 @@ QString MainWindow::truckStatusText() const
 
 void MainWindow::showTruckStatus()
 {
+    // The game beside the base folder, where a switch by a slip is seen.
+    const Game game = session_.game();
+    ui->gameLabel->setText(gameShortName(game));
+    ui->gameLabel->setToolTip(tr("このプロジェクトのゲーム: %1\nゲームはツールメニューで切り替えます")
+                                  .arg((game == Game::Ets2 ? ui->ets2Action : ui->atsAction)->text().remove(u'&')));
     truckStatusLabel_->setText(truckStatusText());
     const GameTruckSource* source = session_.gameTruckSource();
     QString tip;

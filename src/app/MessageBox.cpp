@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MessageBox.h"
 
+#include "app/ScreenRoom.h"
 #include "base/TrinketeerError.h"
 #include "ui_DetailedQuestion.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -18,6 +21,14 @@ namespace {
 
 constexpr int DetailColumns = 100;
 constexpr int DetailLines = 14;
+// The widest a paragraph of the text runs before it wraps, in characters.
+constexpr int TextColumns = 90;
+
+// Every box's caption: the program's name as users read it.
+QString caption()
+{
+    return QStringLiteral("Trinketeer");
+}
 
 struct TestState {
     bool enabled = false;
@@ -78,8 +89,9 @@ Answer answerFromQueue(Shown shown)
 
 void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
 {
-    box.setWindowTitle(QCoreApplication::applicationName());
-    box.setText(text);
+    box.setWindowTitle(caption());
+    // Qt's box wraps at blanks; a long path or list gets break chances too.
+    box.setText(breakableText(text));
     box.setIcon(icon == Icon::Critical      ? QMessageBox::Critical
                     : icon == Icon::Warning ? QMessageBox::Warning
                                             : QMessageBox::NoIcon);
@@ -107,6 +119,51 @@ void setUp(QMessageBox& box, const QString& text, Icon icon, Buttons buttons)
     }
 }
 
+// Sizes the box for the screen it opens on: the text wraps at a readable
+// width, or at the screen's; the list below it is as wide as the text allows
+// and scrolls; a text taller than the room left scrolls too. Each box starts
+// from its own contents, whatever an earlier one needed.
+void fitDialog(QDialog& box, Ui::DetailedQuestion& ui, int iconWidth, bool hasDetail, const QWidget* parent)
+{
+    const QRect room = roomFor(parent);
+    const QMargins margins = ui.questionLayout->contentsMargins();
+    const int spacing = std::max(ui.questionLayout->verticalSpacing(), 0);
+    const int widest = room.width() - margins.left() - margins.right();
+
+    const QFontMetrics detailMetrics(ui.detailView->font());
+    int detailWidth = 0;
+    int detailHeight = 0;
+    if (hasDetail) {
+        detailWidth = std::min(detailMetrics.averageCharWidth() * DetailColumns, widest);
+        detailHeight = std::min(detailMetrics.lineSpacing() * DetailLines, room.height() / 3);
+        ui.detailView->setMinimumSize(detailWidth, detailHeight);
+    }
+
+    // The text's width: its longest line up to a readable measure, as wide
+    // as the list below it, never wider than the screen.
+    QLabel* label = ui.textLabel;
+    const QFontMetrics textMetrics(label->font());
+    const int scrollBar = ui.textScroll->verticalScrollBar()->sizeHint().width();
+    const int textRoom = widest - iconWidth - scrollBar;
+    int longestLine = 0;
+    for (const QString& line : label->text().split(u'\n'))
+        longestLine = std::max(longestLine, textMetrics.horizontalAdvance(line) + 1);
+    const int readable = textMetrics.averageCharWidth() * TextColumns;
+    const int textWidth = std::min(std::max(std::min(longestLine, readable), detailWidth - iconWidth), textRoom);
+    const int textHeight = label->heightForWidth(textWidth);
+
+    const int buttonsHeight = ui.buttonBox->sizeHint().height();
+    const int textRoomHeight = room.height() - margins.top() - margins.bottom() - buttonsHeight - spacing
+        - (hasDetail ? detailHeight + spacing : 0);
+    const bool scrolls = textHeight > textRoomHeight;
+    ui.textScroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    ui.textScroll->setMinimumWidth(textWidth + (scrolls ? scrollBar : 0));
+    ui.textScroll->setFixedHeight(std::max(scrolls ? textRoomHeight : textHeight, textMetrics.lineSpacing()));
+    box.layout()->activate();
+    box.adjustSize();
+    keepOnScreen(&box, parent);
+}
+
 // A box with a list below its text, too long for a message box (wide enough
 // for paragraphs, scrolling when there are many), with buttons that act
 // without closing it, or with a third answer.
@@ -116,21 +173,19 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
     QDialog box(parent);
     Ui::DetailedQuestion ui;
     ui.setupUi(&box);
-    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setWindowTitle(caption());
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    int iconWidth = 0;
     if (icon != Icon::None) {
         const QStyle::StandardPixmap kind
             = icon == Icon::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
         const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
         ui.iconLabel->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(size, size));
+        iconWidth = size + ui.questionLayout->horizontalSpacing();
     }
-    ui.textLabel->setText(text);
+    ui.textLabel->setText(breakableText(text));
     ui.detailView->setPlainText(detail);
     ui.detailView->setVisible(!detail.isEmpty());
-    const QFontMetrics metrics(ui.detailView->font());
-    if (!detail.isEmpty())
-        ui.detailView->setMinimumSize(metrics.averageCharWidth() * DetailColumns, metrics.lineSpacing() * DetailLines);
-
     const QList<std::pair<QDialogButtonBox::StandardButton, Answer>> answers = buttons == Buttons::YesNo
         ? QList{std::pair{QDialogButtonBox::Yes, Answer::Yes}, std::pair{QDialogButtonBox::No, Answer::No}}
         : buttons == Buttons::YesNoCancel
@@ -173,6 +228,7 @@ Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons but
     QPushButton* defaultButton = ui.buttonBox->button(preferred);
     defaultButton->setDefault(true);
     defaultButton->setFocus();
+    fitDialog(box, ui, iconWidth, !detail.isEmpty(), parent);
 
     if (testState().enabled) {
         QStringList buttonTexts;
@@ -274,6 +330,11 @@ bool reportErrors(QWidget* parent, const std::function<void()>& command)
 void enableTestMode()
 {
     testState().enabled = true;
+}
+
+void disableTestMode()
+{
+    testState().enabled = false;
 }
 
 void setNextAnswer(Answer answer)

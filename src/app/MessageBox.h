@@ -62,6 +62,8 @@ struct Shown {
 // with only OK takes a queued OK and leaves any other answer for the next
 // question.
 void enableTestMode();
+// Back to the real boxes, for a test that looks at one while it is up.
+void disableTestMode();
 void setNextAnswer(Answer answer);
 // The boxes shown since the last call.
 QList<Shown> takeShown();

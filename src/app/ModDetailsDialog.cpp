@@ -93,9 +93,13 @@ ModDetails ModDetailsDialog::details() const
 
 void ModDetailsDialog::choosePicture()
 {
+    // Where the picture in use, or else the last one picked, came from.
     const QString current = ui->pictureEdit->text();
+    const QString last = pictureDialog_.fileName();
     if (!current.isEmpty())
         pictureDialog_.setDirectory(QFileInfo(current).absolutePath());
+    else if (!last.isEmpty())
+        pictureDialog_.setDirectory(QFileInfo(last).absolutePath());
     pictureDialog_.setTitle(tr("MODの画像を選択してください"));
     const QStringList chosen = pictureDialog_.exec();
     if (chosen.isEmpty())
@@ -124,7 +128,7 @@ void ModDetailsDialog::chooseModFolder()
     const QString current = modFolder().isEmpty() ? foundModFolder_ : modFolder();
     if (!current.isEmpty())
         modFolderDialog_->setDirectory(current);
-    modFolderDialog_->setTitle(tr("インストール先のMODフォルダーを選択してください"));
+    modFolderDialog_->setTitle(tr("インストール先のMODフォルダを選択してください"));
     const QStringList chosen = modFolderDialog_->exec();
     if (!chosen.isEmpty())
         ui->modFolderEdit->setText(QDir::toNativeSeparators(chosen.first()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PreviewWindow.h"
 
+#include "app/ScreenRoom.h"
 #include "app/WindowFont.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
@@ -137,13 +138,23 @@ void PreviewWindow::fitToText()
     const int slack = edit->verticalScrollBar()->sizeHint().width() + TabWidth * metrics.averageCharWidth();
     QSize wanted(qCeil(textWidth) + margins + slack, qCeil(textHeight) + margins + metrics.lineSpacing());
     // A long file scrolls rather than run off the screen.
-    const QSize room = screen()->availableGeometry().size();
-    wanted = wanted.boundedTo(QSize(room.width() * 8 / 10, room.height() * 6 / 10));
+    const QRect room = roomFor(parentWidget());
+    const QSize smallest(metrics.averageCharWidth() * 20, metrics.lineSpacing() * 4);
+    wanted = wanted.boundedTo(QSize(room.width() * 8 / 10, room.height() * 6 / 10)).expandedTo(smallest);
     edit->setMinimumSize(wanted);
     // The path wraps (a refusal can be long): its lines count at the width
     // the text gives the window.
     layout()->activate();
     adjustSize();
-    resize(width(), layout()->totalHeightForWidth(width()));
-    edit->setMinimumSize(metrics.averageCharWidth() * 20, metrics.lineSpacing() * 4);
+    int height = layout()->totalHeightForWidth(width());
+    // The lists below the text and the Close button stay on a low screen:
+    // the text gives up what the window lacks.
+    if (height > room.height()) {
+        edit->setMinimumHeight(std::max(smallest.height(), wanted.height() - (height - room.height())));
+        layout()->activate();
+        height = layout()->totalHeightForWidth(width());
+    }
+    resize(width(), std::min(height, room.height()));
+    edit->setMinimumSize(smallest);
+    keepOnScreen(this, parentWidget());
 }

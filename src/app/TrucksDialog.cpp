@@ -23,7 +23,7 @@ QString originText(const GameTruck& truck)
     case ArchiveOrigin::Dlc:
         return QCoreApplication::translate("TrucksDialog", "DLC (%1)").arg(truck.archive);
     case ArchiveOrigin::Mod:
-        return QCoreApplication::translate("TrucksDialog", "mod (%1)").arg(truck.archive);
+        return QCoreApplication::translate("TrucksDialog", "MOD (%1)").arg(truck.archive);
     case ArchiveOrigin::Workshop:
         return QCoreApplication::translate("TrucksDialog", "Workshop (%1)").arg(truck.archive);
     }
@@ -36,7 +36,7 @@ QString folderKindText(FolderRead::Kind kind)
     case FolderRead::Kind::Game:
         return QCoreApplication::translate("TrucksDialog", "ゲーム");
     case FolderRead::Kind::ModFolder:
-        return QCoreApplication::translate("TrucksDialog", "mod フォルダ");
+        return QCoreApplication::translate("TrucksDialog", "MOD フォルダ");
     case FolderRead::Kind::Workshop:
         return QCoreApplication::translate("TrucksDialog", "Workshop");
     }
@@ -86,7 +86,7 @@ TrucksDialog::TrucksDialog(QWidget* owner, Game game, const TruckSourceSetting& 
     connect(ui->chooseGameFolderButton, &QPushButton::clicked, this,
             [this] { chooseFolder(ui->gameFolderEdit, tr("ゲームのフォルダを選んでください")); });
     connect(ui->chooseModFolderButton, &QPushButton::clicked, this,
-            [this] { chooseFolder(ui->modFolderEdit, tr("mod フォルダを選んでください")); });
+            [this] { chooseFolder(ui->modFolderEdit, tr("MOD フォルダを選んでください")); });
     connect(ui->findGameFolderButton, &QPushButton::clicked, this, &TrucksDialog::findGameFolder);
     connect(reader_, &GameTruckReader::progress, this, &TrucksDialog::showReading);
     connect(reader_, &GameTruckReader::finished, this, &TrucksDialog::showTrucks);
@@ -150,13 +150,15 @@ void TrucksDialog::showSourceState()
     ui->gameFolderEdit->setPlaceholderText(tr("空欄なら Steam のライブラリから探します"));
     // Not looked up here: a Steam library on a drive that hangs would hang
     // the dialog. The reading names the folder it found.
-    ui->modFolderEdit->setPlaceholderText(tr("空欄ならゲームの mod フォルダと Workshop"));
+    ui->modFolderEdit->setPlaceholderText(tr("空欄ならゲームの MOD フォルダと Workshop"));
     const TruckListNames names = truckListNames(game_);
     ui->listsRadio->setText(tr("トラック一覧ファイル (%1 と %2)").arg(names.list, names.userList));
     ui->gameRadio->setText(tr("インストールされたゲーム (と %1)").arg(names.userList));
     setWindowTitle(tr("トラック一覧 - %1").arg(gameShortName(game_)));
     if (!accessoryType_.isEmpty())
         ui->truckTable->horizontalHeaderItem(3)->setText(tr("アクセ種類「%1」のフォルダ").arg(accessoryType_));
+    // The headers of another language are as long as they are: no column cuts one.
+    ui->truckTable->resizeColumnsToContents();
     ui->cancelReadingButton->setToolTip(tr("読み込みを中止します。選び直すと、読み込み中のものは中止されます。"));
 }
 
@@ -278,8 +280,13 @@ void TrucksDialog::fillTable(const QList<RunTruck>& trucks)
         ui->truckTable->setItem(row, 1, new QTableWidgetItem(name));
         ui->truckTable->setItem(row, 2, new QTableWidgetItem(origin));
         auto* typeItem = new QTableWidgetItem(type);
-        if (lacksType)
+        if (lacksType) {
             typeItem->setForeground(Qt::red);
+            typeItem->setToolTip(
+                tr("このトラックにはアクセ種類「%1」の取り付け位置がないため、アクセサリは表示されません。"
+                   "種類を替えるか、書き出すときに「種類のあるトラックだけ」を選んでこのトラックを外してください。")
+                    .arg(accessoryType_));
+        }
         ui->truckTable->setItem(row, 3, typeItem);
         ++row;
     }

@@ -50,7 +50,9 @@ void warnOfRecordError(const Session& session)
 
 Session openSession(const CliRequest& request, const CliEnvironment& environment)
 {
-    Session session{QString()};
+    // The program folder's lists of the other game tell a base folder of
+    // that game; the settings and the lists in use are read below.
+    Session session{environment.programFolder()};
     SessionCallbacks callbacks;
     callbacks.oldProjectWarning = [] { printMessage(oldProjectWarningText()); };
     callbacks.loadNotices = [](const QStringList& notices) {

@@ -81,7 +81,7 @@ public:
         if (checkString(menuIcon, def_.menuIcon))
             findings_ += checkIconField(def_, menuIcon.name, menuIcon.named(), rules_);
         const QString modelGone = QCoreApplication::translate(
-            "DefinitionChecks", "モデルが見つからないと、アクセサリーはゲームの中で見えません。");
+            "DefinitionChecks", "モデルが見つからないと、アクセサリはゲームの中で見えません。");
         if (checkString(menuModel, def_.menuModel))
             checkGameFile(menuModel, def_.menuModel, modelGone);
         if (def_.ukEnabled && checkString(menuUkModel, def_.menuUkModel))
@@ -107,7 +107,7 @@ private:
             QCoreApplication::translate(
                 "DefinitionChecks",
                 "%1 の「%2」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ "
-                "だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは mod "
+                "だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは MOD "
                 "全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。")
                 .arg(field.named(), shownInFinding(value)));
     }
@@ -122,7 +122,7 @@ private:
             QCoreApplication::translate(
                 "DefinitionChecks",
                 "%1 の「%2」は Windows ではファイルやフォルダの名前にできません。%3Windows "
-                "ではこのファイルを作れず、mod を Windows で使えません。別の名前にしてください。")
+                "ではこのファイルを作れず、MOD を Windows で使えません。別の名前にしてください。")
                 .arg(field.named(), shownInFinding(value), windowsNamesRule()));
     }
 
@@ -145,7 +145,7 @@ private:
                 QCoreApplication::translate(
                     "DefinitionChecks",
                     "%1 の「%2」に二重引用符 (\") があります。SII の文字列はそこで終わってしまい、"
-                    "ゲームは定義を読めずに mod の読み込みに失敗します。二重引用符を取り除くか、"
+                    "ゲームは定義を読めずに MOD の読み込みに失敗します。二重引用符を取り除くか、"
                     "「」などの別の文字に替えてください。")
                     .arg(field.named(), shownInFinding(value)));
         }
@@ -176,7 +176,7 @@ private:
             add(field.name,
                 QCoreApplication::translate(
                     "DefinitionChecks",
-                    "%1 の「%2」は「/」で始まっていません。ゲームのパスは mod "
+                    "%1 の「%2」は「/」で始まっていません。ゲームのパスは MOD "
                     "のルートから「/model/…」のように書きます。%3「...」ボタンでファイルを選び直してください。")
                     .arg(field.named(), shownInFinding(value), consequence));
             return;
@@ -242,7 +242,7 @@ private:
                 add(list,
                     QCoreApplication::translate("DefinitionChecks",
                                                 "トラック一覧の %1 行目が空です。フォルダ truck と accessory "
-                                                "が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは mod "
+                                                "が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは MOD "
                                                 "を読み込めません。その空行を消してください。")
                         .arg(line)
                         .arg(shownInFinding(unitName(def_, truck))));
@@ -298,7 +298,7 @@ private:
                         "DefinitionChecks",
                         "トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ "
                         "の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームは"
-                        "ユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消し"
+                        "ユニット名「%3」を読めず、MOD 全体を読み込めません。その行を直すか消し"
                         "てください。")
                         .arg(line)
                         .arg(shownInFinding(truck), shownInFinding(unitName(def_, truck))));
@@ -373,7 +373,7 @@ std::optional<Finding> checkTypeInGame(const AccessoryDefinition& def, const QSt
     const QString text = QCoreApplication::translate(
         "DefinitionChecks",
         "アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの"
-        "種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、「種類のあるトラックだけ」"
+        "種類の取り付け位置がなく、アクセサリはおそらく表示されません。種類を確かめるか、「種類のあるトラックだけ」"
         "(コマンドラインでは --only-with-type) で書き出してください。前の実行がそのトラックに書き出したファイルは、"
         "削除するかどうか尋ねます。");
     return Finding{

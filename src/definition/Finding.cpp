@@ -3,13 +3,16 @@
 
 #include "base/Characters.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString findingsText(const QList<Finding>& findings)
 {
+    // Each language's own bullet: "・", "• ".
+    const QString bullet = QCoreApplication::translate("Finding", "・");
     QStringList paragraphs;
     for (const Finding& finding : findings)
-        paragraphs.append(QStringLiteral("・") + finding.text);
+        paragraphs.append(bullet + finding.text);
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 

@@ -27,8 +27,9 @@ QString keyPiece(const QString& value)
 
 const QList<GameLanguage>& gameLanguages()
 {
-    // Serbian has two folders, one per script; which is which is not known
-    // for certain, so both carry both names.
+    // Serbian has two folders, one per script, and each list must tell them
+    // apart: sr_sp for the Latin script, sr_sr for the Cyrillic, each named
+    // in its own script.
     static const QList<GameLanguage> languages{
         {QStringLiteral("bg_bg"), QStringLiteral("Български")},
         {QStringLiteral("ca_es"), QStringLiteral("Català")},
@@ -65,8 +66,8 @@ const QList<GameLanguage>& gameLanguages()
         {QStringLiteral("ru_ru"), QStringLiteral("Русский")},
         {QStringLiteral("sk_sk"), QStringLiteral("Slovenčina")},
         {QStringLiteral("sl_sl"), QStringLiteral("Slovenščina")},
-        {QStringLiteral("sr_sp"), QStringLiteral("Српски / Srpski")},
-        {QStringLiteral("sr_sr"), QStringLiteral("Српски / Srpski")},
+        {QStringLiteral("sr_sp"), QStringLiteral("Srpski (latinica)")},
+        {QStringLiteral("sr_sr"), QStringLiteral("Српски (ћирилица)")},
         {QStringLiteral("sv_se"), QStringLiteral("Svenska")},
         {QStringLiteral("tr_tr"), QStringLiteral("Türkçe")},
         {QStringLiteral("uk_uk"), QStringLiteral("Українська")},

@@ -165,12 +165,12 @@ ReferenceFindings checkReferences(const QList<PackedDefinition>& definitions, co
             ? QCoreApplication::translate(
                 "GameReferences",
                 "「%1」(%2) はパッケージにもゲームにもありません。ゲームはこのファイルを見つけ"
-                "られません。ファイルを mod のフォルダに置くか、パスを直してください。")
+                "られません。ファイルを MOD のフォルダに置くか、パスを直してください。")
             : QCoreApplication::translate(
                 "GameReferences",
                 "「%1」(%2) はパッケージにありません。ゲーム本体のファイルならこのままで構いません (インストール"
                 "されたゲームをトラックの取得元にすると、コマンドラインでは --game-folder で、確かめられます)。そう"
-                "でなければファイルを mod のフォルダに置くか、パスを直してください。");
+                "でなければファイルを MOD のフォルダに置くか、パスを直してください。");
         findings.warnings.append(Finding{reference.field, text.arg(shownInFinding(shown), fieldText(reference))});
     }
     return findings;

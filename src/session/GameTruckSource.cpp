@@ -139,7 +139,7 @@ QString noModFolderText(Game game, const QStringList& lookedIn)
     for (const QString& folder : lookedIn)
         shown.append(QDir::toNativeSeparators(folder));
     return QCoreApplication::translate("GameTruckSource",
-                                       "%1 の mod フォルダが見つからないため、ゲームだけを読みました "
+                                       "%1 の MOD フォルダが見つからないため、ゲームだけを読みました "
                                        "(ゲームを一度起動すると作られます)。\n探した場所:\n%2")
         .arg(gameShortName(game), shown.join(u'\n'));
 }

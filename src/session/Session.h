@@ -219,12 +219,16 @@ public:
 
 private:
     // What the game adds to the checks of these trucks: the ones without a
-    // folder for the accessory type, and what the cabins find (none when the
-    // lists are the source).
+    // folder for the accessory type, a base folder that holds the other
+    // game's definitions, and what the cabins find (none when the lists are
+    // the source).
     QList<Finding> gameFindings(const QStringList& trucks) const;
     // The cabins' findings when the game is the truck source and was read,
     // each text once; none when the game cannot be mounted again.
     QList<Finding> cabinFindings(const QStringList& trucks) const;
+    // The trucks of the other game's lists in the program folder: a base
+    // folder that holds their definitions belongs to the other game.
+    QStringList otherGameListedTrucks() const;
     // One run's part in the record (SessionRecord.cpp): the question about
     // the files it no longer makes, what it wrote during it, the removal and
     // the record after it.

@@ -6,7 +6,10 @@
 #include "base/Notify.h"
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
+#include "base/TruckListNames.h"
+#include "definition/OtherGameCheck.h"
 #include "mod/ModInstall.h"
+#include "trucks/TruckListFile.h"
 
 #include <QCoreApplication>
 
@@ -207,7 +210,26 @@ QList<Finding> Session::gameFindings(const QStringList& trucks) const
     QList<Finding> findings;
     if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTypes()))
         findings.append(*finding);
+    if (const std::optional<Finding> finding
+        = checkOtherGameInBase(project_.definition.rootFolder, project_.game, trucks, otherGameListedTrucks()))
+        findings.append(*finding);
     return findings + cabinFindings(trucks);
+}
+
+QStringList Session::otherGameListedTrucks() const
+{
+    const TruckListNames names = truckListNames(project_.game == Game::Ets2 ? Game::Ats : Game::Ets2);
+    QStringList trucks;
+    for (const QString& name : {names.list, names.userList}) {
+        const QString file = QDir(programFolder_).filePath(name);
+        // Only a hint: a list that is missing or cannot be read hints at nothing.
+        try {
+            if (QFileInfo(file).isFile())
+                trucks += readTruckList(file);
+        } catch (const TrinketeerError&) {
+        }
+    }
+    return trucks;
 }
 
 QString Session::install(const QString& package, const QString& modFolder,

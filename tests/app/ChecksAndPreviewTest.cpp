@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/PreviewWindow.h"
+#include "app/ScreenRoom.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
@@ -182,7 +183,8 @@ TEST_F(ChecksTest, PreviewSaysWhenNothingWouldBeWritten)
 }
 
 // A refusal longer than the file wraps: the window keeps the file's width,
-// shows the whole reason, and the file still fits without a scroll bar.
+// shows the whole reason, and the file still fits without a scroll bar
+// unless the screen is too low for it (the window then fills its height).
 TEST_F(ChecksTest, ALongRefusalWrapsInsteadOfWideningThePreview)
 {
     AccessoryDefinition def = checkedDefinition(mod.path());
@@ -194,6 +196,10 @@ TEST_F(ChecksTest, ALongRefusalWrapsInsteadOfWideningThePreview)
     ASSERT_TRUE(label->text().startsWith(QStringLiteral("書き出されません: パスに無効な文字が含まれています")));
     EXPECT_LT(preview.width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
-    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+    const QRect room = roomFor(form.get());
+    EXPECT_LE(preview.height(), room.height());
+    if (text->verticalScrollBar()->maximum() > 0) {
+        EXPECT_EQ(preview.height(), room.height()) << "the text scrolls only on a screen too low for it";
+    }
     EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
 }

@@ -4,14 +4,17 @@
 
 #include "app/AboutBox.h"
 #include "app/GamePath.h"
+#include "app/Guide.h"
 #include "definition/DefinitionPaths.h"
 #include "storage/KeyValueFile.h"
 #include "support/WriterTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -69,7 +72,7 @@ TEST_F(ExecuteTest, WritesOneFileForEveryTruckAndReportsCompletion)
     EXPECT_EQ(shown[0].text, completion);
     EXPECT_EQ(shown[0].icon, Icon::None);
     EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::Ok);
-    EXPECT_EQ(shown[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(shown[0].caption, QStringLiteral("Trinketeer")) << "the program's name as users read it";
 }
 
 TEST_F(ExecuteTest, ShiftEnterInTheExtraSettingsGivesTwoLinesInTheFileAndTheProject)
@@ -317,6 +320,124 @@ public:
 public Q_SLOTS:
     void open(const QUrl& url) { opened.append(url); }
 };
+
+TEST_F(MainWindowTest, HelpOpensTheInstalledGuideElseItsPage)
+{
+    // Where an installed program finds its copy of the guide.
+    const struct {
+        const char* name;
+        const char* guide; // below the installation's root; none: not installed
+    } layouts[] = {
+        {"Linux or the Windows installer", "share/doc/trinketeer/guide.md"},
+        {"the portable zip", "bin/guide.md"},
+        {"no copy", nullptr},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        TempFolder installed;
+        ASSERT_TRUE(QDir().mkpath(installed.file(QStringLiteral("bin"))));
+        if (layout.guide)
+            writeBytes(installed.file(QString::fromLatin1(layout.guide)), "# Guide\n");
+        const QString bin = installed.file(QStringLiteral("bin"));
+        EXPECT_EQ(guideUrl(bin),
+                  layout.guide ? QUrl::fromLocalFile(QDir::cleanPath(installed.file(QString::fromLatin1(layout.guide))))
+                               : QUrl(QStringLiteral(TRINKETEER_GUIDE_URL)));
+    }
+
+    // The menu item and F1 open it; the test program has no copy beside it.
+    ASSERT_TRUE(installedGuide(QCoreApplication::applicationDirPath()).isEmpty());
+    open();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    form->findChild<QAction*>(QStringLiteral("guideAction"))->trigger();
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    const QUrl page(QStringLiteral(TRINKETEER_GUIDE_URL));
+    EXPECT_EQ(browser.opened, (QList<QUrl>{page, page}));
+}
+
+TEST_F(MainWindowTest, PickersStartWhereTheirFileBelongs)
+{
+    writeBytes(mod.file(QStringLiteral("model/duck/duck.pmd")), "");
+    writeBytes(mod.file(QStringLiteral("def/inc.sui")), "");
+    ASSERT_TRUE(QDir().mkpath(home.file(QStringLiteral("Documents"))));
+    open();
+    child<QLineEdit>("baseFolderEdit")->setText(mod.path());
+    child<QCheckBox>("ukModelCheck")->click();
+    const QString base = QDir::cleanPath(mod.path());
+    const struct {
+        const char* field;
+        const char* value; // the field's game path as the picker opens
+        const char* button;
+        const char* folder; // below the base folder
+    } cases[] = {
+        {"modelEdit", "/model/duck/duck.pmd", "chooseModelButton", "model/duck"},
+        {"modelEdit", "", "chooseModelButton", ""},
+        {"ukModelEdit", "/model/gone/duck_uk.pmd", "chooseUkModelButton", ""}, // a folder not there: the base
+        {"includeEdit", "/def/inc.sui", "chooseIncludeButton", "def"},
+        {"includeEdit", "/../inc.sui", "chooseIncludeButton", ""}, // never above the base folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+        child<QLineEdit>(c.field)->setText(QString::fromUtf8(c.value));
+        FileDialog::setNextResult({});
+        child<QPushButton>(c.button)->click();
+        const QList<FileDialog::Shown> shown = FileDialog::takeShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].directory, *c.folder ? base + u'/' + QString::fromUtf8(c.folder) : base);
+    }
+
+    // Save As: a project without a file is offered its internal name in the
+    // user's documents; a saved one its own name in its own folder.
+    child<QLineEdit>("internalNameEdit")->setText(QStringLiteral("duckcharm"));
+    FileDialog::setNextResult({});
+    form->saveProjectAs();
+    const QString saved = home.file(QStringLiteral("Documents/projects/duck.trnprj"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(saved).path()));
+    form->session().saveTo(saved);
+    FileDialog::setNextResult({});
+    form->saveProjectAs();
+    const QList<FileDialog::Shown> saveAs = FileDialog::takeShown();
+    ASSERT_EQ(saveAs.size(), 2);
+    EXPECT_EQ(saveAs[0].directory, home.file(QStringLiteral("Documents")));
+    EXPECT_EQ(saveAs[0].fileName, QStringLiteral("duckcharm.trnprj"));
+    EXPECT_EQ(saveAs[1].directory, QFileInfo(saved).path());
+    EXPECT_EQ(saveAs[1].fileName, QStringLiteral("duck.trnprj"));
+}
+
+TEST_F(MainWindowTest, TheModPicturePickerStartsWhereTheLastPictureCameFrom)
+{
+    TempFolder pictures;
+    const QString iconPicture = pictures.file(QStringLiteral("icons/duck.png"));
+    const QString modPicture = pictures.file(QStringLiteral("mod/cover.png"));
+    for (const QString& picture : {iconPicture, modPicture}) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(picture).path()));
+        ASSERT_TRUE(image.save(picture));
+    }
+    open();
+    AccessoryDefinition def = form->definition();
+    def.rootFolder = mod.path();
+    form->setDefinition(def);
+    const auto pickInDetails = [&](const QString& result) {
+        FileDialog::setNextResult(result.isEmpty() ? QStringList{} : QStringList{result});
+        whileOpen<QDialog>(
+            [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("choosePictureButton"))->click(); },
+            QDialogButtonBox::Cancel);
+        child<QAction>("modDetailsAction")->trigger();
+        const QList<FileDialog::Shown> shown = FileDialog::takeShown();
+        return shown.isEmpty() ? QString() : shown[0].directory;
+    };
+    EXPECT_EQ(pickInDetails({}), mod.path()) << "no picture anywhere yet: the base folder";
+    def.iconPicture = iconPicture;
+    form->setDefinition(def);
+    EXPECT_EQ(pickInDetails(modPicture), QFileInfo(iconPicture).path()) << "the icon's picture";
+    // Cancelled, the details keep no picture; the dialog still knows the last one.
+    EXPECT_EQ(pickInDetails({}), QFileInfo(modPicture).path()) << "the picture picked last";
+}
 
 TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheLinkWhileStayingOpen)
 {

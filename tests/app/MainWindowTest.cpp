@@ -64,13 +64,19 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
     open();
     const ControlCase controls[] = {
         {"baseFolderLabel", {8, 11, 0, 0}, "ベースパス", "", "", true},
-        {"baseFolderEdit", {80, 8, 505, 23}, "", "defを書き込むルートフォルダ", "Root folder to write def.", true},
+        {"baseFolderEdit", {80, 8, 451, 23}, "", "defを書き込むルートフォルダ", "Root folder to write def.", true},
+        {"gameLabel",
+         {535, 8, 50, 23},
+         "ETS2",
+         "",
+         "このプロジェクトのゲーム: Euro Truck Simulator 2\nゲームはツールメニューで切り替えます",
+         true},
         {"chooseBaseFolderButton", {591, 6, 50, 25}, "...", "", "フォルダ指定 (Folder designation)", true},
         {"typeLabel", {8, 40, 0, 0}, "アクセ種類", "", "", true},
         {"typeCombo",
          {80, 37, 145, 23},
          "toyhang",
-         "defを作るアクセサリーの種類",
+         "defを作るアクセサリの種類",
          "Types of accessories to make def.",
          true},
         {"internalNameLabel", {266, 40, 0, 0}, "内部アクセサリ名", "", "", true},
@@ -96,10 +102,15 @@ TEST_F(MainWindowTest, OpensInTheDesignState)
          true},
         {"priceLabel", {19, 61, 0, 0}, "price", "", "", true},
         // A spin box is never empty, so its text hint would never show: the
-        // tool tip carries it.
-        {"priceSpin", {144, 58, 105, 23}, "0", "", "アイテムの価格 (Price of item (EUR) )\nアイテムの価格(EUR)", true},
+        // tool tip carries it, and the limits as the last line.
+        {"priceSpin",
+         {144, 58, 105, 23},
+         "0",
+         "",
+         "アイテムの価格 (Price of item (EUR) )\nアイテムの価格(EUR)\n0 から 100,000 まで",
+         true},
         {"unlockLabel", {371, 61, 0, 0}, "unlock", "", "", true},
-        {"unlockSpin", {448, 58, 105, 23}, "0", "", "アイテム解放レベル (Item Release Level)", true},
+        {"unlockSpin", {448, 58, 105, 23}, "0", "", "アイテム解放レベル (Item Release Level)\n0 から 50 まで", true},
         {"iconLabel", {19, 90, 0, 0}, "icon", "", "", true},
         {"iconEdit",
          {144, 87, 409, 23},
@@ -203,13 +214,13 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts)
     const struct {
         const char* name;
         const char* text;
-        const char* shortcut;
+        const char* shortcuts; // the designed one first, then the standard one
     } items[] = {
         {"newProjectAction", "新規プロジェクト(&N)", "Ctrl+N"},
-        {"openProjectAction", "プロジェクト読み込み(&R)", "Ctrl+R"},
+        {"openProjectAction", "プロジェクト読み込み(&R)", "Ctrl+R; Ctrl+O"},
         {"saveProjectAction", "プロジェクト上書き更新(&S)", "Ctrl+S"},
-        {"saveProjectAsAction", "プロジェクト名前を付けて保存(&A)", "Ctrl+W"},
-        {"quitAction", "終了(&X)", "Ctrl+Alt+Q"},
+        {"saveProjectAsAction", "プロジェクト名前を付けて保存(&A)", "Ctrl+W; Ctrl+Shift+S"},
+        {"quitAction", "終了(&X)", "Ctrl+Alt+Q; Ctrl+Q"},
         {"previewAction", "プレビュー(&P)", "Ctrl+P"},
         {"aboutAction", "バージョン情報(&A)", ""},
     };
@@ -218,7 +229,117 @@ TEST_F(MainWindowTest, MenuHasItsCaptionsAndShortcuts)
         auto* action = form->findChild<QAction*>(QString::fromUtf8(item.name));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
-        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromUtf8(item.shortcut)));
+        const QString shortcuts = QString::fromUtf8(item.shortcuts);
+        EXPECT_EQ(action->shortcuts(),
+                  shortcuts.isEmpty() ? QList<QKeySequence>() : QKeySequence::listFromString(shortcuts));
+    }
+    // A language switch sets the designed shortcuts again; the standard ones stay.
+    form->switchLanguage(Language::English);
+    EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("quitAction"))->shortcuts(),
+              QKeySequence::listFromString(QStringLiteral("Ctrl+Alt+Q; Ctrl+Q")));
+    form->switchLanguage(Language::Japanese);
+}
+
+TEST_F(MainWindowTest, EveryTypeOfTheListSaysWhatItsPlaceIs)
+{
+    open();
+    auto* types = child<QComboBox>("typeCombo");
+    for (const Language language : {Language::Japanese, Language::English}) {
+        form->switchLanguage(language);
+        QStringList tips;
+        for (int index = 0; index < types->count(); ++index) {
+            const QString type = types->itemText(index);
+            const QString tip = types->itemData(index, Qt::ToolTipRole).toString();
+            EXPECT_TRUE(tip.contains(QStringLiteral("accessory/") + type)) << tip.toStdString();
+            EXPECT_FALSE(tips.contains(tip)) << "each place its own words: " << tip.toStdString();
+            tips.append(tip);
+        }
+    }
+    EXPECT_EQ(types->itemData(0, Qt::ToolTipRole).toString(),
+              QStringLiteral("A toy hanging from the top of the windscreen\n"
+                             "The cabin's place \u201ctoyhang\u201d: the truck's folder "
+                             "def/vehicle/truck/<truck>/accessory/toyhang. On a truck without this folder the "
+                             "accessory does not show."));
+    form->switchLanguage(Language::Japanese);
+}
+
+TEST_F(MainWindowTest, InputThatHitsALimitIsRefusedWithANoteThatNamesIt)
+{
+    open();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const struct {
+        const char* field;
+        const char* note;
+        const char* typed;
+        const char* kept; // what the field holds: the keystroke past the limit refused
+        const char* noteText;
+    } cases[] = {
+        {"priceSpin", "priceLimitNote", "250000", "25000", "上限 100,000"},
+        {"unlockSpin", "unlockLimitNote", "75", "7", "上限 50"},
+        {"internalNameEdit", "internalNameLimitNote", "duckcharm_xyz", "duckcharm_x", "11 文字まで"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QWidget* field = child<QWidget>(c.field);
+        auto* note = child<QLabel>(c.note);
+        auto* spin = qobject_cast<QSpinBox*>(field);
+        QLineEdit* edit = spin ? spin->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(field);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        EXPECT_FALSE(note->isVisible()) << "no note before the limit";
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept));
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), QString::fromUtf8(c.noteText));
+        // The note stands beside the field, inside the window, over no other control.
+        const QRect place(note->mapTo(form.get(), QPoint(0, 0)), note->size());
+        EXPECT_TRUE(form->rect().contains(place));
+        EXPECT_GE(note->width(), note->sizeHint().width()) << "the note is not cut";
+        for (const char* other : {"unlockLabel", "unlockSpin", "priceSpin", "typeCombo", "internalNameLabel"}) {
+            QWidget* control = child<QWidget>(other);
+            if (control == field)
+                continue;
+            EXPECT_FALSE(place.intersects(QRect(control->mapTo(form.get(), QPoint(0, 0)), control->size()))) << other;
+        }
+        // A value the field takes ends the note.
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_FALSE(note->isVisible());
+    }
+    EXPECT_EQ(form->definition().menuPrice, 2500);
+    EXPECT_EQ(form->definition().accName, QStringLiteral("duckcharm_"));
+}
+
+TEST_F(MainWindowTest, StandardShortcutsOpenSaveAsAndQuit)
+{
+    // Pressed, not triggered: the keys reach the commands as a user's would.
+    const struct {
+        const char* keys;
+        const char* dialogTitle; // the file dialog the command opens; none: the window closes
+    } cases[] = {
+        {"Ctrl+O", "読み込むプロジェクトファイルを選択してください"},
+        {"Ctrl+R", "読み込むプロジェクトファイルを選択してください"},
+        {"Ctrl+Shift+S", "書き込むプロジェクトファイルを指定してください"},
+        {"Ctrl+W", "書き込むプロジェクトファイルを指定してください"},
+        {"Ctrl+Q", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        open();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keySequence(form.get(), QKeySequence(QString::fromLatin1(c.keys)));
+        const QList<FileDialog::Shown> dialogs = FileDialog::takeShown();
+        FileDialog::takeLeftovers(); // the dialog was cancelled: that is all this asks of it
+        if (c.dialogTitle) {
+            ASSERT_EQ(dialogs.size(), 1);
+            EXPECT_EQ(dialogs[0].title, QString::fromUtf8(c.dialogTitle));
+            EXPECT_TRUE(form->isVisible());
+        } else {
+            EXPECT_TRUE(dialogs.isEmpty());
+            EXPECT_FALSE(form->isVisible());
+        }
     }
 }
 

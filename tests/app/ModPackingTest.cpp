@@ -336,7 +336,7 @@ TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
         EXPECT_EQ(readBytes(installed) == "the old package", answer == Answer::No);
         EXPECT_EQ(actionTexts(shown[1]).size(), answer == Answer::Yes ? 3 : 2);
         if (answer == Answer::Yes) {
-            EXPECT_EQ(shown[1].actions[2].text, QStringLiteral("MODフォルダーを開く"));
+            EXPECT_EQ(shown[1].actions[2].text, QStringLiteral("MODフォルダを開く"));
             shown[1].actions[2].run();
             EXPECT_EQ(FolderOpener::takeOpened(), QStringList{mods.path()});
         }

@@ -142,3 +142,28 @@ TEST_F(RealPickerTest, AfterAnOldProjectLoadAndBaseFolderOpenInItsBaseFolder)
         MessageBox::takeShown();
     }
 }
+
+TEST_F(RealPickerTest, ModelPickerAndSaveAsOpenWhereTheirFilesBelong)
+{
+    const QString modelFolder = mod.file(QStringLiteral("model/duck"));
+    writeBytes(modelFolder + QStringLiteral("/duck.pmd"), "");
+    TempFolder projects;
+    const QString project = projects.file(QStringLiteral("duck.trnprj"));
+    open();
+    child<QLineEdit>("baseFolderEdit")->setText(mod.path());
+
+    const Opened firstModel = openReal([&] { press("chooseModelButton"); });
+    ASSERT_TRUE(firstModel.shown);
+    EXPECT_EQ(firstModel.folder, QDir(mod.path()).absolutePath()) << "no model yet: the base folder";
+    child<QLineEdit>("modelEdit")->setText(QStringLiteral("/model/duck/duck.pmd"));
+    const Opened model = openReal([&] { press("chooseModelButton"); });
+    ASSERT_TRUE(model.shown);
+    EXPECT_EQ(model.folder, modelFolder) << "the folder of the model named";
+
+    form->session().saveTo(project);
+    auto* saveAs = form->findChild<QAction*>(QStringLiteral("saveProjectAsAction"));
+    const Opened saving = openReal([&] { saveAs->trigger(); });
+    ASSERT_TRUE(saving.shown);
+    EXPECT_EQ(saving.folder, projects.path());
+    EXPECT_EQ(saving.offered, project) << "the project's own name";
+}

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,6 +155,46 @@ TEST_F(TrucksTest, SwitchingToAtsMarksTheProjectAndRunsIntoTheAtsListsTrucks)
     EXPECT_EQ(again.game(), Game::Ats);
 }
 
+TEST_F(TrucksTest, TheGameStandsBesideTheBaseFolderAndARunIntoTheOtherGamesFolderAsksFirst)
+{
+    open();
+    auto* game = child<QLabel>("gameLabel");
+    EXPECT_EQ(game->text(), QStringLiteral("ETS2"));
+    const AccessoryDefinition def = checkedDefinition(mod.path());
+    form->setDefinition(def);
+    child<QPushButton>("writeButton")->click();
+    ASSERT_EQ(MessageBox::takeShown().size(), 1) << "the completion, nothing asked";
+    const auto written
+        = [&](const char* truck) { return QFile::exists(definitionFilePath(def, QString::fromLatin1(truck))); };
+    ASSERT_TRUE(written("daf.xf"));
+
+    // A slip of the Tools menu: the label says so where the user looks.
+    child<QAction>("atsAction")->trigger();
+    EXPECT_EQ(game->text(), QStringLiteral("ATS"));
+    EXPECT_TRUE(game->toolTip().contains(QStringLiteral("American Truck Simulator")));
+    form->switchLanguage(Language::English);
+    EXPECT_EQ(game->toolTip(),
+              QStringLiteral("The project's game: American Truck Simulator\nSwitch games in the Tools menu"));
+    form->switchLanguage(Language::Japanese);
+
+    // The base folder holds ETS2's definitions: the run asks before it
+    // writes ATS's beside them, and No writes nothing.
+    MessageBox::setNextAnswer(MessageBox::Answer::No);
+    child<QPushButton>("writeButton")->click();
+    QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].detail.contains(QStringLiteral("ETS2 のトラックのアクセサリ定義")))
+        << shown[0].detail.toStdString();
+    for (const char* truck : {"daf.xf", "scania.r", "volvo.fh16"})
+        EXPECT_TRUE(shown[0].detail.contains(QString::fromLatin1(truck))) << truck;
+    EXPECT_FALSE(written("kenworth.w900"));
+
+    // Back on ETS2, the folder is its own: nothing to ask.
+    child<QAction>("ets2Action")->trigger();
+    child<QPushButton>("writeButton")->click();
+    EXPECT_EQ(MessageBox::takeShown().size(), 1) << "the completion";
+}
+
 TEST_F(TrucksTest, WithTheGameAsSourceTheWindowCountsTheGamesTrucksAndTheUsersList)
 {
     const QStringList ids = expectedGameIds(QStringLiteral("ets2"));
@@ -199,6 +240,28 @@ TEST_F(TrucksTest, DialogShowsWhatARunWritesWithTheUsersListAndTheFoldersRead)
     shown.sort();
     expected.sort();
     EXPECT_EQ(shown, expected);
+    // "なし" says what it means and what to do; no name and no header is cut.
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("truckTable"));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* type = table->item(row, 3);
+        SCOPED_TRACE(table->item(row, 0)->text().toStdString());
+        if (type->text() == u"なし") {
+            EXPECT_TRUE(type->toolTip().contains(QStringLiteral("表示されません"))) << type->toolTip().toStdString();
+            EXPECT_TRUE(type->toolTip().contains(QStringLiteral("「種類のあるトラックだけ」")));
+        } else {
+            EXPECT_TRUE(type->toolTip().isEmpty());
+        }
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* item = table->item(row, column);
+            EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(item->text()))
+                << item->text().toStdString();
+        }
+    }
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString header = table->horizontalHeaderItem(column)->text();
+        EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->fontMetrics().horizontalAdvance(header))
+            << header.toStdString();
+    }
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("truckCountLabel"))->text(),
               QStringLiteral("%1台").arg(ids.size() + 1));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("foldersLabel"))->text(),
@@ -235,7 +298,7 @@ TEST_F(TrucksTest, DialogWarnsWhenWithModsFindsNoModFolderAndNamesTheModFolderRe
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isReading(), 20000);
     auto* warning = dialog.findChild<QLabel*>(QStringLiteral("warningLabel"));
     EXPECT_EQ(warning->text(),
-              QStringLiteral("ETS2 の mod フォルダが見つからないため、ゲームだけを読みました "
+              QStringLiteral("ETS2 の MOD フォルダが見つからないため、ゲームだけを読みました "
                              "(ゲームを一度起動すると作られます)。"));
     EXPECT_TRUE(warning->toolTip().contains(
         QDir::toNativeSeparators(modFolderCandidates(Game::Ets2, environment().userFolders).first())))
@@ -258,7 +321,7 @@ TEST_F(TrucksTest, DialogWarnsWhenWithModsFindsNoModFolderAndNamesTheModFolderRe
     EXPECT_TRUE(warning->text().isEmpty());
     EXPECT_TRUE(warning->toolTip().isEmpty()) << "no stale text";
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("foldersLabel"))->text(),
-              QStringLiteral("読み込んだフォルダ:\nゲーム: %1\nmod フォルダ: %2")
+              QStringLiteral("読み込んだフォルダ:\nゲーム: %1\nMOD フォルダ: %2")
                   .arg(QDir::toNativeSeparators(ets2Folder()), QDir::toNativeSeparators(mods)));
 }
 

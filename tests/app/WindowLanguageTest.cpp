@@ -33,6 +33,7 @@ struct LanguageCase {
     const char* overwrite; // after the path
     QStringList questionButtons;
     const char* findingsQuestion;
+    const char* findingStart; // the first finding as the question lists it
     const char* aboutCaption;
 };
 
@@ -45,12 +46,13 @@ const LanguageCase Japanese{Language::Japanese,
                             "ベースパス",
                             "新規プロジェクト(&N)",
                             "ヘルプ(&H)",
-                            "defを作るアクセサリーの種類",
+                            "defを作るアクセサリの種類",
                             "ベースパスの設定がありません！\n書き出す場所が不明です！！",
                             "は存在します。\n上書きしますか？",
                             {QStringLiteral("はい(&Y)"), QStringLiteral("すべてはい(&A)"), QStringLiteral("いいえ(&N)"),
                              QStringLiteral("すべていいえ(&O)"), QStringLiteral("キャンセル")},
                             "書き出す前の確認で見つかった問題: 1 件\nこのまま書き出しますか？",
+                            "・name (MenuName) ",
                             "About"};
 const LanguageCase English{Language::English,
                            "Base folder",
@@ -61,7 +63,8 @@ const LanguageCase English{Language::English,
                            " already exists.\nDo you want to replace it?",
                            {QStringLiteral("&Yes"), QStringLiteral("Yes to &All"), QStringLiteral("&No"),
                             QStringLiteral("N&o to All"), QStringLiteral("Cancel")},
-                           "Problems the checks before writing found: 1\nWrite the files all the same?",
+                           "The checks before writing found a problem.\nWrite the files all the same?",
+                           "• The value \"\"duck\"\" of name (MenuName) ",
                            "About Trinketeer"};
 
 class LanguageTest : public MainWindowTest {
@@ -126,8 +129,9 @@ TEST_P(WindowLanguage, ShowsItsTextsAndQtsOwnButtonsInTheLanguage)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, QString::fromUtf8(c.findingsQuestion));
     EXPECT_EQ(shown[0].buttonTexts, (QStringList{c.questionButtons[0], c.questionButtons[2]}));
-    // The findings come from the core, in the same language.
-    EXPECT_TRUE(shown[0].detail.startsWith(QStringLiteral("・name (MenuName) ")));
+    // The findings come from the core, in the same language, each a
+    // sentence behind the language's own bullet.
+    EXPECT_TRUE(shown[0].detail.startsWith(QString::fromUtf8(c.findingStart))) << shown[0].detail.toStdString();
     EXPECT_EQ(shown[0].detail.contains(QStringLiteral("double quote")), c.language == Language::English);
 
     const AboutBox about(form.get());

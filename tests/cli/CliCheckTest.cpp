@@ -2,6 +2,7 @@
 // check, and the checks in generate: what is printed where, and what is written.
 #include "CliFixtures.h"
 #include "CliRunner.h"
+#include "ProgramCopy.h"
 
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionWriter.h"
@@ -115,4 +116,32 @@ TEST(Generate, ACleanProjectWritesAsBeforeWithOrWithoutStrict)
         for (const QString& truck : ThreeTruckIds)
             EXPECT_EQ(readBytes(definitionFilePath(ws.def, truck)), siiText(ws.def, truck));
     }
+}
+
+TEST(Check, NamesTheOtherGamesDefinitionsInTheBaseFolder)
+{
+    // The program's ATS list names kenworth.w900 and peterbilt.389; the base
+    // folder holds a definition for the first, as an ATS run would leave it.
+    CleanWorkspace ws;
+    ProgramCopy copy(ws.temp);
+    writeBytes(ws.def.rootFolder + QStringLiteral("/def/vehicle/truck/kenworth.w900/accessory/toyhang/duck.sii"), "");
+    const QStringList arguments{QStringLiteral("check"), QStringLiteral("--trucks"), ws.trucks, ws.project};
+
+    const CliResult ets2 = runCli(arguments, copy.launch);
+    EXPECT_EQ(ets2.exitCode, 1);
+    const QString out = QString::fromLocal8Bit(ets2.out);
+    EXPECT_TRUE(out.startsWith(
+        QStringLiteral("warning: ベースパスには ATS のトラックのアクセサリ定義があります (kenworth.w900)。")))
+        << ets2.out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("このプロジェクトのゲームは ETS2 です")));
+    EXPECT_EQ(out.count(u'\n'), 1) << "one finding";
+
+    // For an ATS project the same folder is its own.
+    Project project;
+    loadProject(ws.project, project, {});
+    project.game = Game::Ats;
+    saveProject(ws.project, project);
+    const CliResult ats = runCli(arguments, copy.launch);
+    EXPECT_EQ(ats.exitCode, 0) << ats.out.toStdString();
+    EXPECT_EQ(ats.out, QByteArray());
 }

@@ -22,7 +22,7 @@ Finding token(const char* field, const char* label, const char* value)
 {
     return {QString::fromUtf8(field),
             QStringLiteral("%1 (%2) の「%3」はゲームのユニット名に使えません。ユニット名の各部分は a～z・0～9・_ "
-                           "だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは mod "
+                           "だけの12文字以内で、大文字・ハイフン・空白・日本語などがあるとゲームは MOD "
                            "全体を読み込めません。小文字の英数字と _ だけの12文字以内にしてください。")
                 .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value))};
 }
@@ -31,7 +31,7 @@ Finding quote(const char* field, const char* label, const char* value)
 {
     return {QString::fromUtf8(field),
             QStringLiteral("%1 (%2) の「%3」に二重引用符 (\") があります。SII "
-                           "の文字列はそこで終わってしまい、ゲームは定義を読めずに mod "
+                           "の文字列はそこで終わってしまい、ゲームは定義を読めずに MOD "
                            "の読み込みに失敗します。二重引用符を取り除くか、「」などの別の文字に替えてください。")
                 .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value))};
 }
@@ -44,7 +44,7 @@ Finding control(const char* field, const char* label, const char* value)
                 .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value))};
 }
 
-const char* const ModelGone = "モデルが見つからないと、アクセサリーはゲームの中で見えません。";
+const char* const ModelGone = "モデルが見つからないと、アクセサリはゲームの中で見えません。";
 const char* const IncludeGone = "include ファイルが見つからないと、ゲームはこの定義を読み込めません。";
 
 Finding emptyPath(const char* field, const char* label, const char* consequence)
@@ -57,7 +57,7 @@ Finding emptyPath(const char* field, const char* label, const char* consequence)
 Finding noSlash(const char* field, const char* label, const char* value, const char* consequence)
 {
     return {QString::fromUtf8(field),
-            QStringLiteral("%1 (%2) の「%3」は「/」で始まっていません。ゲームのパスは mod "
+            QStringLiteral("%1 (%2) の「%3」は「/」で始まっていません。ゲームのパスは MOD "
                            "のルートから「/model/…」のように書きます。%4「...」ボタンでファイルを選び直してください。")
                 .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value),
                      QString::fromUtf8(consequence))};
@@ -97,7 +97,7 @@ Finding emptyTruck(int line)
 {
     return {QStringLiteral("TruckList"),
             QStringLiteral("トラック一覧の %1 行目が空です。フォルダ truck と accessory が隣り合い、ユニット名「duck.."
-                           "toyhang」ではピリオドが続くため、ゲームは mod を読み込めません。その空行を消してください。")
+                           "toyhang」ではピリオドが続くため、ゲームは MOD を読み込めません。その空行を消してください。")
                 .arg(line)};
 }
 
@@ -135,7 +135,7 @@ Finding notATruck(int line, const char* truck)
 {
     return {QStringLiteral("TruckList"),
             QStringLiteral("トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオド"
-                           "でつないだ brand.model) ではありません。ゲームはユニット名「duck.%2.toyhang」を読めず、mod "
+                           "でつないだ brand.model) ではありません。ゲームはユニット名「duck.%2.toyhang」を読めず、MOD "
                            "全体を読み込めません。その行を直すか消してください。")
                 .arg(line)
                 .arg(QString::fromUtf8(truck))};
@@ -149,7 +149,7 @@ Finding windowsName(const char* field, const char* label, const char* value)
 {
     return {QString::fromUtf8(field),
             QStringLiteral("%1 (%2) の「%3」は Windows ではファイルやフォルダの名前にできません。%4Windows "
-                           "ではこのファイルを作れず、mod を Windows で使えません。別の名前にしてください。")
+                           "ではこのファイルを作れず、MOD を Windows で使えません。別の名前にしてください。")
                 .arg(QString::fromUtf8(label), QString::fromUtf8(field), QString::fromUtf8(value),
                      QString::fromUtf8(WindowsNamesRule))};
 }
@@ -478,7 +478,7 @@ std::optional<Finding> typeMissing(const char* type, int count, const char* truc
     return Finding{
         QStringLiteral("AccType"),
         QStringLiteral("アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): "
-                       "%3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示"
+                       "%3。そのトラックにはこの種類の取り付け位置がなく、アクセサリはおそらく表示"
                        "されません。種類を確かめるか、「種類のあるトラックだけ」(コマンドラインでは "
                        "--only-with-type) で書き出してください。前の実行がそのトラックに書き出したファイルは、削除"
                        "するかどうか尋ねます。")

@@ -15,11 +15,17 @@ TEST(LocalizedNames, TheGamesFortyThreeFoldersWithTheirOwnSpellings)
         "it_it ja_jp ka_ge ko_kr lt_lt lv_lv mk_mk nl_nl no_no pl_pl pl_si pt_br pt_pt ro_ro ru_ru sk_sk sl_sl sr_sp "
         "sr_sr sv_se tr_tr uk_uk vi_vn zh_cn zh_tw");
     QStringList folders;
+    QStringList names;
     for (const GameLanguage& language : gameLanguages()) {
         folders.append(language.folder);
         EXPECT_FALSE(language.ownName.isEmpty()) << language.folder.toStdString();
+        // Every list shows these names: no two folders may read alike.
+        EXPECT_FALSE(names.contains(language.ownName)) << language.ownName.toStdString();
+        names.append(language.ownName);
     }
     EXPECT_EQ(folders.join(u' '), expected);
+    EXPECT_EQ(languageOwnName(QStringLiteral("sr_sp")), QStringLiteral("Srpski (latinica)"));
+    EXPECT_EQ(languageOwnName(QStringLiteral("sr_sr")), QStringLiteral("Српски (ћирилица)"));
     EXPECT_EQ(languageOwnName(QStringLiteral("ja_jp")), QStringLiteral("日本語"));
     EXPECT_EQ(languageOwnName(QStringLiteral("xx_xx")), QString());
 }

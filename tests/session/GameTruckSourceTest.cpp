@@ -165,7 +165,7 @@ TEST(GameTruckSource, WithModsAndNoModFolderTheGameIsReadWithAWarningNamingWhere
     EXPECT_EQ(source.folders, (std::vector<FolderRead>{{FolderRead::Kind::Game, machine.gameFolder}}));
     ASSERT_EQ(source.warnings.size(), 1);
     EXPECT_EQ(source.warnings[0], noModFolderText(Game::Ets2, modFolderCandidates(Game::Ets2, machine.user)));
-    EXPECT_TRUE(source.warnings[0].startsWith(QStringLiteral("ETS2 の mod フォルダが見つからないため")));
+    EXPECT_TRUE(source.warnings[0].startsWith(QStringLiteral("ETS2 の MOD フォルダが見つからないため")));
 #ifndef Q_OS_WIN
     EXPECT_TRUE(source.warnings[0].contains(machine.library + QStringLiteral("/steamapps/compatdata/227300/pfx")))
         << source.warnings[0].toStdString();

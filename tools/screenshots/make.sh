@@ -19,6 +19,7 @@ exec unshare --user --map-root-user --mount -- bash -c '
   export HOME=/home/mia XDG_CONFIG_HOME=/home/mia/.config XDG_DATA_HOME=/home/mia/.local/share
   export XDG_CACHE_HOME=/home/mia/.cache XDG_RUNTIME_DIR=/home/.run-mia USER=mia LOGNAME=mia
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-  export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 LANGUAGE=
+  # A common laptop screen: every box must fit it.
+  export QT_QPA_PLATFORM=offscreen:configfile=$PWD/tools/screenshots/screen-1366x768.json LANG=C.UTF-8 LANGUAGE=
   exec build/tools/screenshots/trinketeer-screenshots --shared "$1" --data data --out docs "${@:2}"
 ' make.sh "$shared" "$@"
