@@ -194,26 +194,6 @@
         <translation>Extra lines (ExtendSetting), line %1 &quot;%2&quot; has no &quot;:&quot;. An SII attribute is &quot;name: value&quot;; the game cannot read this line and fails to load the definition. Add the &quot;:&quot;, or start a comment with # or //.</translation>
     </message>
     <message>
-        <source>トラック一覧の %1 行目が空です。フォルダ truck と accessory が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは mod を読み込めません。その空行を消してください。</source>
-        <translation>Line %1 of the truck list is empty. The folders truck and accessory meet, and the unit name &quot;%2&quot; has two full stops in a row, so the game cannot load the mod. Delete the empty line.</translation>
-    </message>
-    <message>
-        <source>トラック一覧の %1 行目「%2」は %3 行目と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを上書きします。どちらかの行を消してください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, is the same as line %3. The same file is written twice, and the second write replaces the first. Delete one of the lines.</translation>
-    </message>
-    <message>
-        <source>トラック一覧の %1 行目「%2」の前後に空白があります。空白もフォルダ名とユニット名に入り、ゲームはそのユニット名を読めません。空白を取り除いてください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, has blanks around it. The blanks become part of the folder name and the unit name, and the game cannot read that unit name. Remove the blanks.</translation>
-    </message>
-    <message>
-        <source>トラック一覧の %1 行目「%2」で書き出しが止まります (%3)。それより前の行のファイルだけが書き出されます。その行を直すか消してください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, stops the run (%3). Only the files of the lines before it are written. Correct or delete the line.</translation>
-    </message>
-    <message>
-        <source>トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消してください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
-    </message>
-    <message>
         <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリーはおそらく表示されません。種類を確かめるか、そのトラックを一覧から外してください。</source>
         <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or take those trucks off the list.</translation>
     </message>
@@ -230,16 +210,64 @@
         <translation>CON, PRN, AUX, NUL, COM1–COM9 and LPT1–LPT9 cannot be used in any letter case, not even with an extension, and Windows removes a full stop or a blank at the end.</translation>
     </message>
     <message>
-        <source>トラック一覧の %1 行目「%2」は Windows ではフォルダの名前にできません。%3Windows ではこのトラックのファイルを作れません。その行を直すか消してください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, cannot be the name of a folder on Windows. %3 Windows cannot make the file of this truck. Correct or delete the line.</translation>
-    </message>
-    <message>
         <source>icon の画像: %1 実行してもアイコンのファイル (.mat・.tobj・.dds) は書き出されません。画像を選び直すか、外してください。</source>
         <translation>The icon&apos;s picture: %1 A run will not write the icon&apos;s files (.mat, .tobj, .dds). Choose the picture again, or remove it.</translation>
     </message>
     <message>
         <source>%1 の「%2」ではアイコンのファイルを書き出せません (%3)。実行は何も書き出さずに止まります。アイコン名を直してください。</source>
         <translation>The icon&apos;s files cannot be written for &quot;%2&quot; in %1 (%3). A run would stop before writing anything. Correct the icon name.</translation>
+    </message>
+    <message>
+        <source>%1が空です。フォルダ truck と accessory が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは mod を読み込めません。その空行を消してください。</source>
+        <translation>%1 is empty. The folders truck and accessory meet, and the unit name &quot;%2&quot; has two full stops in a row, so the game cannot load the mod. Delete the empty line.</translation>
+    </message>
+    <message>
+        <source>%1「%2」は %3と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを上書きします。どちらかの行を消してください。</source>
+        <translation>%1, &quot;%2&quot;, is the same as %3. The same file is written twice, and the second write replaces the first. Delete one of the lines.</translation>
+    </message>
+    <message>
+        <source>%1「%2」の前後に空白があります。空白もフォルダ名とユニット名に入り、ゲームはそのユニット名を読めません。空白を取り除いてください。</source>
+        <translation>%1, &quot;%2&quot;, has blanks around it. The blanks become part of the folder name and the unit name, and the game cannot read that unit name. Remove the blanks.</translation>
+    </message>
+    <message>
+        <source>%1「%2」は Windows ではフォルダの名前にできません。%3Windows ではこのトラックのファイルを作れません。その行を直すか消してください。</source>
+        <translation>%1, &quot;%2&quot;, cannot be the name of a folder on Windows. %3 Windows cannot make the file of this truck. Correct or delete the line.</translation>
+    </message>
+    <message>
+        <source>%1「%2」で書き出しが止まります (%3)。それより前の行のファイルだけが書き出されます。その行を直すか消してください。</source>
+        <translation>%1, &quot;%2&quot;, stops the run (%3). Only the files of the lines before it are written. Correct or delete the line.</translation>
+    </message>
+    <message>
+        <source>%1「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、mod 全体を読み込めません。その行を直すか消してください。</source>
+        <translation>%1, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目</source>
+        <translation>Line %1 of the truck list</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>ゲームのトラック</source>
+        <comment>begins</comment>
+        <translation>The game&apos;s truck</translation>
+    </message>
+    <message>
+        <source>ゲームのトラック</source>
+        <comment>within</comment>
+        <translation>the game&apos;s truck</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <comment>begins</comment>
+        <translation>Line %2 of %1</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <comment>within</comment>
+        <translation>line %2 of %1</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1132,10 @@ Remove them once the files are written?</numerusform>
         <source>（見つかりません。インストールのときに選びます）</source>
         <translation>(not found; chosen when installing)</translation>
     </message>
+    <message>
+        <source>このゲームのMODフォルダー。パッケージをここにインストールし、トラック一覧… も mod のトラックをここから読みます。トラック一覧… のMODフォルダーと同じ設定です。空のときは見つかったフォルダーを使います。</source>
+        <translation>The game&apos;s mod folder. Packages are installed here, and Trucks… reads mods&apos; trucks from here. It is the same setting as the mod folder in Trucks…. When empty, the folder found is used.</translation>
+    </message>
 </context>
 <context>
     <name>ModIcon</name>
@@ -1548,6 +1580,10 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>空欄ならゲームの mod フォルダと Workshop</source>
         <translation>Empty: the game&apos;s mod folder and the Workshop</translation>
+    </message>
+    <message>
+        <source>このゲームのMODフォルダー。mod のトラックをここから読み、パッケージもここにインストールします。ツール → MOD情報… のMODフォルダーと同じ設定です。空のときは見つかったフォルダーを使います。</source>
+        <translation>The game&apos;s mod folder. Mods&apos; trucks are read from here, and packages are installed here. It is the same setting as the mod folder in Tools → Mod details…. When empty, the folder found is used.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,7 @@ void MainWindow::bindFields()
     };
     callbacks.changed = [this] { showSession(); };
     callbacks.askRemoveStale = [this](const QStringList& files) { return askRemoveStale(files); };
+    callbacks.rememberedProjectsChanged = [this] { saveSettingsNow(); };
     session_.setCallbacks(std::move(callbacks));
     showSession();
 }

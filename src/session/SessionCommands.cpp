@@ -42,6 +42,7 @@ bool Session::newProject()
     if (!maySetAside())
         return false;
     replace(Project{}, QString(), false);
+    tellRememberedProjects();
     return true;
 }
 
@@ -72,6 +73,7 @@ void Session::open(const QString& path)
     if (QFileInfo::exists(full))
         remember(full);
     replace(loaded, full, false);
+    tellRememberedProjects();
     tellNotices();
 }
 
@@ -129,6 +131,10 @@ void Session::openLastProject()
         missingLastProject_ = last; // tried again at the next start
         throw;
     }
+    // Opening at start is no choice of the user's: the file is not written
+    // for it (the recent projects it put first are kept at close).
+    toldLastProject_ = lastProjectToKeep();
+    toldRecentProjects_ = settings_.recentProjects;
 }
 
 bool Session::save()
@@ -157,11 +163,13 @@ void Session::saveTo(const QString& path)
     missingLastProject_.clear();
     remember(full);
     notifyChanged();
+    tellRememberedProjects();
 }
 
 RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& callbacks)
 {
-    const QStringList list = trucks();
+    const QList<RunTruck> runList = runTrucks();
+    const QStringList list = truckIds(runList);
     if (!hasAnyTruck(list) && refusalText(project_.definition).isEmpty()) {
         if (callbacks.refuse)
             callbacks.refuse(noTrucksMessage());
@@ -170,6 +178,7 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
     WriterOptions withGame = options;
     withGame.moreFindings += gameFindings(list);
     withGame.withoutType = trucksWithoutType(project_.definition, list, gameTypes());
+    withGame.truckLines = truckLines(runList);
     RunRecording recording;
     if (!beginRecording(recording, options, callbacks))
         return RunOutcome::Declined;
@@ -180,12 +189,13 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
 
 QList<Finding> Session::check() const
 {
-    return check(trucks());
+    return check(runTrucks());
 }
 
-QList<Finding> Session::check(const QStringList& trucks) const
+QList<Finding> Session::check(const QList<RunTruck>& trucks) const
 {
-    return checkDefinition(project_.definition, trucks) + gameFindings(trucks);
+    const QStringList ids = truckIds(trucks);
+    return checkDefinition(project_.definition, ids, truckLines(trucks)) + gameFindings(ids);
 }
 
 QList<Finding> Session::gameFindings(const QStringList& trucks) const
