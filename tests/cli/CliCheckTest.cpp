@@ -17,19 +17,10 @@
 
 namespace {
 
-// The trucks of one list file, each on its own line of it.
-QList<TruckLine> linesOf(const QString& file, qsizetype count)
-{
-    QList<TruckLine> lines;
-    for (qsizetype i = 0; i < count; ++i)
-        lines.append(TruckLine{file, i + 1});
-    return lines;
-}
-
-QByteArray warningLines(const AccessoryDefinition& def, const QStringList& trucks, const QString& listFile)
+QByteArray warningLines(const AccessoryDefinition& def, const QStringList& trucks)
 {
     QByteArray bytes;
-    for (const Finding& finding : checkDefinition(def, trucks, linesOf(listFile, trucks.size())))
+    for (const Finding& finding : checkDefinition(def, trucks, linesOf(trucks.size())))
         bytes += (QStringLiteral("warning: ") + finding.text).toLocal8Bit() + '\n';
     return bytes;
 }
@@ -63,7 +54,7 @@ TEST(Check, PrintsEveryFindingOnStandardOutputAndWritesNothing)
     // below the base folder, its include file has no leading slash; the list
     // adds three.
     EXPECT_EQ(checkDefinition(ws.values(), trucks).size(), 8);
-    EXPECT_EQ(result.out, warningLines(ws.values(), trucks, QStringLiteral("trucks.txt")));
+    EXPECT_EQ(result.out, warningLines(ws.values(), trucks));
     // In the system's narrow encoding, as printed (UTF-8 on Linux).
     EXPECT_TRUE(result.out.startsWith(
         QString::fromUtf8("warning: name (MenuName) の「アヒル 100% \"big\"」に二重引用符").toLocal8Bit()));
