@@ -205,28 +205,28 @@
         <translation>It lies beside its origin, so it will stand away from its place</translation>
     </message>
     <message>
-        <source>トラック %1 の車内モデルを読めないため、アクセサリーの置き場所を確かめられません: %2</source>
-        <translation>The cabin model of truck %1 cannot be read, so the accessory&apos;s place cannot be checked: %2</translation>
-    </message>
-    <message>
-        <source>アクセサリーのモデルを読めないため、車内に表示されません: %1</source>
-        <translation>The accessory&apos;s model cannot be read, so it will not show in the cabin: %1</translation>
-    </message>
-    <message>
-        <source>トラック %1 の車内には種類「%2」の置き場所 (ロケーター) がないため、このトラックではアクセサリーが表示されません。</source>
-        <translation>The cabin of truck %1 has no place (locator) for type &quot;%2&quot;, so the accessory will not show in this truck.</translation>
-    </message>
-    <message>
-        <source>トラック %1 の車内のうち %2 には種類「%3」の置き場所 (ロケーター) がないため、その車内ではアクセサリーが表示されません。</source>
-        <translation>Of the cabins of truck %1, %2 have no place (locator) for type &quot;%3&quot;, so the accessory will not show in those cabins.</translation>
-    </message>
-    <message>
         <source>モデル %1 は原点から %2 cm 離れています (許容は %3 cm)。%4。</source>
         <translation>Model %1 lies %2 cm from its origin (at most %3 cm is allowed). %4.</translation>
     </message>
     <message>
         <source>トラック %1 の車内 %2 で、置き場所 %3 のモデル %4 が車内の面に食い込んでいます (%5, %6, %7 m 付近)。</source>
         <translation>In cabin %2 of truck %1, model %4 at place %3 cuts into the cabin&apos;s surfaces (near %5, %6, %7 m).</translation>
+    </message>
+    <message>
+        <source>トラック %1 の車内モデルを読めないため、アクセサリの置き場所を確かめられません: %2</source>
+        <translation>The cabin model of truck %1 cannot be read, so the accessory&apos;s place cannot be checked: %2</translation>
+    </message>
+    <message>
+        <source>アクセサリのモデルを読めないため、車内に表示されません: %1</source>
+        <translation>The accessory&apos;s model cannot be read, so it will not show in the cabin: %1</translation>
+    </message>
+    <message>
+        <source>トラック %1 の車内には種類「%2」の置き場所 (ロケーター) がないため、このトラックではアクセサリが表示されません。</source>
+        <translation>The cabin of truck %1 has no place (locator) for type &quot;%2&quot;, so the accessory will not show in this truck.</translation>
+    </message>
+    <message>
+        <source>トラック %1 の車内のうち %2 には種類「%3」の置き場所 (ロケーター) がないため、その車内ではアクセサリが表示されません。</source>
+        <translation>Of the cabins of truck %1, %2 have no place (locator) for type &quot;%3&quot;, so the accessory will not show in those cabins.</translation>
     </message>
 </context>
 <context>
@@ -280,10 +280,6 @@
         <translation>The truck list is empty.</translation>
     </message>
     <message>
-        <source>種類「%1」のアクセサリーは車内に置かれません。</source>
-        <translation>An accessory of type “%1” does not sit in the cabin.</translation>
-    </message>
-    <message>
         <source>車内のモデルを読めません: %1</source>
         <translation>The cabin’s model cannot be read: %1</translation>
     </message>
@@ -292,24 +288,28 @@
         <translation>This truck has no cabin definition (def/vehicle/truck/%1/interior/*.sii).</translation>
     </message>
     <message>
-        <source>このバリエーションには「%1」の置き場所がありません。アクセサリーは表示されません。</source>
-        <translation>This variant has no place for “%1”. The accessory is not shown.</translation>
-    </message>
-    <message>
         <source>置き場所: %1</source>
         <translation>Place: %1</translation>
     </message>
     <message>
-        <source>アクセサリーのモデルを読めません: %1</source>
+        <source>問題は見つかりませんでした。</source>
+        <translation>No problems found.</translation>
+    </message>
+    <message>
+        <source>種類「%1」のアクセサリは車内に置かれません。</source>
+        <translation>An accessory of type “%1” does not sit in the cabin.</translation>
+    </message>
+    <message>
+        <source>このバリエーションには「%1」の置き場所がありません。アクセサリは表示されません。</source>
+        <translation>This variant has no place for “%1”. The accessory is not shown.</translation>
+    </message>
+    <message>
+        <source>アクセサリのモデルを読めません: %1</source>
         <translation>The accessory’s model cannot be read: %1</translation>
     </message>
     <message>
-        <source>アクセサリーのモデル: %1</source>
+        <source>アクセサリのモデル: %1</source>
         <translation>Accessory model: %1</translation>
-    </message>
-    <message>
-        <source>問題は見つかりませんでした。</source>
-        <translation>No problems found.</translation>
     </message>
 </context>
 <context>
@@ -363,28 +363,12 @@
         <translation>Extra lines (ExtendSetting), line %1 &quot;%2&quot; has no &quot;:&quot;. An SII attribute is &quot;name: value&quot;; the game cannot read this line and fails to load the definition. Add the &quot;:&quot;, or start a comment with # or //.</translation>
     </message>
     <message>
-        <source>トラック一覧の %1 行目「%2」は %3 行目と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを上書きします。どちらかの行を消してください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, is the same as line %3. The same file is written twice, and the second write replaces the first. Delete one of the lines.</translation>
-    </message>
-    <message>
-        <source>トラック一覧の %1 行目「%2」の前後に空白があります。空白もフォルダ名とユニット名に入り、ゲームはそのユニット名を読めません。空白を取り除いてください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, has blanks around it. The blanks become part of the folder name and the unit name, and the game cannot read that unit name. Remove the blanks.</translation>
-    </message>
-    <message>
-        <source>トラック一覧の %1 行目「%2」で書き出しが止まります (%3)。それより前の行のファイルだけが書き出されます。その行を直すか消してください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, stops the run (%3). Only the files of the lines before it are written. Correct or delete the line.</translation>
-    </message>
-    <message>
         <source>トラック一覧にトラックが1台もありません。実行しても何も書き出されません。トラックIDを1行に1つずつトラック一覧に書いてください。</source>
         <translation>The truck list holds no truck, so a run writes nothing. Put truck ids into the truck list, one per line.</translation>
     </message>
     <message>
         <source>CON・PRN・AUX・NUL・COM1～COM9・LPT1～LPT9 は大文字小文字を問わず、拡張子が付いても使えず、末尾のピリオドや空白は Windows が取り除きます。</source>
         <translation>CON, PRN, AUX, NUL, COM1–COM9 and LPT1–LPT9 cannot be used in any letter case, not even with an extension, and Windows removes a full stop or a blank at the end.</translation>
-    </message>
-    <message>
-        <source>トラック一覧の %1 行目「%2」は Windows ではフォルダの名前にできません。%3Windows ではこのトラックのファイルを作れません。その行を直すか消してください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, cannot be the name of a folder on Windows. %3 Windows cannot make the file of this truck. Correct or delete the line.</translation>
     </message>
     <message>
         <source>icon の画像: %1 実行してもアイコンのファイル (.mat・.tobj・.dds) は書き出されません。画像を選び直すか、外してください。</source>
@@ -411,20 +395,64 @@
         <translation>The path &quot;%2&quot; of %1 does not start with &quot;/&quot;. A game path is written from the mod&apos;s root, like &quot;/model/…&quot;. %3 Choose the file again with the &quot;...&quot; button.</translation>
     </message>
     <message>
-        <source>トラック一覧の %1 行目が空です。フォルダ truck と accessory が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは MOD を読み込めません。その空行を消してください。</source>
-        <translation>Line %1 of the truck list is empty. The folders truck and accessory meet, and the unit name &quot;%2&quot; has two full stops in a row, so the game cannot load the mod. Delete the empty line.</translation>
-    </message>
-    <message>
-        <source>トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、MOD 全体を読み込めません。その行を直すか消してください。</source>
-        <translation>Line %1 of the truck list, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
-    </message>
-    <message>
         <source>%1 の「%2」は Windows ではファイルやフォルダの名前にできません。%3Windows ではこのファイルを作れず、MOD を Windows で使えません。別の名前にしてください。</source>
         <translation>The value &quot;%2&quot; of %1 cannot be the name of a file or folder on Windows. %3 Windows cannot make this file, so the mod cannot be used on Windows. Choose another name.</translation>
     </message>
     <message>
         <source>アクセ種類 (AccType) の「%1」のフォルダが、ゲームの次のトラックにありません (%2 台): %3。そのトラックにはこの種類の取り付け位置がなく、アクセサリはおそらく表示されません。種類を確かめるか、「種類のあるトラックだけ」(コマンドラインでは --only-with-type) で書き出してください。前の実行がそのトラックに書き出したファイルは、削除するかどうか尋ねます。</source>
         <translation>Accessory type (AccType) &quot;%1&quot; has no folder in the game for these trucks (%2): %3. They have no mounting point of this type, so the accessory will probably not show on them. Check the type, or write with &quot;Only the trucks that have it&quot; (--only-with-type on the command line). Files an earlier run wrote for those trucks are then offered for removal.</translation>
+    </message>
+    <message>
+        <source>%1「%2」は %3と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを上書きします。どちらかの行を消してください。</source>
+        <translation>%1, &quot;%2&quot;, is the same as %3. The same file is written twice, and the second write replaces the first. Delete one of the lines.</translation>
+    </message>
+    <message>
+        <source>%1「%2」の前後に空白があります。空白もフォルダ名とユニット名に入り、ゲームはそのユニット名を読めません。空白を取り除いてください。</source>
+        <translation>%1, &quot;%2&quot;, has blanks around it. The blanks become part of the folder name and the unit name, and the game cannot read that unit name. Remove the blanks.</translation>
+    </message>
+    <message>
+        <source>%1「%2」は Windows ではフォルダの名前にできません。%3Windows ではこのトラックのファイルを作れません。その行を直すか消してください。</source>
+        <translation>%1, &quot;%2&quot;, cannot be the name of a folder on Windows. %3 Windows cannot make the file of this truck. Correct or delete the line.</translation>
+    </message>
+    <message>
+        <source>%1「%2」で書き出しが止まります (%3)。それより前の行のファイルだけが書き出されます。その行を直すか消してください。</source>
+        <translation>%1, &quot;%2&quot;, stops the run (%3). Only the files of the lines before it are written. Correct or delete the line.</translation>
+    </message>
+    <message>
+        <source>トラック一覧の %1 行目</source>
+        <translation>Line %1 of the truck list</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>ゲームのトラック</source>
+        <comment>begins</comment>
+        <translation>The game&apos;s truck</translation>
+    </message>
+    <message>
+        <source>ゲームのトラック</source>
+        <comment>within</comment>
+        <translation>the game&apos;s truck</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <comment>begins</comment>
+        <translation>Line %2 of %1</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <comment>within</comment>
+        <translation>line %2 of %1</translation>
+    </message>
+    <message>
+        <source>%1が空です。フォルダ truck と accessory が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは MOD を読み込めません。その空行を消してください。</source>
+        <translation>%1 is empty. The folders truck and accessory meet, and the unit name &quot;%2&quot; has two full stops in a row, so the game cannot load the mod. Delete the empty line.</translation>
+    </message>
+    <message>
+        <source>%1「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、MOD 全体を読み込めません。その行を直すか消してください。</source>
+        <translation>%1, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
     </message>
 </context>
 <context>
@@ -1514,6 +1542,10 @@ Switch games in the Tools menu</translation>
         <source>インストール先のMODフォルダを選択してください</source>
         <translation>Choose the mod folder to install into</translation>
     </message>
+    <message>
+        <source>このゲームのMODフォルダ。パッケージをここにインストールし、トラック一覧… も MOD のトラックをここから読みます。トラック一覧… のMODフォルダと同じ設定です。空のときは見つかったフォルダを使います。</source>
+        <translation>The game&apos;s mod folder. Packages are installed here, and Trucks… reads mods&apos; trucks from here. It is the same setting as the mod folder in Trucks…. When empty, the folder found is used.</translation>
+    </message>
 </context>
 <context>
     <name>ModIcon</name>
@@ -1991,6 +2023,10 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>MOD (%1)</source>
         <translation>mod (%1)</translation>
+    </message>
+    <message>
+        <source>このゲームのMODフォルダ。MOD のトラックをここから読み、パッケージもここにインストールします。ツール → MOD情報… のMODフォルダと同じ設定です。空のときは見つかったフォルダを使います。</source>
+        <translation>The game&apos;s mod folder. Mods&apos; trucks are read from here, and packages are installed here. It is the same setting as the mod folder in Tools → Mod details…. When empty, the folder found is used.</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@ void CabinViewDialog::resetView()
         if (why.isEmpty() && trucks_.isEmpty())
             why = tr("トラック一覧が空です。");
         else if (why.isEmpty() && !isInteriorAccessory(accessory_))
-            why = tr("種類「%1」のアクセサリーは車内に置かれません。").arg(accessory_.accType);
+            why = tr("種類「%1」のアクセサリは車内に置かれません。").arg(accessory_.accType);
         else if (why.isEmpty() && shown)
             why = tr("車内のモデルを読めません: %1").arg(shown->cabinError);
         else if (why.isEmpty() && placement_)
@@ -167,7 +167,7 @@ void CabinViewDialog::showPlaces()
     QStringList lines;
     if (shown && shown->cabin) {
         if (places_.empty()) {
-            lines.append(tr("このバリエーションには「%1」の置き場所がありません。アクセサリーは表示されません。")
+            lines.append(tr("このバリエーションには「%1」の置き場所がありません。アクセサリは表示されません。")
                              .arg(accessory_.accType));
         } else {
             QStringList places;
@@ -176,9 +176,9 @@ void CabinViewDialog::showPlaces()
             lines.append(tr("置き場所: %1").arg(places.join(QStringLiteral("; "))));
         }
         if (!shown->accessory && !shown->accessoryError.isEmpty())
-            lines.append(tr("アクセサリーのモデルを読めません: %1").arg(shown->accessoryError));
+            lines.append(tr("アクセサリのモデルを読めません: %1").arg(shown->accessoryError));
         else if (shown->accessory)
-            lines.append(tr("アクセサリーのモデル: %1").arg(shown->accessoryPath));
+            lines.append(tr("アクセサリのモデル: %1").arg(shown->accessoryPath));
     }
     ui->placeLabel->setText(lines.join(u'\n'));
 }

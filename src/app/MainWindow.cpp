@@ -278,6 +278,11 @@ void MainWindow::saveSettings()
     session_.writeSettings();
 }
 
+void MainWindow::saveSettingsNow()
+{
+    MessageBox::reportErrors(this, [this] { session_.writeSettings(); });
+}
+
 void MainWindow::writeDefinitions()
 {
     runDefinitions();
@@ -345,8 +350,9 @@ void MainWindow::showPreview()
     takeFields();
     if (!waitForGameTrucks())
         return;
-    const QStringList trucks = session_.trucks();
-    PreviewWindow preview(this, session_.definition(), trucks, session_.check(trucks));
+    const QList<RunTruck> run = session_.runTrucks();
+    const QStringList trucks = truckIds(run);
+    PreviewWindow preview(this, session_.definition(), trucks, session_.check(run));
     preview.exec();
 }
 
@@ -385,9 +391,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::switchLanguage(Language language)
 {
+    const bool chosenBefore = session_.settings().language == language;
     session_.settings().language = language;
     useLanguage(language); // every window hears of it through changeEvent()
     retranslate();         // the menu's tick, even when the language stays
+    if (!chosenBefore)
+        saveSettingsNow();
 }
 
 void MainWindow::changeEvent(QEvent* event)

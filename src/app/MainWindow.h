@@ -100,7 +100,7 @@ public:
     void editTranslations();
     void updateUkModelEnabled();
     // Help > 言語 / Language: switches every window at once; the choice is
-    // kept in the settings at close.
+    // written to the settings at once.
     void switchLanguage(Language language);
     // Tools > the game of the project; a switch marks the project modified.
     void switchGame(Game game);
@@ -127,6 +127,13 @@ private:
     void loadSettings();
     void checkTruckDataUpdate();
     void saveSettings();
+    // A choice kept in the settings (the language, the truck source, the mod
+    // folder, the project in use) is written at once, so that a crash does
+    // not lose it and trinketeer-cli follows it while the window is open. The
+    // window's place is left to the close. A failure is reported.
+    void saveSettingsNow();
+    // The game's one mod folder, as the mod details or Pack and install chose it.
+    void chooseModFolderSetting(const QString& folder);
     // The binding: every edit of a control goes to the session, and every
     // change of the session is shown.
     void bindFields();

@@ -137,6 +137,7 @@ void MainWindow::bindFields()
     };
     callbacks.changed = [this] { showSession(); };
     callbacks.askRemoveStale = [this](const StaleOffer& offer) { return askRemoveStale(offer); };
+    callbacks.rememberedProjectsChanged = [this] { saveSettingsNow(); };
     session_.setCallbacks(std::move(callbacks));
     showSession();
 }

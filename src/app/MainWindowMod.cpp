@@ -24,13 +24,24 @@ void MainWindow::editModDetails()
             modPictureDialog_.setDirectory(base);
     }
     ModDetailsDialog dialog(this, session_.project().mod, session_.definition().menuName, modPictureDialog_);
-    dialog.showModFolder(session_.settings().installFolder(game), defaultModFolder(game, environment_.userFolders),
+    dialog.showModFolder(session_.settings().modFolder(game), defaultModFolder(game, environment_.userFolders),
                          modFolderDialog_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // A setting of this machine, not of the project: kept at close.
-    session_.settings().installFolder(game) = dialog.modFolder();
     session_.setModDetails(dialog.details());
+    chooseModFolderSetting(dialog.modFolder());
+}
+
+void MainWindow::chooseModFolderSetting(const QString& folder)
+{
+    // A setting of this machine, not of the project: written at once.
+    const QString before = session_.settings().modFolder(session_.game());
+    session_.settings().setModFolder(session_.game(), folder);
+    if (session_.settings().modFolder(session_.game()) == before)
+        return;
+    saveSettingsNow();
+    // The same folder is the one a reading with mods takes its mods from.
+    refreshTruckSource();
 }
 
 void MainWindow::packMod()

@@ -39,9 +39,9 @@ QString native(const QString& path)
 QString MainWindow::chooseModFolder()
 {
     const Game game = session_.game();
-    // The one set in the mod details, even when it is gone: the install then
-    // says so, rather than going elsewhere.
-    if (const QString set = session_.settings().installFolder(game); !set.isEmpty())
+    // The one set in the mod details or the trucks dialog, even when it is
+    // gone: the install then says so, rather than going elsewhere.
+    if (const QString set = session_.settings().modFolder(game); !set.isEmpty())
         return set;
     if (const QString found = defaultModFolder(game, environment_.userFolders); !found.isEmpty())
         return found;
@@ -49,8 +49,9 @@ QString MainWindow::chooseModFolder()
     const QStringList chosen = modFolderDialog_.exec();
     if (chosen.isEmpty())
         return {};
-    // Kept for the next install; the mod details show and change it.
-    session_.settings().installFolder(game) = chosen.first();
+    // The game's mod folder from now on: the mod details and the trucks
+    // dialog show it, and the next install does not ask again.
+    chooseModFolderSetting(chosen.first());
     return chosen.first();
 }
 

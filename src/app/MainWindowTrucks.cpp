@@ -151,8 +151,10 @@ void MainWindow::showTrucks()
         const TruckSourceSetting chosen = dialog.setting();
         std::optional<TruckSourceSetting>& kept = session_.settings().trucks(session_.game());
         // An untouched setting stays unwritten, so Trinketeer.ini keeps its bytes.
-        if (chosen != kept.value_or(TruckSourceSetting()))
+        if (chosen != kept.value_or(TruckSourceSetting())) {
             kept = chosen;
+            saveSettingsNow();
+        }
         // What the dialog read for this choice need not be read again.
         if (const std::optional<GameTruckSource> read = dialog.gameTruckSource(); read && read->isRead())
             session_.setGameTruckSource(*read);

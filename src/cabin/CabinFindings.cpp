@@ -211,13 +211,13 @@ QList<Finding> cabinFindings(const TruckCabinPlacement& placement)
                     Finding{QStringLiteral("AccType"),
                             QCoreApplication::translate(
                                 "CabinFindings",
-                                "トラック %1 の車内モデルを読めないため、アクセサリーの置き場所を確かめられません: %2")
+                                "トラック %1 の車内モデルを読めないため、アクセサリの置き場所を確かめられません: %2")
                                 .arg(truck, unit.cabinError)});
         if (!unit.accessory && !unit.accessoryPath.isEmpty())
             addOnce(findings,
                     Finding{accessoryField(unit),
                             QCoreApplication::translate("CabinFindings",
-                                                        "アクセサリーのモデルを読めないため、車内に表示されません: %1")
+                                                        "アクセサリのモデルを読めないため、車内に表示されません: %1")
                                 .arg(unit.accessoryError)});
     }
 
@@ -233,14 +233,14 @@ QList<Finding> cabinFindings(const TruckCabinPlacement& placement)
             Finding{QStringLiteral("AccType"),
                     QCoreApplication::translate("CabinFindings",
                                                 "トラック %1 の車内には種類「%2」の置き場所 (ロケーター) "
-                                                "がないため、このトラックではアクセサリーが表示されません。")
+                                                "がないため、このトラックではアクセサリが表示されません。")
                         .arg(truck, slot)});
     else if (!without.empty())
         findings.append(
             Finding{QStringLiteral("AccType"),
                     QCoreApplication::translate("CabinFindings",
                                                 "トラック %1 の車内のうち %2 には種類「%3」の置き場所 (ロケーター) "
-                                                "がないため、その車内ではアクセサリーが表示されません。")
+                                                "がないため、その車内ではアクセサリが表示されません。")
                         .arg(truck, unitNames(without), slot)});
 
     for (const CabinUnitPlacement& unit : placement.units) {

@@ -51,6 +51,9 @@ TruckSourceSetting runTruckSource(const CliRequest& request, const std::optional
     if (!request.usesGame())
         return saved.value_or(TruckSourceSetting());
     TruckSourceSetting setting = saved && saved->source == TruckSource::Game ? *saved : TruckSourceSetting();
+    // The game's one mod folder holds whatever the source.
+    if (saved)
+        setting.modFolder = saved->modFolder;
     setting.source = TruckSource::Game;
     applyFolderOptions(request, setting);
     return setting;

@@ -45,7 +45,7 @@ int runPack(const CliRequest& request, const CliEnvironment& environment)
     // asked is a failed command.
     QString modFolder;
     if (request.install) {
-        const QString saved = session.settings().installFolder(game);
+        const QString saved = session.settings().modFolder(game);
         modFolder = !request.modFolder.isEmpty() ? request.modFolder
             : !saved.isEmpty()                   ? saved
                                                  : defaultModFolder(game, environment.user);

@@ -50,9 +50,10 @@ Field field(const QString& name)
 
 class Checker {
 public:
-    Checker(const AccessoryDefinition& def, const QStringList& trucks)
+    Checker(const AccessoryDefinition& def, const QStringList& trucks, const QList<TruckLine>& lines)
         : def_(def)
         , trucks_(trucks)
+        , lines_(lines)
     {
     }
 
@@ -234,76 +235,88 @@ private:
                                             "トラック一覧にトラックが1台もありません。実行しても何も書き出されません。"
                                             "トラックIDを1行に1つずつトラック一覧に書いてください。"));
         }
-        QHash<QString, qsizetype> firstLine;
+        QHash<QString, qsizetype> firstIndex;
         for (qsizetype i = 0; i < trucks_.size(); ++i) {
             const QString& truck = trucks_[i];
-            const qsizetype line = i + 1;
+            const QString line = lineText(i, true);
             if (truck.isEmpty()) {
                 add(list,
                     QCoreApplication::translate("DefinitionChecks",
-                                                "トラック一覧の %1 行目が空です。フォルダ truck と accessory "
+                                                "%1が空です。フォルダ truck と accessory "
                                                 "が隣り合い、ユニット名「%2」ではピリオドが続くため、ゲームは MOD "
                                                 "を読み込めません。その空行を消してください。")
-                        .arg(line)
-                        .arg(shownInFinding(unitName(def_, truck))));
+                        .arg(line, shownInFinding(unitName(def_, truck))));
                 continue;
             }
-            if (const auto first = firstLine.constFind(truck); first != firstLine.cend()) {
+            if (const auto first = firstIndex.constFind(truck); first != firstIndex.cend()) {
                 add(list,
                     QCoreApplication::translate(
                         "DefinitionChecks",
-                        "トラック一覧の %1 行目「%2」は %3 "
-                        "行目と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを"
+                        "%1「%2」は %3と同じです。同じファイルに2回書き出し、後の書き出しが先のファイルを"
                         "上書きします。どちらかの行を消してください。")
-                        .arg(line)
-                        .arg(shownInFinding(truck))
-                        .arg(first.value()));
+                        .arg(line, shownInFinding(truck), lineText(first.value(), false)));
                 continue;
             }
-            firstLine.insert(truck, line);
+            firstIndex.insert(truck, i);
             if (truck != truck.trimmed()) {
                 add(list,
                     QCoreApplication::translate("DefinitionChecks",
-                                                "トラック一覧の %1 行目「%2」の前後に空白があります。空白もフォルダ名"
+                                                "%1「%2」の前後に空白があります。空白もフォルダ名"
                                                 "とユニット名に入り、ゲームはそのユニット名を読めません。空白を取り除い"
                                                 "てください。")
-                        .arg(line)
-                        .arg(shownInFinding(truck)));
+                        .arg(line, shownInFinding(truck)));
                 continue;
             }
             if (!pieceWindowsCannotName(truck).isEmpty()) {
                 add(list,
-                    QCoreApplication::translate(
-                        "DefinitionChecks",
-                        "トラック一覧の %1 行目「%2」は Windows ではフォルダの名前にできません。%3"
-                        "Windows ではこのトラックのファイルを作れません。その行を直すか消して"
-                        "ください。")
-                        .arg(line)
-                        .arg(shownInFinding(truck), windowsNamesRule()));
+                    QCoreApplication::translate("DefinitionChecks",
+                                                "%1「%2」は Windows ではフォルダの名前にできません。%3"
+                                                "Windows ではこのトラックのファイルを作れません。その行を直すか消して"
+                                                "ください。")
+                        .arg(line, shownInFinding(truck), windowsNamesRule()));
                 continue;
             }
             if (const QString refusal = pathRefusal(truck); !refusal.isEmpty()) {
                 add(list,
                     QCoreApplication::translate("DefinitionChecks",
-                                                "トラック一覧の %1 行目「%2」で書き出しが止まります (%3)"
+                                                "%1「%2」で書き出しが止まります (%3)"
                                                 "。それより前の行のファイルだけが書き出されます。その行を直すか消し"
                                                 "てください。")
-                        .arg(line)
-                        .arg(shownInFinding(truck), refusal));
+                        .arg(line, shownInFinding(truck), refusal));
                 continue;
             }
             if (!isTruckIdentifier(truck)) {
                 add(list,
                     QCoreApplication::translate(
                         "DefinitionChecks",
-                        "トラック一覧の %1 行目「%2」はトラック識別子の形 (a～z・0～9・_ "
+                        "%1「%2」はトラック識別子の形 (a～z・0～9・_ "
                         "の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームは"
                         "ユニット名「%3」を読めず、MOD 全体を読み込めません。その行を直すか消し"
                         "てください。")
-                        .arg(line)
-                        .arg(shownInFinding(truck), shownInFinding(unitName(def_, truck))));
+                        .arg(line, shownInFinding(truck), shownInFinding(unitName(def_, truck))));
             }
         }
+    }
+
+    // Where the truck at index stands, as a finding names it: its own file
+    // and line, or its line in the one list when the files are not known.
+    // The first words of a finding, or (startsFinding false) a place named
+    // later in one.
+    QString lineText(qsizetype index, bool startsFinding) const
+    {
+        if (lines_.size() != trucks_.size()) {
+            return startsFinding
+                ? QCoreApplication::translate("DefinitionChecks", "トラック一覧の %1 行目").arg(index + 1)
+                : QCoreApplication::translate("DefinitionChecks", "%1 行目").arg(index + 1);
+        }
+        const TruckLine& at = lines_[index];
+        if (at.file.isEmpty()) {
+            return startsFinding ? QCoreApplication::translate("DefinitionChecks", "ゲームのトラック", "begins")
+                                 : QCoreApplication::translate("DefinitionChecks", "ゲームのトラック", "within");
+        }
+        return startsFinding
+            ? QCoreApplication::translate("DefinitionChecks", "%1 の %2 行目", "begins").arg(at.file).arg(at.line)
+            : QCoreApplication::translate("DefinitionChecks", "%1 の %2 行目", "within").arg(at.file).arg(at.line);
     }
 
     // The writer's refusal of this truck's path, when the truck itself is
@@ -319,6 +332,7 @@ private:
 
     const AccessoryDefinition& def_;
     const QStringList& trucks_;
+    const QList<TruckLine>& lines_;
     const PathRules rules_ = PathRules::forThisSystem();
     QList<Finding> findings_;
 };
@@ -344,9 +358,9 @@ QString fieldLabel(const QString& field)
     return field;
 }
 
-QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks)
+QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks, const QList<TruckLine>& lines)
 {
-    return Checker(def, trucks).run();
+    return Checker(def, trucks, lines).run();
 }
 
 QStringList trucksWithoutType(const AccessoryDefinition& def, const QStringList& trucks,

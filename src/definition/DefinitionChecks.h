@@ -14,6 +14,17 @@
 
 #include <optional>
 
+// Where one truck of the list comes from, for the findings to name it: the
+// list file as the user knows it (its name, or its path where two lists
+// share a name) and the line in that file, from 1. A truck of the installed
+// game has no file.
+struct TruckLine {
+    QString file;
+    qsizetype line = 0;
+
+    bool operator==(const TruckLine&) const = default;
+};
+
 // The findings in the window's order of the fields, the truck list last.
 // What the writer refuses on its own (no base folder, no internal name) is no
 // finding; the files below the base folder are looked up only when it is set.
@@ -24,8 +35,10 @@
 // With a picture for the icon, the picture is read (a finding for the field
 // IconPictureField when it cannot be) instead of the icon's .mat looked up;
 // every translation of the name passes the name's rules, naming its
-// language.
-QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks);
+// language. A finding about a truck names its file and line from lines
+// (one per truck); without them, its line in the one list of trucks.
+QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks,
+                               const QList<TruckLine>& lines = {});
 
 // The label the window shows beside a value of the project (AccType,
 // AccName, MenuName, MenuIcon, MenuModel, MenuUKModel, IncludeFile), in the

@@ -174,7 +174,7 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
     QStringList written = trucks;
     QStringList leftOut;
     if (callbacks.writeDespite) {
-        const QList<Finding> findings = checkDefinition(def, trucks) + options.moreFindings;
+        const QList<Finding> findings = checkDefinition(def, trucks, options.truckLines) + options.moreFindings;
         const FindingsAnswer answer
             = findings.isEmpty() ? FindingsAnswer::WriteAll : callbacks.writeDespite(findings, options.withoutType);
         if (answer == FindingsAnswer::WriteNothing)

@@ -70,6 +70,8 @@ struct WriterOptions {
     // The trucks of the list that the installed game has without a folder
     // for the accessory type: a file for them is never shown.
     QStringList withoutType = {};
+    // Where each truck comes from, for the checks' findings (see checkDefinition).
+    QList<TruckLine> truckLines = {};
 };
 
 // "ベースパスの設定がありません！" line break "書き出す場所が不明です！！"

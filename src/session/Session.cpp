@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 Session::Session(QString programFolder)
     : programFolder_(std::move(programFolder))
 {
@@ -49,14 +51,26 @@ void Session::readSettings()
 {
     settings_ = ::readSettings(programFolder_);
     path_ = settings_.lastProject;
+    toldLastProject_ = settings_.lastProject;
+    toldRecentProjects_ = settings_.recentProjects;
     notifyChanged();
 }
 
 void Session::writeSettings() const
 {
     Settings settings = settings_;
-    settings.lastProject = path_.isEmpty() ? missingLastProject_ : path_;
+    settings.lastProject = lastProjectToKeep();
     ::writeSettings(programFolder_, settings);
+}
+
+void Session::tellRememberedProjects()
+{
+    if (lastProjectToKeep() == toldLastProject_ && settings_.recentProjects == toldRecentProjects_)
+        return;
+    toldLastProject_ = lastProjectToKeep();
+    toldRecentProjects_ = settings_.recentProjects;
+    if (callbacks_.rememberedProjectsChanged)
+        callbacks_.rememberedProjectsChanged();
 }
 
 void Session::replace(const Project& project, const QString& path, bool modified)
@@ -141,7 +155,7 @@ QList<RunTruck> Session::runTrucks() const
         if (game->cancelled)
             throw TrinketeerError(gameTrucksNotReadText());
         for (const GameTruck& truck : game->trucks) {
-            trucks.append(RunTruck{truck.id, truck, QString()});
+            trucks.append(RunTruck{truck.id, truck, QString(), 0});
             gameIds.insert(truck.id);
         }
     }
@@ -156,23 +170,47 @@ QList<RunTruck> Session::runTrucks() const
 QList<RunTruck> Session::listedTrucks() const
 {
     QList<RunTruck> trucks;
-    for (const QString& file : truckListFiles()) {
+    const QStringList files = truckListFiles();
+    for (const QString& file : files) {
         const QFileInfo info(file);
         QStringList listed;
         if (missingLists_ == MissingList::Refuse || info.isFile())
             listed = readTruckList(file); // names the file that cannot be read
         else if (missingLists_ == MissingList::Create)
             loadTruckList(info.absolutePath(), info.fileName(), listed);
-        for (const QString& truck : listed)
-            trucks.append(RunTruck{truck, std::nullopt, info.fileName()});
+        // The name says which list, unless another list has it too.
+        const bool nameShared
+            = std::count_if(files.cbegin(), files.cend(),
+                            [&](const QString& other) {
+                                return QFileInfo(other).fileName().compare(info.fileName(), FileNameCase) == 0;
+                            })
+            > 1;
+        const QString shown = nameShared ? QDir::toNativeSeparators(info.absoluteFilePath()) : info.fileName();
+        for (qsizetype i = 0; i < listed.size(); ++i)
+            trucks.append(RunTruck{listed[i], std::nullopt, shown, i + 1});
     }
     return trucks;
 }
 
+QList<TruckLine> truckLines(const QList<RunTruck>& trucks)
+{
+    QList<TruckLine> lines;
+    lines.reserve(trucks.size());
+    for (const RunTruck& truck : trucks)
+        lines.append(TruckLine{truck.listFile, truck.line});
+    return lines;
+}
+
 QStringList Session::trucks() const
 {
+    return truckIds(runTrucks());
+}
+
+QStringList truckIds(const QList<RunTruck>& trucks)
+{
     QStringList ids;
-    for (const RunTruck& truck : runTrucks())
+    ids.reserve(trucks.size());
+    for (const RunTruck& truck : trucks)
         ids.append(truck.id);
     return ids;
 }

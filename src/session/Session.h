@@ -27,8 +27,16 @@
 struct RunTruck {
     QString id;
     std::optional<GameTruck> fromGame;
-    QString listFile; // the list's file name ("UserTrucks.txt") when not from the game
+    // The list's file name ("UserTrucks.txt") when not from the game; its
+    // path where two of the lists share a name (two --trucks files).
+    QString listFile;
+    qsizetype line = 0; // in listFile, from 1
 };
+
+// The ids of a run's trucks, in its order.
+QStringList truckIds(const QList<RunTruck>& trucks);
+// Where each truck of a run comes from, for the checks' findings to name.
+QList<TruckLine> truckLines(const QList<RunTruck>& trucks);
 
 enum class SaveChoice { Save, Discard, Cancel };
 
@@ -72,6 +80,11 @@ struct SessionCallbacks {
     // trucks it leaves out), still as written and used by nothing. Left
     // empty, they are kept.
     std::function<StaleChoice(const StaleOffer& offer)> askRemoveStale;
+    // The project in use became another (opened, saved under a name, a new
+    // one), so the last project or the recent projects the settings keep
+    // changed. The window writes the settings then, so that a crash or a
+    // script run meanwhile sees them; left empty (a script), nothing is written.
+    std::function<void()> rememberedProjectsChanged;
 };
 
 class Session {
@@ -187,8 +200,8 @@ public:
     const QString& recordError() const { return recordError_; }
     // The checks before a run, on the lists as they are now.
     QList<Finding> check() const;
-    // The same for the trucks that trucks() gave, without reading the lists again.
-    QList<Finding> check(const QStringList& trucks) const;
+    // The same for the trucks that runTrucks() gave, without reading the lists again.
+    QList<Finding> check(const QList<RunTruck>& trucks) const;
     // Packing the mod of the project as it is now: the checks before packing,
     // the mod's root files and the .scs (PackOptions::output, or beside the
     // base folder). The paths the definitions name are looked up in the game
@@ -256,6 +269,11 @@ private:
     // Puts path first among the recent projects.
     void remember(const QString& path);
     void notifyChanged() const;
+    // The last project to name at the next start.
+    QString lastProjectToKeep() const { return path_.isEmpty() ? missingLastProject_ : path_; }
+    // Tells rememberedProjectsChanged when the last or the recent projects
+    // differ from those read or told before.
+    void tellRememberedProjects();
 
     QString programFolder_;
     SessionCallbacks callbacks_;
@@ -266,6 +284,9 @@ private:
     // A last project that was missing at start: still the one to open next
     // time, until the user works on another.
     QString missingLastProject_;
+    // The last and the recent projects as last read or told.
+    QString toldLastProject_;
+    QStringList toldRecentProjects_;
     // Until listsGiven_, the lists follow the project's game instead.
     QStringList truckListFiles_;
     bool listsGiven_ = false;

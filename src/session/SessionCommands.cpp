@@ -46,6 +46,7 @@ bool Session::newProject()
     if (!maySetAside())
         return false;
     replace(Project{}, QString(), false);
+    tellRememberedProjects();
     return true;
 }
 
@@ -76,6 +77,7 @@ void Session::open(const QString& path)
     if (QFileInfo::exists(full))
         remember(full);
     replace(loaded, full, false);
+    tellRememberedProjects();
     tellNotices();
 }
 
@@ -133,6 +135,10 @@ void Session::openLastProject()
         missingLastProject_ = last; // tried again at the next start
         throw;
     }
+    // Opening at start is no choice of the user's: the file is not written
+    // for it (the recent projects it put first are kept at close).
+    toldLastProject_ = lastProjectToKeep();
+    toldRecentProjects_ = settings_.recentProjects;
 }
 
 bool Session::save()
@@ -167,11 +173,13 @@ void Session::saveTo(const QString& path)
     missingLastProject_.clear();
     remember(full);
     notifyChanged();
+    tellRememberedProjects();
 }
 
 RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& callbacks)
 {
-    const QStringList list = trucks();
+    const QList<RunTruck> runList = runTrucks();
+    const QStringList list = truckIds(runList);
     if (!hasAnyTruck(list) && refusalText(project_.definition).isEmpty()) {
         if (callbacks.refuse)
             callbacks.refuse(noTrucksMessage());
@@ -180,6 +188,7 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
     WriterOptions withGame = options;
     withGame.moreFindings += gameFindings(list);
     withGame.withoutType = trucksWithoutType(project_.definition, list, gameTypes());
+    withGame.truckLines = truckLines(runList);
     RunRecording recording;
     recording.trucks = list;
     RunOutcome outcome = RunOutcome::Cancelled;
@@ -197,12 +206,13 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
 
 QList<Finding> Session::check() const
 {
-    return check(trucks());
+    return check(runTrucks());
 }
 
-QList<Finding> Session::check(const QStringList& trucks) const
+QList<Finding> Session::check(const QList<RunTruck>& trucks) const
 {
-    return checkDefinition(project_.definition, trucks) + gameFindings(trucks);
+    const QStringList ids = truckIds(trucks);
+    return checkDefinition(project_.definition, ids, truckLines(trucks)) + gameFindings(ids);
 }
 
 QList<Finding> Session::gameFindings(const QStringList& trucks) const

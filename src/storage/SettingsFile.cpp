@@ -19,7 +19,7 @@ const QString Option = QStringLiteral("Option");
 const QString Trucks = QStringLiteral("Trucks");
 const QString Install = QStringLiteral("Install");
 
-QString installKey(Game game)
+QString modFolderKey(Game game)
 {
     return gameShortName(game) + QStringLiteral("ModFolder");
 }
@@ -28,14 +28,19 @@ std::optional<TruckSourceSetting> readTruckSource(const KeyValueFile& store, Gam
 {
     const QString prefix = gameShortName(game);
     const QString source = store.readText(Trucks, prefix + QStringLiteral("Source"), QString());
-    if (source.isEmpty())
+    // The install folder of an earlier version is where the user's packages
+    // went, so it wins over a reading's folder that disagrees.
+    QString modFolder = store.readText(Install, modFolderKey(game), QString());
+    if (modFolder.isEmpty())
+        modFolder = store.readText(Trucks, modFolderKey(game), QString());
+    if (source.isEmpty() && modFolder.isEmpty())
         return std::nullopt;
     TruckSourceSetting setting;
     setting.source = source.trimmed().compare(QStringLiteral("game"), Qt::CaseInsensitive) == 0 ? TruckSource::Game
                                                                                                 : TruckSource::Lists;
     setting.gameFolder = store.readText(Trucks, prefix + QStringLiteral("GameFolder"), QString());
     setting.withMods = store.readFlag(Trucks, prefix + QStringLiteral("Mods"), false);
-    setting.modFolder = store.readText(Trucks, prefix + QStringLiteral("ModFolder"), QString());
+    setting.modFolder = modFolder;
     return setting;
 }
 
@@ -48,7 +53,10 @@ void writeTruckSource(KeyValueFile& store, Game game, const std::optional<TruckS
                     setting->source == TruckSource::Game ? QStringLiteral("game") : QStringLiteral("lists"));
     store.writeText(Trucks, prefix + QStringLiteral("GameFolder"), setting->gameFolder);
     store.writeFlag(Trucks, prefix + QStringLiteral("Mods"), setting->withMods);
-    store.writeText(Trucks, prefix + QStringLiteral("ModFolder"), setting->modFolder);
+    store.writeText(Trucks, modFolderKey(game), setting->modFolder);
+    // One mod folder per game: the earlier install key would disagree with
+    // it at the next change.
+    store.removeKey(Install, modFolderKey(game));
 }
 
 const QString RecentProjects = QStringLiteral("RecentProjects");
@@ -123,8 +131,6 @@ Settings readSettings(const QString& programFolder)
     settings.ets2Trucks = readTruckSource(store, Game::Ets2);
     settings.atsTrucks = readTruckSource(store, Game::Ats);
     settings.recentProjects = readRecentProjects(store);
-    for (const Game game : {Game::Ets2, Game::Ats})
-        settings.installFolder(game) = store.readText(Install, installKey(game), QString());
     return settings;
 }
 
@@ -141,10 +147,5 @@ void writeSettings(const QString& programFolder, const Settings& settings)
     writeTruckSource(store, Game::Ets2, settings.ets2Trucks);
     writeTruckSource(store, Game::Ats, settings.atsTrucks);
     writeRecentProjects(store, settings.recentProjects);
-    // Written once chosen, so that a file without the section stays as it was.
-    for (const Game game : {Game::Ets2, Game::Ats}) {
-        if (!settings.installFolder(game).isEmpty() || store.hasKey(Install, installKey(game)))
-            store.writeText(Install, installKey(game), settings.installFolder(game));
-    }
     store.writeBack();
 }

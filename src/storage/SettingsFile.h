@@ -18,7 +18,10 @@ struct TruckSourceSetting {
     TruckSource source = TruckSource::Lists;
     QString gameFolder; // empty: found through Steam
     bool withMods = false;
-    QString modFolder; // empty: the game's own mod folder, found
+    // The game's mod folder on this machine, the one folder that both the
+    // reading with mods and Pack and install use (Settings::modFolder);
+    // empty: the game's own mod folder, found.
+    QString modFolder;
 
     bool operator==(const TruckSourceSetting&) const = default;
 };
@@ -35,16 +38,15 @@ struct Settings {
     std::optional<Language> language;
     // Trucks/ETS2Source, ETS2GameFolder, ETS2Mods, ETS2ModFolder and the same
     // with ATS: none until the user sets them (the lists), and then written.
+    // ETS2ModFolder is the game's one mod folder: a file of an earlier
+    // version may also hold Install/ETS2ModFolder (where packages were
+    // installed), which is read (it wins when both are set, being where the
+    // mods went) and then no longer written.
     std::optional<TruckSourceSetting> ets2Trucks;
     std::optional<TruckSourceSetting> atsTrucks;
     // RecentProjects/Project1 … Project5: the projects last opened or saved,
     // the latest first; the section is written once it has one.
     QStringList recentProjects;
-    // Install/ETS2ModFolder and ATSModFolder: the mod folder that packages
-    // are installed into; empty: the game's own, found.
-    QString ets2InstallFolder;
-    QString atsInstallFolder;
-
     std::optional<TruckSourceSetting>& trucks(Game game) { return game == Game::Ats ? atsTrucks : ets2Trucks; }
     const std::optional<TruckSourceSetting>& trucks(Game game) const
     {
@@ -54,8 +56,17 @@ struct Settings {
     {
         return (game == Game::Ats ? atsTrucks : ets2Trucks).value_or(TruckSourceSetting());
     }
-    QString& installFolder(Game game) { return game == Game::Ats ? atsInstallFolder : ets2InstallFolder; }
-    const QString& installFolder(Game game) const { return game == Game::Ats ? atsInstallFolder : ets2InstallFolder; }
+    // The game's mod folder: the trucks dialog's and Pack and install's alike.
+    QString modFolder(Game game) const { return trucksOf(game).modFolder; }
+    void setModFolder(Game game, const QString& folder)
+    {
+        if (folder == modFolder(game))
+            return; // an untouched setting stays unwritten
+        std::optional<TruckSourceSetting>& kept = trucks(game);
+        if (!kept)
+            kept = TruckSourceSetting();
+        kept->modFolder = folder;
+    }
 
     bool operator==(const Settings&) const = default;
 };

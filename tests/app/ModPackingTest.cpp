@@ -3,10 +3,12 @@
 #include "MainWindowFixture.h"
 
 #include "app/ModDetailsDialog.h"
+#include "app/TrucksDialog.h"
 #include "definition/SiiText.h"
 #include "gamedata/GameLocation.h"
 #include "mod/ModIcon.h"
 #include "mod/PackageContents.h"
+#include "storage/SettingsFile.h"
 #include "support/WriterTestSupport.h"
 
 #include <QAction>
@@ -119,8 +121,8 @@ TEST_F(ModPackingTest, TheDetailsDialogEditsTheProjectsModSection)
     // machine's setting for the game, not the project's.
     EXPECT_EQ(modFolderPlaceholder, QDir::toNativeSeparators(found));
     EXPECT_EQ(modFolderShown, QDir::toNativeSeparators(mods.path()));
-    EXPECT_EQ(form->session().settings().installFolder(Game::Ets2), mods.path());
-    EXPECT_EQ(form->session().settings().installFolder(Game::Ats), QString());
+    EXPECT_EQ(form->session().settings().modFolder(Game::Ets2), mods.path());
+    EXPECT_EQ(form->session().settings().modFolder(Game::Ats), QString());
 
     EXPECT_EQ(placeholder, form->session().definition().menuName);
     EXPECT_EQ(iconShown, QSize(ModIconWidth, ModIconHeight));
@@ -311,11 +313,56 @@ TEST_F(ModPackingTest, InstallGoesToTheGamesModFolderWithoutAQuestion)
     EXPECT_EQ(FileDialog::takeShown().size(), 1) << "where the package goes, and no mod folder question";
 }
 
+// One mod folder per game: the one the trucks dialog chose is where Pack
+// and install goes without asking, and the mod details show it; one chosen
+// at Pack and install is the trucks dialog's from then on.
+TEST_F(ModPackingTest, TheTrucksDialogsModFolderIsTheInstallFolderAndBack)
+{
+    ASSERT_EQ(defaultModFolder(Game::Ets2, environment().userFolders), QString()) << "nothing found to fall back on";
+    TempFolder chosenInTrucks;
+    whileOpen<TrucksDialog>(
+        [&](TrucksDialog& dialog) {
+            in<QLineEdit>(dialog, "modFolderEdit")->setText(QDir::toNativeSeparators(chosenInTrucks.path()));
+        },
+        QDialogButtonBox::Ok);
+    trigger("trucksAction");
+    FileDialog::setNextResult({package()});
+    trigger("packAndInstallModAction");
+    ASSERT_EQ(MessageBox::takeShown().size(), 1);
+    EXPECT_EQ(readBytes(chosenInTrucks.file(QStringLiteral("duck.scs"))), readBytes(package()));
+    EXPECT_EQ(FileDialog::takeShown().size(), 1) << "where the package goes, and no mod folder question";
+
+    QString shownInDetails;
+    whileDetailsOpen([&](ModDetailsDialog& dialog) { shownInDetails = in<QLineEdit>(dialog, "modFolderEdit")->text(); },
+                     QDialogButtonBox::Cancel);
+    trigger("modDetailsAction");
+    EXPECT_EQ(shownInDetails, QDir::toNativeSeparators(chosenInTrucks.path()));
+
+    // Emptied in the mod details: Pack and install asks, and the answer is
+    // what the trucks dialog shows next.
+    whileDetailsOpen([&](ModDetailsDialog& dialog) { in<QLineEdit>(dialog, "modFolderEdit")->clear(); },
+                     QDialogButtonBox::Ok);
+    trigger("modDetailsAction");
+    TempFolder chosenAtInstall;
+    FileDialog::setNextResult({chosenAtInstall.path()});
+    FileDialog::setNextResult({package()});
+    trigger("packAndInstallModAction");
+    ASSERT_EQ(MessageBox::takeShown().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(chosenAtInstall.file(QStringLiteral("duck.scs"))));
+    QString shownInTrucks;
+    whileOpen<TrucksDialog>(
+        [&](TrucksDialog& dialog) { shownInTrucks = in<QLineEdit>(dialog, "modFolderEdit")->text(); },
+        QDialogButtonBox::Cancel);
+    trigger("trucksAction");
+    EXPECT_EQ(shownInTrucks, QDir::toNativeSeparators(chosenAtInstall.path()));
+    EXPECT_EQ(readSettings(program.path()).modFolder(Game::Ets2), chosenAtInstall.path()) << "written at once";
+}
+
 TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
 {
     // No mod folder found (the test's home has none) or set: asked once,
     // then kept for this game.
-    form->session().settings().installFolder(Game::Ets2).clear();
+    form->session().settings().setModFolder(Game::Ets2, QString());
     ASSERT_EQ(defaultModFolder(Game::Ets2, environment().userFolders), QString());
     TempFolder mods;
     const QString installed = mods.file(QStringLiteral("duck.scs"));
@@ -341,10 +388,10 @@ TEST_F(ModPackingTest, InstallAsksBeforeReplacingAPackageInTheModFolder)
             EXPECT_EQ(FolderOpener::takeOpened(), QStringList{mods.path()});
         }
     }
-    EXPECT_EQ(form->session().settings().installFolder(Game::Ets2), mods.path());
+    EXPECT_EQ(form->session().settings().modFolder(Game::Ets2), mods.path());
 
     // A cancelled folder question packs nothing.
-    form->session().settings().installFolder(Game::Ets2).clear();
+    form->session().settings().setModFolder(Game::Ets2, QString());
     QFile::remove(package());
     FileDialog::setNextResult({});
     trigger("packAndInstallModAction");
@@ -356,7 +403,7 @@ TEST_F(ModPackingTest, AFailedInstallNamesThePackageThatWasWrittenAndWhy)
 {
     TempFolder mods;
     QDir().mkpath(mods.file(QStringLiteral("duck.scs"))); // a folder where the package goes
-    form->session().settings().installFolder(Game::Ets2) = mods.path();
+    form->session().settings().setModFolder(Game::Ets2, mods.path());
     FileDialog::setNextResult({package()});
     MessageBox::setNextAnswer(Answer::Yes); // replace what is there
     trigger("packAndInstallModAction");

@@ -366,6 +366,40 @@ TEST_F(TrucksTest, TheFindingsQuestionOffersOnlyTheTrucksThatHaveTheType)
     for (const QString& id : ids + QStringList{QStringLiteral("my.own")})
         EXPECT_EQ(QFileInfo::exists(definitionFilePath(def, id)), !without.contains(id)) << id.toStdString();
 }
+// A finding about a line of the user's list names that file and its own
+// line, in both languages, also when the other list comes first.
+TEST_F(TrucksTest, AListFindingNamesItsFileAndItsOwnLine)
+{
+    QByteArray thirteen;
+    for (int i = 1; i <= 13; ++i)
+        thirteen += QByteArray("brand.model") + QByteArray::number(i) + "\r\n";
+    writeBytes(program.file(QStringLiteral("Trucks.txt")), thirteen);
+    writeBytes(program.file(QStringLiteral("UserTrucks.txt")), "brand.model3\r\n");
+    open();
+    form->setDefinition(checkedDefinition(mod.path()));
+    const struct {
+        Language language;
+        QString expected;
+    } cases[] = {
+        {Language::Japanese,
+         QStringLiteral("UserTrucks.txt の 1 行目「brand.model3」は Trucks.txt の 3 行目と同じです。")},
+        {Language::English,
+         QStringLiteral("Line 1 of UserTrucks.txt, \"brand.model3\", is the same as line 3 of Trucks.txt.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        useLanguage(c.language);
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        child<QPushButton>("writeButton")->click();
+        const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].detail.contains(c.expected)) << shown[0].detail.toStdString();
+        EXPECT_FALSE(shown[0].detail.contains(QStringLiteral("14"))) << "the line in the joined list";
+    }
+    EXPECT_FALSE(QFileInfo::exists(definitionFilePath(form->definition(), QStringLiteral("brand.model1"))))
+        << "No ends the run";
+}
+
 TEST_F(TrucksTest, AGameThatCannotBeFoundStopsTheRunWithTheReason)
 {
     writeBytes(program.file(QStringLiteral("Trinketeer.ini")),

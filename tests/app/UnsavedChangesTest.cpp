@@ -57,6 +57,8 @@ TEST_F(MainWindowTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     FileDialog::setNextResult({path});
     form->saveProjectAs();
+    // The project in use is kept in the settings as soon as it is saved.
+    const QByteArray settingsBeforeClose = readBytes(program.file(QStringLiteral("Trinketeer.ini")));
     QTest::keyClicks(child<QLineEdit>("nameEdit"), QStringLiteral("edited"));
 
     MessageBox::setNextAnswer(Answer::Cancel);
@@ -70,7 +72,8 @@ TEST_F(MainWindowTest, ClosingAModifiedWindowAsksAndCancelKeepsItOpen)
     EXPECT_EQ(child<QLineEdit>("nameEdit")->text(), QStringLiteral("edited"));
     EXPECT_TRUE(form->isWindowModified());
     EXPECT_EQ(menuNameIn(path), QString());
-    EXPECT_FALSE(QFile::exists(program.file(QStringLiteral("Trinketeer.ini")))) << "no settings until it closes";
+    EXPECT_EQ(readBytes(program.file(QStringLiteral("Trinketeer.ini"))), settingsBeforeClose)
+        << "a cancelled close writes nothing";
 
     // Save: written, then the window closes and the settings name the project.
     MessageBox::setNextAnswer(Answer::Save);

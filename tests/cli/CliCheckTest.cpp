@@ -11,6 +11,7 @@
 #include "support/TestFiles.h"
 #include "support/WriterTestSupport.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ namespace {
 QByteArray warningLines(const AccessoryDefinition& def, const QStringList& trucks)
 {
     QByteArray bytes;
-    for (const Finding& finding : checkDefinition(def, trucks))
+    for (const Finding& finding : checkDefinition(def, trucks, linesOf(trucks.size())))
         bytes += (QStringLiteral("warning: ") + finding.text).toLocal8Bit() + '\n';
     return bytes;
 }
@@ -60,6 +61,54 @@ TEST(Check, PrintsEveryFindingOnStandardOutputAndWritesNothing)
         QString::fromUtf8("warning: name (MenuName) の「アヒル 100% \"big\"」に二重引用符").toLocal8Bit()));
     EXPECT_EQ(result.err, QByteArray());
     EXPECT_EQ(snapshot(ws.temp.path()), before);
+}
+
+// With several lists, a finding names the list file and the line in it,
+// never the line in the lists joined; two files of one name by their paths.
+TEST(Check, AFindingNamesTheListFileAndItsOwnLine)
+{
+    struct Case {
+        const char* label;
+        QStringList files; // below the workspace
+        QList<QByteArray> contents;
+        QStringList expected; // the findings' first words, in order
+    };
+    const QList<Case> cases{
+        {"two lists",
+         {QStringLiteral("Trucks.txt"), QStringLiteral("UserTrucks.txt")},
+         {ThreeTrucks, "bad truck\r\nman.tgx\r\n\r\n"},
+         {QStringLiteral("UserTrucks.txt の 1 行目「bad truck」は"),
+          QStringLiteral("UserTrucks.txt の 2 行目「man.tgx」は Trucks.txt の 2 行目と同じです。"),
+          QStringLiteral("UserTrucks.txt の 3 行目が空です。")}},
+        {"one name in two folders",
+         {QStringLiteral("a/trucks.txt"), QStringLiteral("b/trucks.txt")},
+         {"daf.xf\r\n", "daf.xf\r\n"},
+         {QStringLiteral("@b@ の 1 行目「daf.xf」は @a@ の 1 行目と同じです。")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CleanWorkspace ws;
+        QStringList arguments{QStringLiteral("check")};
+        for (qsizetype i = 0; i < c.files.size(); ++i) {
+            const QString file = ws.temp.file(c.files[i]);
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            writeBytes(file, c.contents[i]);
+            arguments += {QStringLiteral("--trucks"), file};
+        }
+        arguments.append(ws.project);
+        const CliResult result = runCli(arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        const QStringList printed = QString::fromLocal8Bit(result.out).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(printed.size(), c.expected.size()) << result.out.toStdString();
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            QString expected = c.expected[i];
+            expected.replace(QStringLiteral("@a@"),
+                             QDir::toNativeSeparators(ws.temp.file(QStringLiteral("a/trucks.txt"))));
+            expected.replace(QStringLiteral("@b@"),
+                             QDir::toNativeSeparators(ws.temp.file(QStringLiteral("b/trucks.txt"))));
+            EXPECT_TRUE(printed[i].startsWith(QStringLiteral("warning: ") + expected)) << printed[i].toStdString();
+        }
+    }
 }
 
 TEST(Check, ACleanProjectPrintsNothingAndExits0)

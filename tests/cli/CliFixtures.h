@@ -85,12 +85,22 @@ inline QString wrote(const QString& path)
     return QStringLiteral("wrote ") + path;
 }
 
+// The trucks of one list file (the workspace's trucks.txt), each on its own
+// line of it, as the findings name them.
+inline QList<TruckLine> linesOf(qsizetype count, const QString& file = QStringLiteral("trucks.txt"))
+{
+    QList<TruckLine> lines;
+    for (qsizetype i = 0; i < count; ++i)
+        lines.append(TruckLine{file, i + 1});
+    return lines;
+}
+
 // What generate prints on standard error, before it writes, for what the
-// checks find in these values and this list.
+// checks find in these values and this list (the workspace's trucks.txt).
 inline QByteArray warningMessages(const AccessoryDefinition& def, const QStringList& trucks)
 {
     QByteArray bytes;
-    for (const Finding& finding : checkDefinition(def, trucks))
+    for (const Finding& finding : checkDefinition(def, trucks, linesOf(trucks.size())))
         bytes += messageLine(QStringLiteral("warning: ") + finding.text);
     return bytes;
 }

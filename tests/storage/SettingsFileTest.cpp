@@ -196,24 +196,71 @@ TEST(SettingsFile, TheRecentProjectsHaveASectionOfTheirOwnOnceThereIsOne)
     EXPECT_EQ(readSettings(folder.path()).recentProjects, (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
 }
 
-TEST(SettingsFile, EachGamesInstallFolderIsKeptOnceChosen)
+TEST(SettingsFile, EachGameHasOneModFolderKeptOnceChosen)
 {
     TempFolder folder;
     const QString path = settingsFilePath(folder.path());
     writeSettings(folder.path(), someSettings());
-    EXPECT_FALSE(readBytes(path).contains("[Install]")) << "no choice, no section";
+    EXPECT_FALSE(readBytes(path).contains("ModFolder")) << "no choice, no key";
 
+    // Chosen in the mod details or at Pack and install: the same folder the
+    // trucks dialog shows for a reading with mods.
     Settings chosen = someSettings();
-    chosen.installFolder(Game::Ats) = QStringLiteral("/home/m/ats mods");
+    chosen.setModFolder(Game::Ats, QStringLiteral("/home/m/ats mods"));
     writeSettings(folder.path(), chosen);
-    EXPECT_TRUE(readBytes(path).endsWith("[Install]\r\nATSModFolder=/home/m/ats mods\r\n\r\n"));
+    EXPECT_TRUE(readBytes(path).endsWith("[Trucks]\r\nATSSource=lists\r\nATSGameFolder=\r\nATSMods=0\r\n"
+                                         "ATSModFolder=/home/m/ats mods\r\n\r\n"));
     const Settings read = readSettings(folder.path());
-    EXPECT_EQ(read.installFolder(Game::Ats), QStringLiteral("/home/m/ats mods"));
-    EXPECT_EQ(read.installFolder(Game::Ets2), QString());
+    EXPECT_EQ(read.modFolder(Game::Ats), QStringLiteral("/home/m/ats mods"));
+    EXPECT_EQ(read.trucksOf(Game::Ats).modFolder, QStringLiteral("/home/m/ats mods"));
+    EXPECT_EQ(read.modFolder(Game::Ets2), QString());
+    EXPECT_EQ(read, chosen);
 
     // Emptied again: found by default, and the file says so.
-    chosen.installFolder(Game::Ats).clear();
+    chosen.setModFolder(Game::Ats, QString());
     writeSettings(folder.path(), chosen);
-    EXPECT_TRUE(readBytes(path).endsWith("[Install]\r\nATSModFolder=\r\n\r\n"));
+    EXPECT_TRUE(readBytes(path).contains("ATSModFolder=\r\n"));
     EXPECT_EQ(readSettings(folder.path()), chosen);
+}
+
+// A file of an earlier version kept the install folder apart from the
+// reading's mod folder: both are read, the install folder winning, and one
+// key is written back.
+TEST(SettingsFile, AnEarlierFilesTwoModFoldersBecomeOne)
+{
+    struct Case {
+        const char* label;
+        QByteArray file;
+        QString modFolder;
+        TruckSource source;
+    };
+    const QList<Case> cases{
+        {"install only", "[Install]\r\nETS2ModFolder=/m/installed\r\n", QStringLiteral("/m/installed"),
+         TruckSource::Lists},
+        {"trucks only", "[Trucks]\r\nETS2Source=game\r\nETS2ModFolder=/m/read\r\n", QStringLiteral("/m/read"),
+         TruckSource::Game},
+        {"both, disagreeing",
+         "[Trucks]\r\nETS2Source=game\r\nETS2Mods=1\r\nETS2ModFolder=/m/read\r\n"
+         "[Install]\r\nETS2ModFolder=/m/installed\r\n",
+         QStringLiteral("/m/installed"), TruckSource::Game},
+        {"an empty install key",
+         "[Trucks]\r\nETS2Source=game\r\nETS2ModFolder=/m/read\r\n[Install]\r\nETS2ModFolder=\r\n",
+         QStringLiteral("/m/read"), TruckSource::Game},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempFolder folder;
+        const QString path = settingsFilePath(folder.path());
+        writeBytes(path, c.file);
+        const Settings read = readSettings(folder.path());
+        EXPECT_EQ(read.modFolder(Game::Ets2), c.modFolder);
+        EXPECT_EQ(read.trucksOf(Game::Ets2).source, c.source);
+
+        writeSettings(folder.path(), read);
+        const QByteArray written = readBytes(path);
+        EXPECT_EQ(written.count("ModFolder="), 1) << written.toStdString();
+        EXPECT_TRUE(written.contains("[Trucks]\r\nETS2Source=")) << written.toStdString();
+        EXPECT_TRUE(written.contains("ETS2ModFolder=" + c.modFolder.toUtf8() + "\r\n")) << written.toStdString();
+        EXPECT_EQ(readSettings(folder.path()), read);
+    }
 }
