@@ -46,15 +46,18 @@ const QString& archivePath()
             pieces.push_back(manyBoxes(p));
         std::vector<ModelLocator> locators;
         for (int l = 0; l < 20; ++l)
-            locators.push_back({QStringLiteral("place_%1").arg(l), 0, {float(l) * 0.1f, 0, -0.5f}, {1, 0, 0, 0}, 1, {}});
+            locators.push_back(
+                {QStringLiteral("place_%1").arg(l), 0, {float(l) * 0.1f, 0, -0.5f}, {1, 0, 0, 0}, 1, {}});
         GameModel cabin = boxesModel(cabinPath, std::move(pieces), std::move(locators));
-        cabin.parts = {{QStringLiteral("base"), 0, 2, 0, 20}, {QStringLiteral("roof_hi"), 2, 1, 20, 0},
+        cabin.parts = {{QStringLiteral("base"), 0, 2, 0, 20},
+                       {QStringLiteral("roof_hi"), 2, 1, 20, 0},
                        {QStringLiteral("roof_low"), 3, 1, 20, 0}};
         cabin.variants = {{QStringLiteral("standard"), {true, true, false}},
                           {QStringLiteral("standard_low"), {true, false, true}}};
         const QString file = benchFolder() + QStringLiteral("/cabin/base.scs");
-        writeBytes(file, hashFsV2Bytes({{cabinPath.mid(1), {testDescriptorBytes(cabin)}},
-                                        {cabin.geometryPath.mid(1), {testGeometryBytes(cabin)}}}));
+        writeBytes(file,
+                   hashFsV2Bytes({{cabinPath.mid(1), {testDescriptorBytes(cabin)}},
+                                  {cabin.geometryPath.mid(1), {testGeometryBytes(cabin)}}}));
         return file;
     }();
     return path;

@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     try {
         model = parseGameModel(QStringLiteral("/fuzz/model.pmd"), descriptor, geometry);
     } catch (const TrinketeerError& error) {
-        check(error.message().contains(QStringLiteral("/fuzz/model.pm")), "a refusal names the file",
-              error.message());
+        check(error.message().contains(QStringLiteral("/fuzz/model.pm")), "a refusal names the file", error.message());
         return 0;
     }
     for (const ModelPiece& piece : model.pieces) {

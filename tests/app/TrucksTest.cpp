@@ -5,6 +5,7 @@
 
 #include "app/TrucksDialog.h"
 #include "base/Language.h"
+#include "cabin/CabinPlacement.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/Finding.h"
@@ -344,7 +345,20 @@ TEST_F(TrucksTest, TheFindingsQuestionOffersOnlyTheTrucksThatHaveTheType)
             without.append(id);
     }
     const QList<Finding> findings = form->session().check();
-    ASSERT_EQ(findings.size(), 1);
+    // The game's finding, then what the cabins find of the duck (its model
+    // has no geometry beside it, so no cabin can show it).
+    GameMount mount = mountGame(ets2Folder());
+    CabinFiles files(def.rootFolder, mount);
+    QList<Finding> cabin;
+    for (const QString& id : ids + QStringList{QStringLiteral("my.own")})
+        for (const Finding& found : placeInCabins(files, def, id).findings)
+            if (!cabin.contains(found))
+                cabin.append(found);
+    ASSERT_FALSE(cabin.isEmpty());
+    EXPECT_TRUE(cabin[0].text.contains(def.menuModel.chopped(4) + QStringLiteral(".pmg")))
+        << cabin[0].text.toStdString();
+    ASSERT_EQ(findings.size(), 1 + cabin.size());
+    EXPECT_EQ(findings.mid(1), cabin);
     EXPECT_TRUE(findings[0].text.contains(without.join(QStringLiteral(", ")))) << findings[0].text.toStdString();
     QString previewed;
     QTimer::singleShot(0, [&] {

@@ -7,6 +7,7 @@
 #include "CabinTestSupport.h"
 
 #include "cabin/CabinPlacement.h"
+#include "support/ExpectedModels.h"
 #include "support/SharedGameData.h"
 
 #include <QJsonArray>
@@ -19,20 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList strings(const QJsonValue& value)
-{
-    QStringList list;
-    for (const QJsonValue& item : value.toArray())
-        list.append(item.toString());
-    return list;
-}
-
-ModelVector vectorOf(const QJsonValue& value)
-{
-    const QJsonArray a = value.toArray();
-    return {float(a[0].toDouble()), float(a[1].toDouble()), float(a[2].toDouble())};
-}
 
 class StandInCabins : public ::testing::TestWithParam<const char*> {};
 
@@ -75,7 +62,7 @@ TEST_P(StandInCabins, PlacesMatchWhatExpectedJsonSays)
                 ASSERT_TRUE(got.cabin) << got.cabinError.toStdString();
                 EXPECT_EQ(got.cabin->descriptorSource, want[u"model_archive"].toString());
                 EXPECT_EQ(got.cabin->geometrySource, want[u"model_archive"].toString());
-                EXPECT_EQ(got.partsShown, strings(want[u"visible_parts"]));
+                EXPECT_EQ(got.partsShown, jsonStrings(want[u"visible_parts"]));
                 const QJsonArray places = want[u"locators_by_type"][type].toArray();
                 ASSERT_EQ(got.places.size(), std::size_t(places.size()));
                 for (qsizetype p = 0; p < places.size(); ++p) {
@@ -84,11 +71,8 @@ TEST_P(StandInCabins, PlacesMatchWhatExpectedJsonSays)
                     EXPECT_EQ(mine.locator.name, place[u"name"].toString());
                     EXPECT_EQ(mine.part, place[u"part"].toString());
                     EXPECT_EQ(mine.numbered, place[u"match"].toString() == u"numbered"_s);
-                    EXPECT_EQ(mine.locator.position, vectorOf(place[u"position"]));
-                    const QJsonArray r = place[u"rotation"].toArray();
-                    EXPECT_EQ(mine.locator.rotation,
-                              (ModelRotation{float(r[0].toDouble()), float(r[1].toDouble()), float(r[2].toDouble()),
-                                             float(r[3].toDouble())}));
+                    EXPECT_EQ(mine.locator.position, jsonVector(place[u"position"]));
+                    EXPECT_EQ(mine.locator.rotation, jsonRotation(place[u"rotation"]));
                     EXPECT_EQ(mine.locator.scale, float(place[u"scale"].toDouble()));
                 }
             }
@@ -136,7 +120,7 @@ TEST_P(StandInCabins, TheNamedAwkwardCasesComeOutAsTheySay)
     EXPECT_EQ(two.units[0].places.size(), 2u);
 
     const QJsonObject numbered = cases[u"numbered_locator_names"].toObject();
-    for (const QString& name : strings(numbered[u"names"])) {
+    for (const QString& name : jsonStrings(numbered[u"names"])) {
         const TruckCabinPlacement at = place(numbered[u"truck"].toString(), name.section(u'_', 0, 0));
         ASSERT_EQ(at.units.size(), 1u);
         // The low roof hides toybig_1's part in some cabins; where it is shown it is numbered.

@@ -7,6 +7,7 @@
 #include "CliRunner.h"
 #include "ProgramCopy.h"
 
+#include "cabin/CabinPlacement.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "storage/ProjectFile.h"
@@ -330,14 +331,33 @@ TEST(AtsProject, IsGeneratedForTheGamesTrucksAndTheUsersListWithTheGamesFinding)
     const std::optional<Finding> finding = checkTypeInGame(def, trucks, types);
     ASSERT_TRUE(finding.has_value());
     EXPECT_TRUE(finding->text.contains(without.join(QStringLiteral(", ")))) << finding->text.toStdString();
-    EXPECT_EQ(result.err, warningMessages(def, trucks) + messageLine(QStringLiteral("warning: ") + finding->text));
+    // Then what the cabins find: the duck's model is nowhere, and the cabin
+    // that hides the type's only place.
+    GameMount mount = mountGame(ats.gameFolder());
+    CabinFiles files(def.rootFolder, mount);
+    QList<Finding> cabin;
+    for (const QString& truck : trucks)
+        for (const Finding& found : placeInCabins(files, def, truck).findings)
+            if (!cabin.contains(found))
+                cabin.append(found);
+    const QString hiddenBy = ats.expected[u"interior_cases"][u"type_only_in_hidden_part"][u"hidden_by"].toString();
+    ASSERT_EQ(cabin.size(), 2);
+    EXPECT_TRUE(cabin[0].text.contains(def.menuModel.chopped(4))) << cabin[0].text.toStdString();
+    EXPECT_TRUE(cabin[1].text.contains(hiddenBy)) << cabin[1].text.toStdString();
+    EXPECT_EQ(result.err,
+              warningMessages(def, trucks) + messageLine(QStringLiteral("warning: ") + finding->text)
+                  + messageLine(QStringLiteral("warning: ") + cabin[0].text)
+                  + messageLine(QStringLiteral("warning: ") + cabin[1].text));
 
     // check says the same, on standard output.
     const CliResult check = runCli({QStringLiteral("check"), QStringLiteral("--game-folder"), ats.gameFolder(),
                                     QStringLiteral("--mod-folder"), ats.modFolder(), ws.project},
                                    copy.launch);
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_TRUE(check.out.endsWith(QFile::encodeName(QStringLiteral("warning: ") + finding->text) + '\n'))
+    EXPECT_TRUE(check.out.endsWith(QFile::encodeName(QStringLiteral("warning: ") + finding->text + u'\n'
+                                                     + QStringLiteral("warning: ") + cabin[0].text + u'\n'
+                                                     + QStringLiteral("warning: ") + cabin[1].text)
+                                   + '\n'))
         << check.out.toStdString();
 }
 

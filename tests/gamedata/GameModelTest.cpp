@@ -6,6 +6,7 @@
 #include "gamedata/GameModel.h"
 #include "base/TrinketeerError.h"
 #include "support/ErrorOf.h"
+#include "support/ExpectedModels.h"
 #include "support/SharedGameData.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
@@ -22,21 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QStringList strings(const QJsonValue& value)
-{
-    QStringList list;
-    for (const QJsonValue& item : value.toArray())
-        list.append(item.toString());
-    return list;
-}
-
-// expected.json writes the files' float32 values as exact doubles.
-ModelVector vectorOf(const QJsonValue& value)
-{
-    const QJsonArray a = value.toArray();
-    return {float(a[0].toDouble()), float(a[1].toDouble()), float(a[2].toDouble())};
-}
 
 class StandInModels : public ::testing::TestWithParam<const char*> {};
 
@@ -67,24 +53,24 @@ TEST_P(StandInModels, MatchWhatExpectedJsonSays)
         QStringList parts;
         for (const ModelPart& part : model.parts)
             parts.append(part.name);
-        EXPECT_EQ(parts, strings(want[u"parts"]));
+        EXPECT_EQ(parts, jsonStrings(want[u"parts"]));
         QStringList looks;
         for (const ModelLook& look : model.looks) {
             looks.append(look.name);
-            EXPECT_EQ(look.materials, strings(want[u"materials"][look.name])) << look.name.toStdString();
+            EXPECT_EQ(look.materials, jsonStrings(want[u"materials"][look.name])) << look.name.toStdString();
         }
-        EXPECT_EQ(looks, strings(want[u"looks"]));
+        EXPECT_EQ(looks, jsonStrings(want[u"looks"]));
         QStringList variants;
         for (std::size_t v = 0; v < model.variants.size(); ++v) {
             variants.append(model.variants[v].name);
-            EXPECT_EQ(model.partsShown(int(v)), strings(want[u"visible_parts"][model.variants[v].name]))
+            EXPECT_EQ(model.partsShown(int(v)), jsonStrings(want[u"visible_parts"][model.variants[v].name]))
                 << model.variants[v].name.toStdString();
         }
-        EXPECT_EQ(variants, strings(want[u"variants"]));
+        EXPECT_EQ(variants, jsonStrings(want[u"variants"]));
         EXPECT_EQ(int(model.pieces.size()), want[u"piece_count"].toInt());
         EXPECT_EQ(model.vertexCount(), want[u"vertex_count"].toInt());
         EXPECT_EQ(model.triangleCount(), want[u"triangle_count"].toInt());
-        EXPECT_EQ(model.box, (ModelBox{vectorOf(want[u"aabb"][u"min"]), vectorOf(want[u"aabb"][u"max"])}));
+        EXPECT_EQ(model.box, (ModelBox{jsonVector(want[u"aabb"][u"min"]), jsonVector(want[u"aabb"][u"max"])}));
 
         const QJsonArray locators = want[u"locators"].toArray();
         ASSERT_EQ(model.locators.size(), std::size_t(locators.size()));
@@ -93,12 +79,8 @@ TEST_P(StandInModels, MatchWhatExpectedJsonSays)
             const ModelLocator& got = model.locators[std::size_t(i)];
             EXPECT_EQ(got.name, l[u"name"].toString());
             EXPECT_EQ(model.parts[std::size_t(got.part)].name, l[u"part"].toString()) << got.name.toStdString();
-            EXPECT_EQ(got.position, vectorOf(l[u"position"])) << got.name.toStdString();
-            const QJsonArray r = l[u"rotation"].toArray();
-            EXPECT_EQ(got.rotation,
-                      (ModelRotation{float(r[0].toDouble()), float(r[1].toDouble()), float(r[2].toDouble()),
-                                     float(r[3].toDouble())}))
-                << got.name.toStdString();
+            EXPECT_EQ(got.position, jsonVector(l[u"position"])) << got.name.toStdString();
+            EXPECT_EQ(got.rotation, jsonRotation(l[u"rotation"])) << got.name.toStdString();
             EXPECT_EQ(got.scale, float(l[u"scale"].toDouble()));
         }
         // Every triangle's corners lie in its piece's box: the geometry is
