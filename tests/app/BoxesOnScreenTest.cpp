@@ -183,6 +183,10 @@ TEST_F(BoxesOnScreenTest, AQuestionNamingADeepPathWrapsIt)
     auto* write = child<QPushButton>("writeButton");
     ASSERT_EQ(withRealBoxes([&] { write->click(); }).size(), 1) << "the completion";
 
+    // Other bytes, so that the run asks before it replaces the file.
+    AccessoryDefinition dearer = checkedDefinition(deep);
+    dearer.menuPrice += 1;
+    form->setDefinition(dearer);
     const QList<SeenBox> again = withRealBoxes([&] { write->click(); });
     ASSERT_GE(again.size(), 2) << "an overwrite question, then the completion";
     EXPECT_TRUE(QString(again[0].text).remove(QChar(0x200B)).contains(QDir::toNativeSeparators(deep)));

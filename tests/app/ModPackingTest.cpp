@@ -435,11 +435,12 @@ TEST_F(ModPackingTest, ARunOffersToRemoveWhatAnEarlierNameWroteAndOpensTheFolder
         bool written;        // goose's file
         bool oldStays;       // duck's file
         const char* summary; // the completion's last line; nullptr: no completion
+        int unchanged;       // goose's file as the run before wrote it
     };
     const Case cases[] = {
-        {Answer::Cancel, false, true, nullptr},
-        {Answer::No, true, true, "前の実行のファイル 1 個は削除せずに残しました。"},
-        {Answer::Yes, true, false, "前の実行のファイルを 1 個削除しました。"},
+        {Answer::Cancel, false, true, nullptr, 0},
+        {Answer::No, true, true, "前の実行のファイル 1 個は削除せずに残しました。", 0},
+        {Answer::Yes, true, false, "前の実行のファイルを 1 個削除しました。", 1},
     };
     const QString old = base + u'/' + DuckDefinitionFile;
     const QString goose = base + QStringLiteral("/def/vehicle/truck/daf.xf/accessory/toyhang/goose.sii");
@@ -462,8 +463,11 @@ TEST_F(ModPackingTest, ARunOffersToRemoveWhatAnEarlierNameWroteAndOpensTheFolder
             EXPECT_TRUE(question.text.contains(part)) << question.text.toStdString();
         EXPECT_EQ(question.detail,
                   QStringLiteral("内部アクセサリ名 duck → goose:\n  ") + QDir::toNativeSeparators(DuckDefinitionFile));
-        if (c.summary)
-            EXPECT_EQ(shown[1].text, completionMessage() + QStringLiteral("\n\n") + QString::fromUtf8(c.summary));
+        if (c.summary) {
+            const QString unchanged = c.unchanged ? unchangedMessage(c.unchanged) + QStringLiteral("\n\n") : QString();
+            EXPECT_EQ(shown[1].text,
+                      completionMessage() + QStringLiteral("\n\n") + unchanged + QString::fromUtf8(c.summary));
+        }
         EXPECT_EQ(QFileInfo::exists(goose), c.written);
         EXPECT_EQ(QFileInfo::exists(old), c.oldStays);
     }
