@@ -3,6 +3,7 @@
 
 #include "base/Characters.h"
 #include "base/WindowsNames.h"
+#include "definition/AccessoryChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/IconChecks.h"
 #include "definition/LocalizedNames.h"
@@ -58,6 +59,20 @@ public:
 
     QList<Finding> run()
     {
+        checkValues();
+        checkTrucks();
+        return findings_;
+    }
+
+    QList<Finding> values()
+    {
+        checkValues();
+        return findings_;
+    }
+
+private:
+    void checkValues()
+    {
         const Field accType = field(QStringLiteral("AccType"));
         const Field accName = field(QStringLiteral("AccName"));
         const Field menuName = field(QStringLiteral("MenuName"));
@@ -68,9 +83,13 @@ public:
 
         checkToken(accType, def_.accType);
         checkWindowsCanName(accType, def_.accType, def_.accType);
-        // An empty name is refused by the run itself.
+        // An empty name is refused by the run itself. A token of its own
+        // leaves the name to the file alone.
+        if (!def_.token.isEmpty())
+            checkToken(field(QStringLiteral("Token")), def_.token);
         if (!def_.accName.isEmpty()) {
-            checkToken(accName, def_.accName);
+            if (def_.token.isEmpty())
+                checkToken(accName, def_.accName);
             checkWindowsCanName(accName, def_.accName, def_.accName + QStringLiteral(".sii"));
         }
         checkString(menuName, def_.menuName);
@@ -86,17 +105,28 @@ public:
             checkGameFile(menuModel, def_.menuModel, modelGone);
         if (def_.ukEnabled && checkString(menuUkModel, def_.menuUkModel))
             checkGameFile(menuUkModel, def_.menuUkModel, modelGone);
+        // The models beyond the interior's, when they are given; the kinds'
+        // checks say which of them a kind needs.
+        const std::pair<QString, QString> models[] = {
+            {QStringLiteral("ExteriorModel"), def_.exteriorModel},
+            {QStringLiteral("ExteriorUKModel"), def_.ukEnabled ? def_.exteriorUkModel : QString()},
+            {QStringLiteral("Coll"), def_.coll},
+        };
+        for (const auto& [name, value] : models) {
+            if (!value.isEmpty() && checkString(field(name), value))
+                checkGameFile(field(name), value, modelGone);
+        }
+        for (const QString& unit : def_.suitableFor)
+            checkString(field(QStringLiteral("SuitableFor")), unit);
+        findings_ += checkKindValues(def_);
         checkExtraLines();
         if (!def_.includeFile.isEmpty() && checkString(includeFile, def_.includeFile))
             checkGameFile(
                 includeFile, def_.includeFile,
                 QCoreApplication::translate("DefinitionChecks",
                                             "include ファイルが見つからないと、ゲームはこの定義を読み込めません。"));
-        checkTrucks();
-        return findings_;
     }
 
-private:
     void add(const QString& field, const QString& text) { findings_.append(Finding{field, text}); }
 
     void checkToken(const Field& field, const QString& value)
@@ -341,12 +371,42 @@ QString fieldLabel(const QString& field)
         return QCoreApplication::translate("DefinitionChecks", "モデルファイル(UK)");
     if (field == QLatin1String("IncludeFile"))
         return QCoreApplication::translate("DefinitionChecks", "include設定");
+    if (field == QLatin1String("Token"))
+        return QCoreApplication::translate("DefinitionChecks", "ユニット名のトークン");
+    if (field == QLatin1String("Kind"))
+        return QCoreApplication::translate("DefinitionChecks", "ユニットの種類");
+    if (field == QLatin1String("ExteriorModel"))
+        return QCoreApplication::translate("DefinitionChecks", "外装モデル");
+    if (field == QLatin1String("ExteriorUKModel"))
+        return QCoreApplication::translate("DefinitionChecks", "外装モデル(UK)");
+    if (field == QLatin1String("HangingToy"))
+        return QCoreApplication::translate("DefinitionChecks", "吊り下げ玩具");
+    // The rest are the game's own keys, and go by them.
+    static const QHash<QString, QString> gameKeys{
+        {QStringLiteral("Coll"), QStringLiteral("coll")},
+        {QStringLiteral("Look"), QStringLiteral("look")},
+        {QStringLiteral("Variant"), QStringLiteral("variant")},
+        {QStringLiteral("SuitableFor"), QStringLiteral("suitable_for[]")},
+        {QStringLiteral("UiPath"), QStringLiteral("ui_path")},
+        {QStringLiteral("UiDrawableTexturePath"), QStringLiteral("ui_drawable_texture_path")},
+        {QStringLiteral("UiDrawableSize"), QStringLiteral("ui_drawable_size")},
+    };
+    if (const auto key = gameKeys.constFind(field); key != gameKeys.cend())
+        return *key;
+    if (field.startsWith(QLatin1String("Physics.")))
+        return field.sliced(8);
     return field;
 }
 
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks)
 {
     return Checker(def, trucks).run();
+}
+
+QList<Finding> checkDefinitionValues(const AccessoryDefinition& def)
+{
+    const QStringList noTrucks;
+    return Checker(def, noTrucks).values();
 }
 
 QStringList trucksWithoutType(const AccessoryDefinition& def, const QStringList& trucks,

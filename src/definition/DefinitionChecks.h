@@ -26,6 +26,8 @@
 // every translation of the name passes the name's rules, naming its
 // language.
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks);
+// The same without the truck list: the values alone.
+QList<Finding> checkDefinitionValues(const AccessoryDefinition& def);
 
 // The label the window shows beside a value of the project (AccType,
 // AccName, MenuName, MenuIcon, MenuModel, MenuUKModel, IncludeFile), in the

@@ -8,9 +8,11 @@
 // command-line tool as it likes; failures are thrown as TrinketeerError.
 
 #include "base/SafeFile.h"
+#include "definition/Accessory.h"
 #include "definition/AccessoryDefinition.h"
 #include "definition/DefinitionChecks.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +65,9 @@ struct WriterOptions {
     // The trucks of the list that the installed game has without a folder
     // for the accessory type: a file for them is never shown.
     QStringList withoutType = {};
+    // With several accessories: those trucks per accessory type (slot), each
+    // accessory leaving out its own slot's. Empty: withoutType for every one.
+    QHash<QString, QStringList> withoutTypeBySlot = {};
 };
 
 // "ベースパスの設定がありません！" line break "書き出す場所が不明です！！"
@@ -82,3 +87,11 @@ QString refusalText(const AccessoryDefinition& def);
 
 RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks, const WriterOptions& options,
                             const WriterCallbacks& callbacks);
+
+// The run of several accessories, each on its trucks with its values for
+// each (planRun): one set of refusals and findings for all of them, then
+// every accessory's definition files in the plan's order, then each one's
+// other files. runTrucks is the run's whole list, for its checks.
+RunOutcome writeAccessories(const QList<PlannedAccessory>& plan, const QStringList& runTrucks,
+                            const WriterOptions& options, const WriterCallbacks& callbacks);
+
