@@ -211,7 +211,8 @@ QList<Finding> checkRun(const QList<PlannedAccessory>& plan, const QStringList& 
                     continue;
                 const qsizetype at = added.indexOf(finding);
                 if (at >= 0) {
-                    addedOn[at].append(truck.truck);
+                    if (!addedOn[at].contains(truck.truck))
+                        addedOn[at].append(truck.truck);
                 } else {
                     added.append(finding);
                     addedOn.append(QStringList{truck.truck});
