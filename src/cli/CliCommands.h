@@ -47,6 +47,8 @@ void warnOfRecordError(const Session& session);
 int runGenerate(const CliRequest& request, const CliEnvironment& environment);
 int runCheck(const CliRequest& request, const CliEnvironment& environment);
 int runPreview(const CliRequest& request, const CliEnvironment& environment);
+// accessories: one line an accessory, its values separated by tabs.
+int runAccessories(const CliRequest& request);
 // CliPack.cpp
 int runPack(const CliRequest& request, const CliEnvironment& environment);
 // archive ls: one name a line, sub-folders with a trailing '/', in byte order.

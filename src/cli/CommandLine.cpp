@@ -91,11 +91,13 @@ QString usageText()
         "       trinketeer-cli pack     [--output FILE] [--install] [--mod-folder DIR] [--replace-manifest]\n"
         "                               [--strict] [--list] [--generate [--trucks FILE]... [--remove-stale]]\n"
         "                               PROJECT\n"
+        "       trinketeer-cli accessories PROJECT\n"
         "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
         "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
         "       trinketeer-cli archive cat ARCHIVE PATH\n"
         "       trinketeer-cli --help | --version\n"
-        "generate, check, preview and pack also take --game ets2|ats, --game-folder DIR and --mod-folder DIR.\n");
+        "generate, check, preview and pack also take --game ets2|ats, --game-folder DIR and --mod-folder DIR,\n"
+        "and --accessory NAME (repeatable) to act on the named accessories only.\n");
 }
 
 QString helpText()
@@ -122,6 +124,9 @@ QString helpText()
                          "                    the definitions name is in the base folder but left out;\n"
                          "                    a path neither the package nor the game (--game-folder)\n"
                          "                    holds is a warning\n"
+                         "  accessories       list the project's accessories, one a line: file name,\n"
+                         "                    slot, unit kind, trucks (every, only: IDS, all but: IDS)\n"
+                         "                    and how many values it sets per truck, separated by tabs\n"
                          "  trucks            print the trucks of the installed game, one id a line in\n"
                          "                    byte order (a truck list); warnings about archives that\n"
                          "                    could not be read go to standard error. Without folder\n"
@@ -139,6 +144,8 @@ QString helpText()
                          "                    UserTrucks.txt for ETS2, TrucksATS.txt and UserTrucksATS.txt\n"
                          "                    for ATS, from the program's folder, or for an installed copy\n"
                          "                    from the user's ~/.config/trinketeer)\n"
+                         "  --accessory NAME  act on this accessory only (its file name, or SLOT/NAME);\n"
+                         "                    repeat it for more (default: every accessory)\n"
                          "  --game ets2|ats   the game (default: the project's; trucks: ets2)\n"
                          "                    generate, check and preview take their trucks as the\n"
                          "                    window does: from the source the settings file\n"
@@ -225,6 +232,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Pack;
     else if (first == QLatin1String("trucks"))
         request.command = CliCommand::Trucks;
+    else if (first == QLatin1String("accessories"))
+        request.command = CliCommand::Accessories;
     else if (first == QLatin1String("archive"))
         return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
@@ -235,6 +244,7 @@ CliRequest parseCommandLine(const QStringList& arguments)
     const bool generate = request.command == CliCommand::Generate;
     const bool pack = request.command == CliCommand::Pack;
     const bool trucks = request.command == CliCommand::Trucks;
+    const bool listing = request.command == CliCommand::Accessories;
     std::optional<QString> project;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -286,8 +296,12 @@ CliRequest parseCommandLine(const QStringList& arguments)
             return given;
         };
 
-        if (option.name == QLatin1String("--trucks") && !trucks)
+        if (option.name == QLatin1String("--trucks") && !trucks && !listing)
             request.truckFiles.append(value());
+        else if (option.name == QLatin1String("--accessory") && !trucks && !listing)
+            request.accessories.append(value());
+        else if (listing && option.name != QLatin1String("--lang"))
+            throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
         else if (option.name == QLatin1String("--game")) {
             const QString code = value();
             request.game = gameFromCode(code);

@@ -12,11 +12,12 @@
 #include <exception>
 #include <optional>
 
-enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, Trucks, ArchiveList, ArchiveRead };
+enum class CliCommand { Help, Version, Generate, Check, Preview, Pack, Trucks, Accessories, ArchiveList, ArchiveRead };
 
 struct CliRequest {
     CliCommand command = CliCommand::Help;
     QStringList truckFiles;           // each --trucks, in the order given
+    QStringList accessories;          // each --accessory (generate, check, preview, pack)
     std::optional<QString> truck;     // --truck (preview)
     bool keepExisting = false;        // --keep-existing (generate)
     bool dryRun = false;              // --dry-run (generate)

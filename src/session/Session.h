@@ -154,6 +154,13 @@ public:
     // The trucks of the list files alone, each with its file's name.
     QList<RunTruck> listedTrucks() const;
 
+    // The accessories that a run, the checks and the preview take: every
+    // one of the project, or those named (a file name, or "<slot>/<file
+    // name>"), in the project's order. accessories() throws TrinketeerError
+    // for a name that no accessory has.
+    void setAccessoryNames(const QStringList& names) { accessoryNames_ = names; }
+    QList<Accessory> accessories() const;
+
     // The run, as the execute button starts it. A list without a truck
     // writes nothing and is refused with noTrucksMessage(). What it wrote is
     // kept in the project's record (and its file at once, when it has one);
@@ -204,6 +211,7 @@ private:
         StaleChoice choice = StaleChoice::Keep;
         QStringList written;
         WriterCallbacks callbacks; // the caller's, with fileDone noting what was written
+        QList<Accessory> accessories; // those the run writes
     };
     bool beginRecording(RunRecording& recording, const WriterOptions& options, const WriterCallbacks& callbacks);
     void endRecording(const RunRecording& recording, RunOutcome outcome, const WriterOptions& options);
@@ -232,6 +240,7 @@ private:
     MissingList missingLists_ = MissingList::Create;
     QString gameFolder_;
     QString recordError_;
+    QStringList accessoryNames_;
     UserFolders userFolders_;
     std::optional<GameTruckSource> gameTruckSource_;
 };

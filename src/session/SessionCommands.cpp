@@ -5,6 +5,7 @@
 #include "base/Notify.h"
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
+#include "definition/AccessoryChecks.h"
 #include "mod/ModInstall.h"
 
 #include <QCoreApplication>
@@ -159,21 +160,56 @@ void Session::saveTo(const QString& path)
     notifyChanged();
 }
 
+QList<Accessory> Session::accessories() const
+{
+    const QList<Accessory> all = projectAccessories(project_);
+    if (accessoryNames_.isEmpty())
+        return all;
+    QList<Accessory> named;
+    for (const QString& name : accessoryNames_) {
+        const bool found = std::any_of(all.cbegin(), all.cend(), [&](const Accessory& accessory) {
+            return accessory.values.accName == name || accessoryLabel(accessory.values) == name;
+        });
+        if (!found)
+            throw TrinketeerError(QCoreApplication::translate("Session", "アクセサリー「%1」はプロジェクトにありません。")
+                                      .arg(name));
+    }
+    for (const Accessory& accessory : all) {
+        if (accessoryNames_.contains(accessory.values.accName)
+            || accessoryNames_.contains(accessoryLabel(accessory.values)))
+            named.append(accessory);
+    }
+    return named;
+}
+
 RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& callbacks)
 {
     const QStringList list = trucks();
+    const QList<Accessory> chosen = accessories();
     if (!hasAnyTruck(list) && refusalText(project_.definition).isEmpty()) {
         if (callbacks.refuse)
             callbacks.refuse(noTrucksMessage());
         return RunOutcome::Refused;
     }
     WriterOptions withGame = options;
-    withGame.moreFindings += gameFindings(list);
-    withGame.withoutType = trucksWithoutType(project_.definition, list, gameTypes());
+    const GameAccessoryTypes types = gameTypes();
+    for (const Accessory& accessory : chosen) {
+        const QStringList own = accessoryTrucks(accessory, list);
+        const std::optional<Finding> finding = checkTypeInGame(accessory.values, own, types);
+        if (finding && !withGame.moreFindings.contains(*finding))
+            withGame.moreFindings.append(*finding);
+        const QStringList without = trucksWithoutType(accessory.values, own, types);
+        withGame.withoutTypeBySlot[accessory.values.accType] += without;
+        for (const QString& truck : without) {
+            if (!withGame.withoutType.contains(truck))
+                withGame.withoutType.append(truck);
+        }
+    }
     RunRecording recording;
+    recording.accessories = chosen;
     if (!beginRecording(recording, options, callbacks))
         return RunOutcome::Declined;
-    const RunOutcome outcome = writeDefinitions(project_.definition, list, withGame, recording.callbacks);
+    const RunOutcome outcome = writeAccessories(planRun(chosen, list), list, withGame, recording.callbacks);
     endRecording(recording, outcome, options);
     return outcome;
 }
@@ -185,14 +221,21 @@ QList<Finding> Session::check() const
 
 QList<Finding> Session::check(const QStringList& trucks) const
 {
-    return checkDefinition(project_.definition, trucks) + gameFindings(trucks);
+    const QList<Accessory> chosen = accessories();
+    return checkRun(planRun(chosen, trucks), trucks) + gameFindings(trucks);
 }
 
 QList<Finding> Session::gameFindings(const QStringList& trucks) const
 {
-    if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTypes()))
-        return {*finding};
-    return {};
+    QList<Finding> findings;
+    const GameAccessoryTypes types = gameTypes();
+    for (const Accessory& accessory : accessories()) {
+        const std::optional<Finding> finding
+            = checkTypeInGame(accessory.values, accessoryTrucks(accessory, trucks), types);
+        if (finding && !findings.contains(*finding))
+            findings.append(*finding);
+    }
+    return findings;
 }
 
 QString Session::install(const QString& package, const QString& modFolder,

@@ -8,10 +8,13 @@
 #include "base/TrinketeerError.h"
 #include "gamedata/GameLocation.h"
 #include "gamedata/GameMount.h"
+#include "definition/DefinitionPaths.h"
+#include "definition/RunFiles.h"
 #include "mod/PackedDefinitions.h"
 #include "storage/WrittenRecordFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -24,13 +27,41 @@ bool containsFile(const QStringList& paths, const QString& path)
                        [&](const QString& other) { return QFileInfo(other) == QFileInfo(path); });
 }
 
+// The files of earlier runs that no accessory of the project makes now:
+// each accessory's stale files are the others' too, so only what all of
+// them find stale is.
+QStringList staleForEvery(const WrittenRecord& record, const QList<Accessory>& accessories)
+{
+    QStringList stale = staleRunFiles(record, accessories.first().values);
+    for (qsizetype i = 1; i < accessories.size() && !stale.isEmpty(); ++i) {
+        const QStringList theirs = staleRunFiles(record, accessories[i].values);
+        stale.removeIf([&](const QString& path) { return !theirs.contains(path); });
+    }
+    return stale;
+}
+
+// What a run wrote for one accessory: its definition files and its other files.
+QStringList writtenFor(const Accessory& accessory, const QStringList& written)
+{
+    const AccessoryDefinition& def = accessory.values;
+    const QStringList extra = extraRunFilePaths(def);
+    const QString base = QFileInfo(def.rootFolder).absoluteFilePath();
+    QStringList own;
+    for (const QString& path : written) {
+        const QString below = QDir(base).relativeFilePath(QFileInfo(path).absoluteFilePath());
+        if (!definitionFileTruck(def.accType, def.accName, below).isEmpty() || containsFile(extra, path))
+            own.append(path);
+    }
+    return own;
+}
+
 } // namespace
 
 QStringList Session::staleFiles() const
 {
     if (!refusalText(project_.definition).isEmpty())
         return {};
-    return staleRunFiles(project_.written, project_.definition);
+    return staleForEvery(project_.written, projectAccessories(project_));
 }
 
 bool Session::beginRecording(RunRecording& recording, const WriterOptions& options, const WriterCallbacks& callbacks)
@@ -61,7 +92,7 @@ void Session::endRecording(const RunRecording& recording, RunOutcome outcome, co
     Removal removal;
     if (outcome == RunOutcome::Completed && recording.choice == StaleChoice::Remove) {
         // Looked at again: the run may have made one of them its own.
-        const QStringList now = staleRunFiles(project_.written, def);
+        const QStringList now = staleForEvery(project_.written, projectAccessories(project_));
         QStringList removing;
         for (const QString& path : recording.stale) {
             if (now.contains(path) && !containsFile(recording.written, path))
@@ -72,7 +103,8 @@ void Session::endRecording(const RunRecording& recording, RunOutcome outcome, co
             notify(recording.callbacks.fileDone, path, FileAction::Removed);
     }
     const WrittenRecord before = project_.written;
-    recordRun(project_.written, def, recording.written, removal.removed);
+    for (const Accessory& accessory : recording.accessories)
+        recordRun(project_.written, accessory.values, writtenFor(accessory, recording.written), removal.removed);
     if (project_.written != before)
         saveRecord();
     if (!removal.errors.isEmpty())
