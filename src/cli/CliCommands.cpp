@@ -215,8 +215,8 @@ int runAccessories(const CliRequest& request)
         const AccessoryDefinition& values = accessory.values;
         const QString chosen = accessory.trucks.chosen.join(u',');
         const QString trucks = accessory.trucks.choice == TruckChoice::Every ? QStringLiteral("every")
-            : accessory.trucks.choice == TruckChoice::Only                 ? QStringLiteral("only: ") + chosen
-                                                                           : QStringLiteral("all but: ") + chosen;
+            : accessory.trucks.choice == TruckChoice::Only                   ? QStringLiteral("only: ") + chosen
+                                                                             : QStringLiteral("all but: ") + chosen;
         printLine(QStringList{values.accName, values.accType, unitKindName(values.kind), trucks,
                               QString::number(truckValueCount(accessory))}
                       .join(u'\t'));

@@ -76,10 +76,11 @@ private:
     void required(const QString& field, const QString& value, ValueForm valueForm)
     {
         if (value.isEmpty()) {
-            add(field, QCoreApplication::translate("AccessoryChecks",
-                                                   "%1 が空です。ユニットの種類 %2 には欠かせないキーで、"
-                                                   "ないとゲームはこのアクセサリーを正しく読めません。値を入れてください。")
-                           .arg(named(field), kind_));
+            add(field,
+                QCoreApplication::translate("AccessoryChecks",
+                                            "%1 が空です。ユニットの種類 %2 には欠かせないキーで、"
+                                            "ないとゲームはこのアクセサリーを正しく読めません。値を入れてください。")
+                    .arg(named(field), kind_));
             return;
         }
         form(field, value, valueForm);
@@ -89,18 +90,20 @@ private:
     {
         if (value.isEmpty() || hasValueForm(value, valueForm))
             return;
-        add(field, QCoreApplication::translate("AccessoryChecks",
-                                               "%1 の「%2」は %3 の形ではありません。ゲームはこの定義を読めません。"
-                                               "形を直してください。")
-                       .arg(named(field), shownInFinding(value), valueFormText(valueForm)));
+        add(field,
+            QCoreApplication::translate("AccessoryChecks",
+                                        "%1 の「%2」は %3 の形ではありません。ゲームはこの定義を読めません。"
+                                        "形を直してください。")
+                .arg(named(field), shownInFinding(value), valueFormText(valueForm)));
     }
 
     void otherKind(const QString& field)
     {
-        add(field, QCoreApplication::translate("AccessoryChecks",
-                                               "%1 はユニットの種類 %2 にはないキーのため、書き出されません。"
-                                               "種類を確かめるか、値を消してください。")
-                       .arg(named(field), kind_));
+        add(field,
+            QCoreApplication::translate("AccessoryChecks",
+                                        "%1 はユニットの種類 %2 にはないキーのため、書き出されません。"
+                                        "種類を確かめるか、値を消してください。")
+                .arg(named(field), kind_));
     }
 
     const AccessoryDefinition& def_;

@@ -19,7 +19,7 @@ struct FieldAccess {
     bool list = false;
 };
 
-FieldAccess text(QString AccessoryDefinition::* member)
+FieldAccess text(QString AccessoryDefinition::*member)
 {
     return {[member](const AccessoryDefinition& def) { return def.*member; },
             [member](AccessoryDefinition& def, const QString& value) {
@@ -28,7 +28,7 @@ FieldAccess text(QString AccessoryDefinition::* member)
             }};
 }
 
-FieldAccess number(qint32 AccessoryDefinition::* member, qint32 max)
+FieldAccess number(qint32 AccessoryDefinition::*member, qint32 max)
 {
     return {[member](const AccessoryDefinition& def) { return QString::number(def.*member); },
             [member, max](AccessoryDefinition& def, const QString& value) {
@@ -41,18 +41,19 @@ FieldAccess number(qint32 AccessoryDefinition::* member, qint32 max)
             }};
 }
 
-FieldAccess flag(bool AccessoryDefinition::* member)
+FieldAccess flag(bool AccessoryDefinition::*member)
 {
-    return {[member](const AccessoryDefinition& def) { return def.*member ? QStringLiteral("1") : QStringLiteral("0"); },
-            [member](AccessoryDefinition& def, const QString& value) {
-                if (value != u"1" && value != u"0")
-                    return false;
-                def.*member = value == u"1";
-                return true;
-            }};
+    return {
+        [member](const AccessoryDefinition& def) { return def.*member ? QStringLiteral("1") : QStringLiteral("0"); },
+        [member](AccessoryDefinition& def, const QString& value) {
+            if (value != u"1" && value != u"0")
+                return false;
+            def.*member = value == u"1";
+            return true;
+        }};
 }
 
-FieldAccess list(QStringList AccessoryDefinition::* member)
+FieldAccess list(QStringList AccessoryDefinition::*member)
 {
     return {[member](const AccessoryDefinition& def) { return (def.*member).join(u'\n'); },
             [member](AccessoryDefinition& def, const QString& value) {

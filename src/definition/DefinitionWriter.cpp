@@ -152,9 +152,8 @@ RunOutcome writeAccessories(const QList<PlannedAccessory>& plan, const QStringLi
             = findings.isEmpty() ? FindingsAnswer::WriteAll : callbacks.writeDespite(findings, options.withoutType);
         if (answer == FindingsAnswer::WriteNothing)
             return RunOutcome::Declined;
-        pictureFindingAccepted = std::any_of(findings.cbegin(), findings.cend(), [](const Finding& finding) {
-            return finding.field == IconPictureField;
-        });
+        pictureFindingAccepted = std::any_of(findings.cbegin(), findings.cend(),
+                                             [](const Finding& finding) { return finding.field == IconPictureField; });
         onlyWithType = answer == FindingsAnswer::OnlyWithType;
     }
     // The trucks each accessory leaves out for lack of its type.

@@ -94,4 +94,3 @@ RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& t
 // other files. runTrucks is the run's whole list, for its checks.
 RunOutcome writeAccessories(const QList<PlannedAccessory>& plan, const QStringList& runTrucks,
                             const WriterOptions& options, const WriterCallbacks& callbacks);
-

@@ -33,8 +33,7 @@ bool isTuple(QStringView text, int size)
 {
     static const QString component = NumberPattern + QStringLiteral("f?");
     static const QRegularExpression pair(QStringLiteral(R"(^\(\s*%1\s*,\s*%1\s*\)$)").arg(component));
-    static const QRegularExpression triple(
-        QStringLiteral(R"(^\(\s*%1\s*,\s*%1\s*,\s*%1\s*\)$)").arg(component));
+    static const QRegularExpression triple(QStringLiteral(R"(^\(\s*%1\s*,\s*%1\s*,\s*%1\s*\)$)").arg(component));
     return matchesWhole(text, size == 2 ? pair : triple);
 }
 
@@ -60,8 +59,7 @@ std::optional<UnitKind> unitKindFromName(QStringView name)
 
 const QList<UnitKind>& unitKinds()
 {
-    static const QList<UnitKind> kinds{UnitKind::InteriorAddon, UnitKind::Addon, UnitKind::InteriorUi,
-                                       UnitKind::Patch};
+    static const QList<UnitKind> kinds{UnitKind::InteriorAddon, UnitKind::Addon, UnitKind::InteriorUi, UnitKind::Patch};
     return kinds;
 }
 

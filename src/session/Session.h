@@ -210,7 +210,7 @@ private:
         QStringList stale;
         StaleChoice choice = StaleChoice::Keep;
         QStringList written;
-        WriterCallbacks callbacks; // the caller's, with fileDone noting what was written
+        WriterCallbacks callbacks;    // the caller's, with fileDone noting what was written
         QList<Accessory> accessories; // those the run writes
     };
     bool beginRecording(RunRecording& recording, const WriterOptions& options, const WriterCallbacks& callbacks);

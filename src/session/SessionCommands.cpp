@@ -171,8 +171,8 @@ QList<Accessory> Session::accessories() const
             return accessory.values.accName == name || accessoryLabel(accessory.values) == name;
         });
         if (!found)
-            throw TrinketeerError(QCoreApplication::translate("Session", "アクセサリー「%1」はプロジェクトにありません。")
-                                      .arg(name));
+            throw TrinketeerError(
+                QCoreApplication::translate("Session", "アクセサリー「%1」はプロジェクトにありません。").arg(name));
     }
     for (const Accessory& accessory : all) {
         if (accessoryNames_.contains(accessory.values.accName)

@@ -6,10 +6,10 @@
 
 #include "base/Notify.h"
 #include "base/TrinketeerError.h"
-#include "gamedata/GameLocation.h"
-#include "gamedata/GameMount.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/RunFiles.h"
+#include "gamedata/GameLocation.h"
+#include "gamedata/GameMount.h"
 #include "mod/PackedDefinitions.h"
 #include "storage/WrittenRecordFile.h"
 

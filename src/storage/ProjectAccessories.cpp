@@ -23,9 +23,9 @@ QString sectionOf(qint32 number)
 bool keptByRevision2(const QString& field)
 {
     static const QStringList fields{
-        QStringLiteral("MenuName"),    QStringLiteral("MenuPrice"),     QStringLiteral("MenuUnlock"),
+        QStringLiteral("MenuName"),    QStringLiteral("MenuPrice"),       QStringLiteral("MenuUnlock"),
         QStringLiteral("MenuIcon"),    QStringLiteral("MenuAftermarket"), QStringLiteral("MenuModel"),
-        QStringLiteral("UKEnabled"),   QStringLiteral("MenuUKModel"),   QStringLiteral("ExtendSetting"),
+        QStringLiteral("UKEnabled"),   QStringLiteral("MenuUKModel"),     QStringLiteral("ExtendSetting"),
         QStringLiteral("IncludeFile"),
     };
     return fields.contains(field);
@@ -125,7 +125,9 @@ void writeTrucks(KeyValueFile& store, const QString& section, const AccessoryTru
 void readTrucks(const KeyValueFile& store, const QString& section, AccessoryTrucks& trucks)
 {
     const QString choice = store.readText(section, QStringLiteral("Trucks"), QString());
-    trucks.choice = choice == u"only" ? TruckChoice::Only : choice == u"allbut" ? TruckChoice::AllBut : TruckChoice::Every;
+    trucks.choice = choice == u"only" ? TruckChoice::Only
+        : choice == u"allbut"         ? TruckChoice::AllBut
+                                      : TruckChoice::Every;
     trucks.chosen = splitModList(store.readText(section, QStringLiteral("ChosenTrucks"), QString()));
     trucks.values.clear();
     // The keys name the trucks: every "Truck/<truck>/<field>" of the section.
@@ -176,8 +178,7 @@ QString readPicture(const KeyValueFile& store, const QString& section)
     const QString picture = store.readText(section, QStringLiteral("Picture"), QString());
     if (picture.isEmpty() || QDir::isAbsolutePath(picture))
         return picture;
-    return QDir::toNativeSeparators(
-        QDir::cleanPath(QDir(QFileInfo(store.path()).absolutePath()).filePath(picture)));
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(QFileInfo(store.path()).absolutePath()).filePath(picture)));
 }
 
 void writeWhole(KeyValueFile& store, const QString& section, const Accessory& accessory)

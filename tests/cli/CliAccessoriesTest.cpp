@@ -14,14 +14,14 @@
 
 namespace {
 
-const QStringList Slots{QStringLiteral("toyhang"), QStringLiteral("toystand"), QStringLiteral("toyac"),
-                        QStringLiteral("toyseat"), QStringLiteral("curtain_f"), QStringLiteral("l_pillow"),
-                        QStringLiteral("set_glass"), QStringLiteral("f_mirror"), QStringLiteral("flag_l"),
+const QStringList Slots{QStringLiteral("toyhang"),   QStringLiteral("toystand"),  QStringLiteral("toyac"),
+                        QStringLiteral("toyseat"),   QStringLiteral("curtain_f"), QStringLiteral("l_pillow"),
+                        QStringLiteral("set_glass"), QStringLiteral("f_mirror"),  QStringLiteral("flag_l"),
                         QStringLiteral("hud")};
 
 QStringList setTrucks()
 {
-    const QStringList brands{QStringLiteral("daf"), QStringLiteral("iveco"), QStringLiteral("man"),
+    const QStringList brands{QStringLiteral("daf"),      QStringLiteral("iveco"),   QStringLiteral("man"),
                              QStringLiteral("mercedes"), QStringLiteral("renault"), QStringLiteral("scania"),
                              QStringLiteral("volvo")};
     QStringList trucks;
@@ -108,8 +108,8 @@ TEST(Accessories, APublishedSetWritesOneFilePerAccessoryAndTruck)
     for (const Accessory& accessory : ws.accessories) {
         for (const QString& truck : accessoryTrucks(accessory, ws.truckIds)) {
             const AccessoryDefinition def = resolve(accessory, truck);
-            const QString name = QStringLiteral("def/vehicle/truck/%1/accessory/%2/%3.sii")
-                                     .arg(truck, def.accType, def.accName);
+            const QString name
+                = QStringLiteral("def/vehicle/truck/%1/accessory/%2/%3.sii").arg(truck, def.accType, def.accName);
             expected.append(name);
             ASSERT_EQ(readBytes(ws.base + u'/' + name), siiText(def, truck)) << name.toStdString();
         }
@@ -143,16 +143,17 @@ TEST(Accessories, ListedWithSlotKindTrucksAndValuesPerTruck)
     ASSERT_EQ(lines.size(), 28);
     EXPECT_EQ(lines[0], QStringLiteral("item_0\ttoyhang\taccessory_addon_int_data\tevery\t4"));
     EXPECT_EQ(lines[7], QStringLiteral("item_7\tf_mirror\taccessory_addon_data\tevery\t0"));
-    EXPECT_EQ(lines[27], QStringLiteral("item_27\tf_mirror\taccessory_addon_data\tonly: ") + ws.truckIds.mid(20).join(u',')
-                             + QStringLiteral("\t0"));
+    EXPECT_EQ(lines[27],
+              QStringLiteral("item_27\tf_mirror\taccessory_addon_data\tonly: ") + ws.truckIds.mid(20).join(u',')
+                  + QStringLiteral("\t0"));
 }
 
 TEST(Accessories, TheNamedAccessoriesAloneAndANameNoneHasRefused)
 {
     SetWorkspace ws;
-    const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks,
-                                     QStringLiteral("--accessory"), QStringLiteral("item_3"),
-                                     QStringLiteral("--accessory=toyhang/item_20"), ws.project});
+    const CliResult result
+        = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, QStringLiteral("--accessory"),
+                  QStringLiteral("item_3"), QStringLiteral("--accessory=toyhang/item_20"), ws.project});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     QStringList expected;
     for (const QString& truck : ws.truckIds) {
@@ -162,9 +163,9 @@ TEST(Accessories, TheNamedAccessoriesAloneAndANameNoneHasRefused)
     expected.sort();
     EXPECT_EQ(ws.filesBelowBase(), expected);
 
-    const CliResult preview = runCli({QStringLiteral("preview"), QStringLiteral("--trucks"), ws.trucks,
-                                      QStringLiteral("--truck"), ws.truckIds[13], QStringLiteral("--accessory"),
-                                      QStringLiteral("item_3"), ws.project});
+    const CliResult preview
+        = runCli({QStringLiteral("preview"), QStringLiteral("--trucks"), ws.trucks, QStringLiteral("--truck"),
+                  ws.truckIds[13], QStringLiteral("--accessory"), QStringLiteral("item_3"), ws.project});
     ASSERT_EQ(preview.exitCode, 0) << preview.err.toStdString();
     EXPECT_EQ(preview.out, siiText(resolve(ws.accessories[3], ws.truckIds[13]), ws.truckIds[13]));
 

@@ -72,13 +72,16 @@ TEST(AccessoryChecks, EachKindsKeysPresentNoneOfAnotherKindAndValuesInTheirForms
              def.uiDrawableSize.clear();
          },
          uiKeys},
-        {"a screen's size not a pair", UnitKind::InteriorUi,
+        {"a screen's size not a pair",
+         UnitKind::InteriorUi,
          [](AccessoryDefinition& def) { def.uiDrawableSize = QStringLiteral("512x256"); },
          {QStringLiteral("UiDrawableSize")}},
-        {"screen keys on an accessory", UnitKind::Addon,
+        {"screen keys on an accessory",
+         UnitKind::Addon,
          [](AccessoryDefinition& def) { def.uiPath = QStringLiteral("/ui/hud.sii"); },
          {QStringLiteral("UiPath")}},
-        {"a patch without its models, with an unlock", UnitKind::Patch,
+        {"a patch without its models, with an unlock",
+         UnitKind::Patch,
          [](AccessoryDefinition& def) {
              def.exteriorModel.clear();
              def.coll.clear();
@@ -90,16 +93,19 @@ TEST(AccessoryChecks, EachKindsKeysPresentNoneOfAnotherKindAndValuesInTheirForms
         {"a hanging toy without physics", UnitKind::InteriorAddon,
          [](AccessoryDefinition& def) { def.hangingToy = true; },
          prefixed(QStringLiteral("Physics."), toyPhysics().keys)},
-        {"a toy's physics on a patch", UnitKind::Patch,
+        {"a toy's physics on a patch",
+         UnitKind::Patch,
          [](AccessoryDefinition& def) {
              def.hangingToy = true;
              def.physics.insert(QStringLiteral("toy_mass"), QStringLiteral("0.2"));
          },
          {QStringLiteral("HangingToy"), QStringLiteral("Physics.toy_mass")}},
-        {"physics without a toy", UnitKind::Addon,
+        {"physics without a toy",
+         UnitKind::Addon,
          [](AccessoryDefinition& def) { def.physics.insert(QStringLiteral("rope_length"), QStringLiteral("0.1")); },
          {QStringLiteral("Physics.rope_length")}},
-        {"values out of their forms", UnitKind::Patch,
+        {"values out of their forms",
+         UnitKind::Patch,
          [](AccessoryDefinition& def) {
              def.physics[QStringLiteral("area_density")] = QStringLiteral("light");
              def.physics[QStringLiteral("material")] = QStringLiteral("\"cloth\"");
@@ -137,8 +143,8 @@ TEST(AccessoryChecks, UnitNamesAndFilesTwoAccessoriesShareAreFoundNamingBoth)
     Accessory plastic = mirror;
     plastic.values.accName = QStringLiteral("cam_plastic");
     // On one truck the second takes the first's token: one unit name twice.
-    ASSERT_TRUE(setTruckValue(plastic, {QStringLiteral("man.tgx")}, QStringLiteral("Token"),
-                              QStringLiteral("cam_mirror")));
+    ASSERT_TRUE(
+        setTruckValue(plastic, {QStringLiteral("man.tgx")}, QStringLiteral("Token"), QStringLiteral("cam_mirror")));
     Accessory again = mirror; // the same slot and file name
     again.values.menuName = QStringLiteral("again");
     again.values.token = QStringLiteral("cam_again");
@@ -151,7 +157,8 @@ TEST(AccessoryChecks, UnitNamesAndFilesTwoAccessoriesShareAreFoundNamingBoth)
     EXPECT_TRUE(findings[0].text.contains(QStringLiteral("f_mirror/cam_mirror (man.tgx)")));
     EXPECT_TRUE(findings[0].text.contains(QStringLiteral("f_mirror/cam_plastic (man.tgx)")));
     EXPECT_EQ(findings[1].field, QStringLiteral("AccName"));
-    EXPECT_TRUE(findings[1].text.contains(QStringLiteral("def/vehicle/truck/daf.xf/accessory/f_mirror/cam_mirror.sii")));
+    EXPECT_TRUE(
+        findings[1].text.contains(QStringLiteral("def/vehicle/truck/daf.xf/accessory/f_mirror/cam_mirror.sii")));
     EXPECT_TRUE(findings[1].text.contains(QStringLiteral("f_mirror/cam_mirror (daf.xf)")));
 }
 
@@ -173,16 +180,20 @@ TEST(AccessoryChecks, ARunOfSeveralNamesTheAccessoryAndTheTrucksOfEachFinding)
     for (const Finding& finding : findings)
         texts.append(finding.text);
     // The truck list once; the model missing below the base folder once per accessory.
-    EXPECT_EQ(std::count_if(texts.cbegin(), texts.cend(), [](const QString& text) { return text.contains(u"3 行目"); }), 1);
-    EXPECT_EQ(std::count_if(texts.cbegin(), texts.cend(),
-                            [](const QString& text) { return text.startsWith(u"toyhang/duck: ") && text.contains(u"duck.pmd"); }),
+    EXPECT_EQ(std::count_if(texts.cbegin(), texts.cend(), [](const QString& text) { return text.contains(u"3 行目"); }),
               1);
-    EXPECT_EQ(std::count_if(texts.cbegin(), texts.cend(),
-                            [](const QString& text) { return text.startsWith(u"flag_l/flag: ") && text.contains(u"duck.pmd"); }),
+    EXPECT_EQ(std::count_if(
+                  texts.cbegin(), texts.cend(),
+                  [](const QString& text) { return text.startsWith(u"toyhang/duck: ") && text.contains(u"duck.pmd"); }),
+              1);
+    EXPECT_EQ(std::count_if(
+                  texts.cbegin(), texts.cend(),
+                  [](const QString& text) { return text.startsWith(u"flag_l/flag: ") && text.contains(u"duck.pmd"); }),
               1);
     EXPECT_EQ(std::count_if(texts.cbegin(), texts.cend(),
                             [](const QString& text) {
-                                return text.startsWith(u"flag_l/flag (daf.xf, man.tgx): ") && text.contains(u"Bad Look");
+                                return text.startsWith(u"flag_l/flag (daf.xf, man.tgx): ")
+                                    && text.contains(u"Bad Look");
                             }),
               1);
 }

@@ -53,7 +53,8 @@ TEST(Accessory, ValuesSetForAGroupOfTrucksLieOverTheAccessorysAndReset)
     Accessory accessory = mirror();
     const QStringList volvos{QStringLiteral("volvo.fh16"), QStringLiteral("volvo.fh16_2012")};
     ASSERT_TRUE(setTruckValue(accessory, volvos, QStringLiteral("MenuModel"), QStringLiteral("/model/cam/volvo.pmd")));
-    ASSERT_TRUE(setTruckValue(accessory, {QStringLiteral("man.tgx")}, QStringLiteral("Token"), QStringLiteral("cam_plast")));
+    ASSERT_TRUE(
+        setTruckValue(accessory, {QStringLiteral("man.tgx")}, QStringLiteral("Token"), QStringLiteral("cam_plast")));
     ASSERT_TRUE(setTruckValue(accessory, {QStringLiteral("man.tgx")}, QStringLiteral("Kind"),
                               QStringLiteral("accessory_addon_data")));
     ASSERT_TRUE(setTruckValue(accessory, {QStringLiteral("man.tgx")}, QStringLiteral("SuitableFor"),
@@ -67,9 +68,11 @@ TEST(Accessory, ValuesSetForAGroupOfTrucksLieOverTheAccessorysAndReset)
     EXPECT_EQ(volvo.menuName, QStringLiteral("Camera mirror"));
     const AccessoryDefinition man = resolve(accessory, QStringLiteral("man.tgx"));
     EXPECT_EQ(man.kind, UnitKind::Addon);
-    EXPECT_EQ(man.suitableFor, (QStringList{QStringLiteral("xl_cab.man.tgx.cabin"), QStringLiteral("normal.man.tgx.cabin")}));
+    EXPECT_EQ(man.suitableFor,
+              (QStringList{QStringLiteral("xl_cab.man.tgx.cabin"), QStringLiteral("normal.man.tgx.cabin")}));
     EXPECT_EQ(unitName(man, QStringLiteral("man.tgx")), QStringLiteral("cam_plast.man.tgx.f_mirror"));
-    EXPECT_TRUE(siiText(man, QStringLiteral("man.tgx")).contains("\taccessory_addon_data : cam_plast.man.tgx.f_mirror\r\n"));
+    EXPECT_TRUE(
+        siiText(man, QStringLiteral("man.tgx")).contains("\taccessory_addon_data : cam_plast.man.tgx.f_mirror\r\n"));
 
     resetTruckValue(accessory, volvos, QStringLiteral("MenuModel"));
     EXPECT_FALSE(hasTruckValue(accessory, QStringLiteral("volvo.fh16"), QStringLiteral("MenuModel")));
@@ -85,9 +88,9 @@ TEST(Accessory, RefusesWhatIsNoValuePerTruck)
     Accessory accessory = mirror();
     const QStringList truck{QStringLiteral("daf.xf")};
     const std::pair<const char*, const char*> refused[] = {
-        {"MenuPrice", "cheap"},          {"MenuPrice", "100001"},      {"MenuUnlock", "-1"},
-        {"Kind", "accessory_hookup_data"}, {"UKEnabled", "yes"},       {"AccName", "other"},
-        {"Category", "toyseat"},         {"BasePath", "/elsewhere"},   {"NoSuchValue", "1"},
+        {"MenuPrice", "cheap"}, {"MenuPrice", "100001"}, {"MenuUnlock", "-1"},    {"Kind", "accessory_hookup_data"},
+        {"UKEnabled", "yes"},   {"AccName", "other"},    {"Category", "toyseat"}, {"BasePath", "/elsewhere"},
+        {"NoSuchValue", "1"},
     };
     for (const auto& [field, text] : refused)
         EXPECT_FALSE(setTruckValue(accessory, truck, QString::fromLatin1(field), QString::fromLatin1(text))) << field;

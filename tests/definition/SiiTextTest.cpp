@@ -215,15 +215,24 @@ TEST(ValueForms, NumbersTuplesStringsAndTokens)
         bool valid;
     };
     const Case cases[] = {
-        {"0.35", ValueForm::Number, true},       {"-15", ValueForm::Number, true},
-        {".5", ValueForm::Number, true},         {"1e-3", ValueForm::Number, true},
-        {"0,35", ValueForm::Number, false},      {"", ValueForm::Number, false},
-        {"0.2f", ValueForm::Number, false},      {"(0.0, -0.008, 0.0)", ValueForm::Triple, true},
-        {"(0.0f,-0.008f, 0f)", ValueForm::Triple, true}, {"(0.0, 1.0)", ValueForm::Triple, false},
-        {"(0.0, 1.0, 2.0", ValueForm::Triple, false},    {"(512, 256)", ValueForm::Pair, true},
-        {"512 256", ValueForm::Pair, false},     {"TT_rope", ValueForm::String, true},
-        {"a \"b\"", ValueForm::String, false},   {"a\tb", ValueForm::String, false},
-        {"yellow_2", ValueForm::Token, true},    {"Yellow", ValueForm::Token, false},
+        {"0.35", ValueForm::Number, true},
+        {"-15", ValueForm::Number, true},
+        {".5", ValueForm::Number, true},
+        {"1e-3", ValueForm::Number, true},
+        {"0,35", ValueForm::Number, false},
+        {"", ValueForm::Number, false},
+        {"0.2f", ValueForm::Number, false},
+        {"(0.0, -0.008, 0.0)", ValueForm::Triple, true},
+        {"(0.0f,-0.008f, 0f)", ValueForm::Triple, true},
+        {"(0.0, 1.0)", ValueForm::Triple, false},
+        {"(0.0, 1.0, 2.0", ValueForm::Triple, false},
+        {"(512, 256)", ValueForm::Pair, true},
+        {"512 256", ValueForm::Pair, false},
+        {"TT_rope", ValueForm::String, true},
+        {"a \"b\"", ValueForm::String, false},
+        {"a\tb", ValueForm::String, false},
+        {"yellow_2", ValueForm::Token, true},
+        {"Yellow", ValueForm::Token, false},
         {"thirteen_char", ValueForm::Token, false},
     };
     for (const Case& c : cases)

@@ -154,15 +154,18 @@ TEST(ProjectAccessories, ValuesOfADamagedFileAreLeftOutNotTaken)
 {
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("damaged.trnprj"));
-    writeBytes(path, keyValueBytes({"[ProjectFormat]", "Revision=3", "[Data1]", "AccName=duck", "[Accessories]",
-                                    "Count=2", "[Accessory1]", "Kind=accessory_hookup_data", "Truck/daf.xf/MenuPrice=lots",
-                                    "Truck/daf.xf/MenuUnlock=3", "Truck/daf.xf/Nothing=1", "[Accessory2]",
-                                    "AccName=flag", "Category=flag_l", "Trucks=only", "ChosenTrucks=man.tgx, daf.xf"}));
+    writeBytes(path,
+               keyValueBytes({"[ProjectFormat]", "Revision=3", "[Data1]", "AccName=duck", "[Accessories]", "Count=2",
+                              "[Accessory1]", "Kind=accessory_hookup_data", "Truck/daf.xf/MenuPrice=lots",
+                              "Truck/daf.xf/MenuUnlock=3", "Truck/daf.xf/Nothing=1", "[Accessory2]", "AccName=flag",
+                              "Category=flag_l", "Trucks=only", "ChosenTrucks=man.tgx, daf.xf"}));
     const Project project = loaded(path);
     EXPECT_EQ(project.definition.kind, UnitKind::InteriorAddon);
     EXPECT_EQ(project.definitionTrucks.values,
-              (QMap<QString, TruckValues>{{QStringLiteral("daf.xf"), {{QStringLiteral("MenuUnlock"), QStringLiteral("3")}}}}));
+              (QMap<QString, TruckValues>{
+                  {QStringLiteral("daf.xf"), {{QStringLiteral("MenuUnlock"), QStringLiteral("3")}}}}));
     ASSERT_EQ(project.moreAccessories.size(), 1);
     EXPECT_EQ(project.moreAccessories[0].trucks.choice, TruckChoice::Only);
-    EXPECT_EQ(project.moreAccessories[0].trucks.chosen, (QStringList{QStringLiteral("man.tgx"), QStringLiteral("daf.xf")}));
+    EXPECT_EQ(project.moreAccessories[0].trucks.chosen,
+              (QStringList{QStringLiteral("man.tgx"), QStringLiteral("daf.xf")}));
 }
