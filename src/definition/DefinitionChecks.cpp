@@ -355,49 +355,6 @@ private:
 
 } // namespace
 
-QString fieldLabel(const QString& field)
-{
-    if (field == QLatin1String("AccType"))
-        return QCoreApplication::translate("DefinitionChecks", "アクセ種類");
-    if (field == QLatin1String("AccName"))
-        return QCoreApplication::translate("DefinitionChecks", "内部アクセサリ名");
-    if (field == QLatin1String("MenuName"))
-        return QStringLiteral("name");
-    if (field == QLatin1String("MenuIcon"))
-        return QStringLiteral("icon");
-    if (field == QLatin1String("MenuModel"))
-        return QCoreApplication::translate("DefinitionChecks", "モデルファイル");
-    if (field == QLatin1String("MenuUKModel"))
-        return QCoreApplication::translate("DefinitionChecks", "モデルファイル(UK)");
-    if (field == QLatin1String("IncludeFile"))
-        return QCoreApplication::translate("DefinitionChecks", "include設定");
-    if (field == QLatin1String("Token"))
-        return QCoreApplication::translate("DefinitionChecks", "ユニット名のトークン");
-    if (field == QLatin1String("Kind"))
-        return QCoreApplication::translate("DefinitionChecks", "ユニットの種類");
-    if (field == QLatin1String("ExteriorModel"))
-        return QCoreApplication::translate("DefinitionChecks", "外装モデル");
-    if (field == QLatin1String("ExteriorUKModel"))
-        return QCoreApplication::translate("DefinitionChecks", "外装モデル(UK)");
-    if (field == QLatin1String("HangingToy"))
-        return QCoreApplication::translate("DefinitionChecks", "吊り下げ玩具");
-    // The rest are the game's own keys, and go by them.
-    static const QHash<QString, QString> gameKeys{
-        {QStringLiteral("Coll"), QStringLiteral("coll")},
-        {QStringLiteral("Look"), QStringLiteral("look")},
-        {QStringLiteral("Variant"), QStringLiteral("variant")},
-        {QStringLiteral("SuitableFor"), QStringLiteral("suitable_for[]")},
-        {QStringLiteral("UiPath"), QStringLiteral("ui_path")},
-        {QStringLiteral("UiDrawableTexturePath"), QStringLiteral("ui_drawable_texture_path")},
-        {QStringLiteral("UiDrawableSize"), QStringLiteral("ui_drawable_size")},
-    };
-    if (const auto key = gameKeys.constFind(field); key != gameKeys.cend())
-        return *key;
-    if (field.startsWith(QLatin1String("Physics.")))
-        return field.sliced(8);
-    return field;
-}
-
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks)
 {
     return Checker(def, trucks).run();
