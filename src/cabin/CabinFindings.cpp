@@ -229,12 +229,11 @@ QList<Finding> cabinFindings(const TruckCabinPlacement& placement)
         (unit.places.empty() ? without : withPlace).push_back(&unit);
     }
     if (!without.empty() && withPlace.empty())
-        findings.append(
-            Finding{QStringLiteral("AccType"),
-                    QCoreApplication::translate("CabinFindings",
-                                                "トラック %1 の車内には種類「%2」の置き場所 (ロケーター) "
-                                                "がないため、このトラックではアクセサリが表示されません。")
-                        .arg(truck, slot)});
+        findings.append(Finding{QStringLiteral("AccType"),
+                                QCoreApplication::translate("CabinFindings",
+                                                            "トラック %1 の車内には種類「%2」の置き場所 (ロケーター) "
+                                                            "がないため、このトラックではアクセサリが表示されません。")
+                                    .arg(truck, slot)});
     else if (!without.empty())
         findings.append(
             Finding{QStringLiteral("AccType"),
