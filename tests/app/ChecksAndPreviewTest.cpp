@@ -126,8 +126,13 @@ TEST_F(ChecksTest, PreviewShowsTheBytesTheRunWritesForEachTruck)
             picker->setCurrentIndex(i);
             shownText.append(text->document()->toRawText());
             shownPath.append(preview->findChild<QLabel*>(QStringLiteral("pathLabel"))->text());
-            // Sized to the text: nothing of it is hidden behind a scroll bar.
-            EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+            // Sized to the text: nothing of it is hidden behind a scroll bar,
+            // unless the screen is too low for it (the window then fills its
+            // height, as under Wine's fonts on the offscreen test screen).
+            if (text->verticalScrollBar()->maximum() > 0) {
+                EXPECT_EQ(preview->height(), roomFor(form.get()).height())
+                    << "the text scrolls only on a screen too low for it";
+            }
             EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
         }
         shownFindings = preview->findChild<QPlainTextEdit*>(QStringLiteral("findingsView"))->document()->toRawText();
