@@ -64,8 +64,6 @@ TrucksDialog::TrucksDialog(QWidget* owner, Game game, const TruckSourceSetting& 
     ui->gameFolderEdit->setText(QDir::toNativeSeparators(setting.gameFolder));
     ui->withModsCheck->setChecked(setting.withMods);
     ui->modFolderEdit->setText(QDir::toNativeSeparators(setting.modFolder));
-    // As in the mod details: the folder found stands in for an empty field.
-    ui->modFolderEdit->setPlaceholderText(QDir::toNativeSeparators(defaultModFolder(game, user)));
     ui->truckTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     ui->warningLabel->setStyleSheet(QStringLiteral("color: #a04000;"));
     // The indicator shows only while reading; its place stays, so the count
