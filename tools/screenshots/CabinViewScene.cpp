@@ -6,21 +6,13 @@
 #include "Scene.h"
 #include "app/CabinViewDialog.h"
 #include "app/MainWindow.h"
-#include "storage/SettingsFile.h"
 
 #include <QAction>
 #include <QListWidget>
 
 SCENE(cabin_view)
 {
-    Settings settings = readSettings(standIn().programFolder);
-    TruckSourceSetting source;
-    source.source = TruckSource::Game;
-    settings.trucks(Game::Ets2) = source;
-    writeSettings(standIn().programFolder, settings);
-
-    const auto window = windowWithProject();
-    waitUntil([&] { return !window->isReadingGameTrucks(); }, "the game's trucks");
+    const auto window = windowReadingTheGame();
     AccessoryDefinition definition = window->session().definition();
     definition.menuModel = QStringLiteral("/vehicle/truck/upgrade/interior_decors/toyhang/chrome.pmd");
     definition.ukEnabled = false;

@@ -4,6 +4,7 @@
 #include "Scene.h"
 #include "app/MainWindow.h"
 #include "app/StartupEnvironment.h"
+#include "storage/SettingsFile.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -21,6 +22,19 @@ std::unique_ptr<MainWindow> windowWithProject()
     window->show();
     window->session().open(standIn().project);
     settle(300);
+    return window;
+}
+
+std::unique_ptr<MainWindow> windowReadingTheGame(bool withMods)
+{
+    Settings settings = readSettings(standIn().programFolder);
+    TruckSourceSetting source;
+    source.source = TruckSource::Game;
+    source.withMods = withMods;
+    settings.trucks(Game::Ets2) = source;
+    writeSettings(standIn().programFolder, settings);
+    auto window = windowWithProject();
+    waitUntil([&] { return !window->isReadingGameTrucks(); }, "the game's trucks");
     return window;
 }
 

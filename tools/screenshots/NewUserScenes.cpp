@@ -50,13 +50,7 @@ QImage pictureOfARun(MainWindow& window, const std::function<QImage(QWidget* box
 
 SCENE(left_out_trucks)
 {
-    Settings settings = readSettings(standIn().programFolder);
-    TruckSourceSetting source;
-    source.source = TruckSource::Game;
-    settings.trucks(Game::Ets2) = source;
-    writeSettings(standIn().programFolder, settings);
-    const auto window = windowWithProject();
-    waitUntil([&] { return !window->isReadingGameTrucks(); }, "the game's trucks");
+    const auto window = windowReadingTheGame();
     const QImage picture = pictureOfARun(*window, [](QWidget* box) {
         if (auto* onlySome = box->findChild<QPushButton*>(QStringLiteral("otherAnswerButton"))) {
             onlySome->click();
@@ -65,6 +59,7 @@ SCENE(left_out_trucks)
         return box->grab().toImage();
     });
     // The scenes after this one read the lists again.
+    Settings settings = readSettings(standIn().programFolder);
     settings.trucks(Game::Ets2) = TruckSourceSetting{};
     writeSettings(standIn().programFolder, settings);
     return picture;

@@ -54,6 +54,9 @@ struct SceneRegistration {
 // The main window on the stand-in user's program folder, shown, with the
 // stand-in project open.
 std::unique_ptr<MainWindow> windowWithProject();
+// The same, with the installed stand-in game (and its mods when withMods)
+// as ETS2's truck source, once its trucks are read.
+std::unique_ptr<MainWindow> windowReadingTheGame(bool withMods = false);
 
 // Lets queued events run (layouts, paints, a worker's finished signal) for
 // at least ms milliseconds.
