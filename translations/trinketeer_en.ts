@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AccessoryChecks</name>
+    <message>
+        <source>%1 が空です。ユニットの種類 %2 には欠かせないキーで、ないとゲームはこのアクセサリを正しく読めません。値を入れてください。</source>
+        <translation>%1 is empty. The unit kind %2 needs this key; without it the game cannot read the accessory correctly. Enter a value.</translation>
+    </message>
+    <message>
+        <source>%1 の「%2」は %3 の形ではありません。ゲームはこの定義を読めません。形を直してください。</source>
+        <translation>%1 “%2” is not a %3. The game cannot read this definition. Correct its form.</translation>
+    </message>
+    <message>
+        <source>%1 はユニットの種類 %2 にはないキーのため、書き出されません。種類を確かめるか、値を消してください。</source>
+        <translation>%1 is no key of the unit kind %2, so it is not written. Check the kind, or clear the value.</translation>
+    </message>
+    <message>
+        <source>ユニット名「%1」が %2 と %3 の両方にあります。ユニット名が重なると、ゲームは MOD 全体を読み込めません。トークンか種類を変えてください。</source>
+        <translation>The unit name “%1” is made by both %2 and %3. With a unit name twice the game cannot load the whole mod. Change the token or the type.</translation>
+    </message>
+    <message>
+        <source>%2 と %3 は同じファイル「%1」に書き出され、後のものが先のものを上書きします。ファイル名か種類を変えてください。</source>
+        <translation>%2 and %3 are written to the same file “%1”, the later replacing the earlier. Change the file name or the type.</translation>
+    </message>
+</context>
+<context>
     <name>AccessoryTypeTips</name>
     <message>
         <source>フロントガラスの上から吊り下げる飾り</source>
@@ -453,6 +476,26 @@
     <message>
         <source>%1「%2」はトラック識別子の形 (a～z・0～9・_ の12文字以内の2語をピリオドでつないだ brand.model) ではありません。ゲームはユニット名「%3」を読めず、MOD 全体を読み込めません。その行を直すか消してください。</source>
         <translation>%1, &quot;%2&quot;, is not a truck identifier (brand.model: two words of at most 12 characters from a–z, 0–9 and _, joined by a full stop). The game cannot read the unit name &quot;%3&quot; and cannot load the whole mod. Correct or delete the line.</translation>
+    </message>
+    <message>
+        <source>ユニット名のトークン</source>
+        <translation>Unit name token</translation>
+    </message>
+    <message>
+        <source>ユニットの種類</source>
+        <translation>Unit kind</translation>
+    </message>
+    <message>
+        <source>外装モデル</source>
+        <translation>Exterior model</translation>
+    </message>
+    <message>
+        <source>外装モデル(UK)</source>
+        <translation>Exterior model (UK)</translation>
+    </message>
+    <message>
+        <source>吊り下げ玩具</source>
+        <translation>Hanging toy</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1817,10 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
         <source>インストールされたゲームが見つからないため、車内を確かめられません。ゲームのフォルダを指定してください。</source>
         <translation>The installed game cannot be found, so the cabins cannot be checked. Give the game&apos;s folder.</translation>
     </message>
+    <message>
+        <source>アクセサリ「%1」はプロジェクトにありません。プロジェクトのアクセサリ: %2</source>
+        <translation>The project has no accessory “%1”. Its accessories: %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -2027,6 +2074,29 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>このゲームのMODフォルダ。MOD のトラックをここから読み、パッケージもここにインストールします。ツール → MOD情報… のMODフォルダと同じ設定です。空のときは見つかったフォルダを使います。</source>
         <translation>The game&apos;s mod folder. Mods&apos; trucks are read from here, and packages are installed here. It is the same setting as the mod folder in Tools → Mod details…. When empty, the folder found is used.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitKinds</name>
+    <message>
+        <source>数値 (例: 0.35)</source>
+        <translation>number (for example 0.35)</translation>
+    </message>
+    <message>
+        <source>2つの数値の組 (例: (512, 256))</source>
+        <translation>pair of numbers (for example (512, 256))</translation>
+    </message>
+    <message>
+        <source>3つの数値の組 (例: (0.0, -0.008, 0.0))</source>
+        <translation>triple of numbers (for example (0.0, -0.008, 0.0))</translation>
+    </message>
+    <message>
+        <source>二重引用符と制御文字のない文字列</source>
+        <translation>string without double quotes and control characters</translation>
+    </message>
+    <message>
+        <source>a～z・0～9・_ の12文字以内の名前</source>
+        <translation>name of at most 12 characters of a–z, 0–9 and _</translation>
     </message>
 </context>
 <context>

@@ -91,10 +91,11 @@ Session openCabinSession(const CliRequest& request, const CliEnvironment& enviro
         session.setGameFolder(request.gameFolder);
     else if (session.gameFolder().isEmpty())
         session.setGameFolder(findGameFolder(session.game(), environment.user).value_or(QString()));
-    const AccessoryDefinition& accessory = session.definition();
-    if (!isInteriorAccessory(accessory))
-        throw TrinketeerError(
-            QStringLiteral("the accessory's type %1 names no place in a cabin").arg(shownInFinding(accessory.accType)));
+    const QList<Accessory> chosen = session.accessories();
+    if (std::none_of(chosen.cbegin(), chosen.cend(),
+                     [](const Accessory& accessory) { return isInteriorAccessory(accessory.values); }))
+        throw TrinketeerError(QStringLiteral("the accessory's type %1 names no place in a cabin")
+                                  .arg(shownInFinding(chosen.first().values.accType)));
     return session;
 }
 
@@ -102,22 +103,30 @@ int runCabin(const CliRequest& request, const CliEnvironment& environment)
 {
     const Session session = openCabinSession(request, environment);
     QList<Finding> findings;
-    for (const TruckCabinPlacement& placement : session.cabinPlacements(session.trucks())) {
-        if (placement.units.empty())
-            printLine(QStringLiteral("%1: no cabin").arg(placement.truck));
-        for (const CabinUnitPlacement& unit : placement.units) {
-            QStringList places;
-            for (const SlotPlace& place : unit.places)
-                places.append(QStringLiteral("%1 at %2").arg(place.locator.name, vector(place.locator.position)));
-            printLine(QStringLiteral("%1: %2 variant %3: %4")
-                          .arg(placement.truck, unit.unit.name, unit.unit.variant,
-                               !unit.cabin            ? QStringLiteral("cabin not read")
-                                   : places.isEmpty() ? QStringLiteral("no place for %1").arg(placement.slot)
-                                                      : places.join(QStringLiteral(", "))));
+    QList<Accessory> chosen = session.accessories();
+    chosen.removeIf([](const Accessory& accessory) { return !isInteriorAccessory(accessory.values); });
+    // Several accessories: each line says whose it is.
+    for (const Accessory& accessory : chosen) {
+        const QString whose = chosen.size() > 1 ? accessoryLabel(accessory.values) + QStringLiteral(": ") : QString();
+        const QStringList trucks = accessoryTrucks(accessory, session.trucks());
+        for (const TruckCabinPlacement& placement : session.cabinPlacements(accessory, trucks)) {
+            if (placement.units.empty())
+                printLine(whose + QStringLiteral("%1: no cabin").arg(placement.truck));
+            for (const CabinUnitPlacement& unit : placement.units) {
+                QStringList places;
+                for (const SlotPlace& place : unit.places)
+                    places.append(QStringLiteral("%1 at %2").arg(place.locator.name, vector(place.locator.position)));
+                printLine(whose
+                          + QStringLiteral("%1: %2 variant %3: %4")
+                                .arg(placement.truck, unit.unit.name, unit.unit.variant,
+                                     !unit.cabin            ? QStringLiteral("cabin not read")
+                                         : places.isEmpty() ? QStringLiteral("no place for %1").arg(placement.slot)
+                                                            : places.join(QStringLiteral(", "))));
+            }
+            for (const Finding& finding : placement.findings)
+                if (!findings.contains(finding))
+                    findings.append(finding);
         }
-        for (const Finding& finding : placement.findings)
-            if (!findings.contains(finding))
-                findings.append(finding);
     }
     for (const Finding& finding : findings)
         printMessage(warningLine(finding));

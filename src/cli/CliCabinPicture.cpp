@@ -59,11 +59,11 @@ QByteArray pngBytes(const QImage& picture)
 int runCabinPicture(const CliRequest& request, const CliEnvironment& environment)
 {
     const Session session = openCabinSession(request, environment);
-    const AccessoryDefinition& accessory = session.definition();
-    if (!request.accessory.isEmpty() && request.accessory != accessory.accName)
-        throw TrinketeerError(QStringLiteral("the project has no accessory named '%1'; it has '%2'")
-                                  .arg(request.accessory, accessory.accName));
-    const TruckCabinPlacement placement = session.cabinPlacements({*request.truck}).front();
+    const QList<Accessory> named = session.accessories();
+    if (named.size() > 1)
+        throw TrinketeerError(
+            QStringLiteral("the project has %1 accessories; name the one to draw with --accessory").arg(named.size()));
+    const TruckCabinPlacement placement = session.cabinPlacements(named.first(), {*request.truck}).front();
     for (const Finding& finding : placement.findings)
         printMessage(warningLine(finding));
     if (placement.units.empty())

@@ -8,6 +8,7 @@
 #include "definition/DefinitionPaths.h"
 #include "definition/DefinitionWriter.h"
 #include "definition/SiiText.h"
+#include "definition/UnitKinds.h"
 #include "gamedata/Archive.h"
 #include "gamedata/ArchivePaths.h"
 #include "session/Session.h"
@@ -71,6 +72,8 @@ Session openSession(const CliRequest& request, const CliEnvironment& environment
     // The window starts from its defaults when its last project is gone; a
     // script that names a project wants to hear that it is not there.
     session.openExisting(request.project);
+    session.setAccessoryNames(request.accessories);
+    session.accessories(); // a name that no accessory has ends the command here
 
     const Game game = request.game.value_or(session.game());
     session.setGame(game);
@@ -183,7 +186,11 @@ int runCheck(const CliRequest& request, const CliEnvironment& environment)
     for (const Finding& finding : findings)
         printLine(warningLine(finding));
     // What generate would refuse is no warning but the end of the run.
-    const QString refusal = refusalText(session.definition());
+    QString refusal;
+    for (const Accessory& accessory : session.accessories()) {
+        if (refusal.isEmpty())
+            refusal = refusalText(accessory.values);
+    }
     if (!refusal.isEmpty())
         printMessage(refusal);
     return findings.isEmpty() && refusal.isEmpty() ? ExitCompleted : ExitFailed;
@@ -192,20 +199,56 @@ int runCheck(const CliRequest& request, const CliEnvironment& environment)
 int runPreview(const CliRequest& request, const CliEnvironment& environment)
 {
     const Session session = openSession(request, environment);
-    const AccessoryDefinition& def = session.definition();
+    const QList<Accessory> accessories = session.accessories();
 
-    // The preview shows the file that generate would write, so it refuses
+    // The preview shows the files that generate would write, so it refuses
     // what generate refuses.
-    if (const QString refusal = refusalText(def); !refusal.isEmpty()) {
-        printMessage(refusal);
-        return ExitFailed;
+    for (const Accessory& accessory : accessories) {
+        if (const QString refusal = refusalText(accessory.values); !refusal.isEmpty()) {
+            printMessage(refusal);
+            return ExitFailed;
+        }
     }
     const QStringList trucks = session.trucks();
     if (!request.truck && trucks.isEmpty())
         throw TrinketeerError(QStringLiteral("the truck list is empty; name the truck with --truck ID"));
     const QString truck = request.truck.value_or(trucks.value(0));
-    checkDefinitionPath(def, truck);
-    writeOutput(siiText(def, truck));
+    // Each accessory's file for the truck, one after another; an accessory
+    // that does not go on the truck has none.
+    QByteArray output;
+    for (const Accessory& accessory : accessories) {
+        if (accessoryTrucks(accessory, {truck}).isEmpty())
+            continue;
+        const AccessoryDefinition def = resolve(accessory, truck);
+        checkDefinitionPath(def, truck);
+        output += siiText(def, truck);
+    }
+    if (output.isEmpty())
+        throw TrinketeerError(QStringLiteral("no accessory of the project goes on the truck %1").arg(truck));
+    writeOutput(output);
+    return ExitCompleted;
+}
+
+int runAccessories(const CliRequest& request)
+{
+    Session session{QString()};
+    SessionCallbacks callbacks;
+    callbacks.loadNotices = [](const QStringList& notices) {
+        for (const QString& notice : notices)
+            printMessage(QStringLiteral("warning: ") + notice);
+    };
+    session.setCallbacks(std::move(callbacks));
+    session.openExisting(request.project);
+    for (const Accessory& accessory : session.accessories()) {
+        const AccessoryDefinition& values = accessory.values;
+        const QString chosen = accessory.trucks.chosen.join(u',');
+        const QString trucks = accessory.trucks.choice == TruckChoice::Every ? QStringLiteral("every")
+            : accessory.trucks.choice == TruckChoice::Only                   ? QStringLiteral("only: ") + chosen
+                                                                             : QStringLiteral("all but: ") + chosen;
+        printLine(QStringList{values.accName, values.accType, unitKindName(values.kind), trucks,
+                              QString::number(truckValueCount(accessory))}
+                      .join(u'\t'));
+    }
     return ExitCompleted;
 }
 

@@ -53,6 +53,8 @@ int runPreview(const CliRequest& request, const CliEnvironment& environment);
 Session openCabinSession(const CliRequest& request, const CliEnvironment& environment);
 // CliCabinPicture.cpp: cabin --png, the picture of one truck's cabin.
 int runCabinPicture(const CliRequest& request, const CliEnvironment& environment);
+// accessories: one line an accessory, its values separated by tabs.
+int runAccessories(const CliRequest& request);
 // CliPack.cpp
 int runPack(const CliRequest& request, const CliEnvironment& environment);
 // archive ls: one name a line, sub-folders with a trailing '/', in byte order.

@@ -110,6 +110,7 @@ QString usageText()
         "                               [--strict] [--list] [--as-is]\n"
         "                               [--generate [--trucks FILE]... [--remove-stale]]\n"
         "                               PROJECT\n"
+        "       trinketeer-cli accessories PROJECT\n"
         "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
         "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
         "       trinketeer-cli archive cat ARCHIVE PATH\n"
@@ -117,8 +118,8 @@ QString usageText()
         "       trinketeer-cli cabin    [--trucks FILE]... PROJECT\n"
         "       trinketeer-cli cabin    --truck ID [--accessory NAME] [--variant V] --png FILE [--size WxH] PROJECT\n"
         "       trinketeer-cli --help | --version\n"
-        "generate, check, preview, pack and cabin also take --game ets2|ats, --game-folder DIR and --mod-folder "
-        "DIR.\n");
+        "generate, check, preview, pack and cabin also take --game ets2|ats, --game-folder DIR and --mod-folder DIR;\n"
+        "generate, check, preview and pack take --accessory NAME (repeatable) to act on the named accessories only.\n");
 }
 
 QString helpText()
@@ -155,6 +156,9 @@ QString helpText()
                          "                    folder but left out;\n"
                          "                    a path neither the package nor the game (--game-folder)\n"
                          "                    holds is a warning\n"
+                         "  accessories       list the project's accessories, one a line: file name,\n"
+                         "                    slot, unit kind, trucks (every, only: IDS, all but: IDS)\n"
+                         "                    and how many values it sets per truck, separated by tabs\n"
                          "  trucks            print the trucks of the installed game, one id a line in\n"
                          "                    byte order (a truck list); warnings about archives that\n"
                          "                    could not be read go to standard error. Without folder\n"
@@ -182,6 +186,8 @@ QString helpText()
                          "                    UserTrucks.txt for ETS2, TrucksATS.txt and UserTrucksATS.txt\n"
                          "                    for ATS, from the program's folder, or for an installed copy\n"
                          "                    from the user's ~/.config/trinketeer)\n"
+                         "  --accessory NAME  act on this accessory only (its file name, or SLOT/NAME);\n"
+                         "                    repeat it for more (default: every accessory)\n"
                          "  --game ets2|ats   the game (default: the project's; trucks: ets2)\n"
                          "                    generate, check and preview take their trucks as the\n"
                          "                    window does: from the source the settings file\n"
@@ -287,6 +293,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Trucks;
     else if (first == QLatin1String("cabin"))
         request.command = CliCommand::Cabin;
+    else if (first == QLatin1String("accessories"))
+        request.command = CliCommand::Accessories;
     else if (first == QLatin1String("archive"))
         return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
@@ -297,6 +305,7 @@ CliRequest parseCommandLine(const QStringList& arguments)
     const bool generate = request.command == CliCommand::Generate;
     const bool pack = request.command == CliCommand::Pack;
     const bool trucks = request.command == CliCommand::Trucks;
+    const bool listing = request.command == CliCommand::Accessories;
     std::optional<QString> project;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -348,8 +357,12 @@ CliRequest parseCommandLine(const QStringList& arguments)
             return given;
         };
 
-        if (option.name == QLatin1String("--trucks") && !trucks)
+        if (option.name == QLatin1String("--trucks") && !trucks && !listing)
             request.truckFiles.append(value());
+        else if (option.name == QLatin1String("--accessory") && !trucks && !listing)
+            request.accessories.append(value());
+        else if (listing && option.name != QLatin1String("--lang"))
+            throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
         else if (option.name == QLatin1String("--game")) {
             const QString code = value();
             request.game = gameFromCode(code);
@@ -368,8 +381,6 @@ CliRequest parseCommandLine(const QStringList& arguments)
         else if (option.name == QLatin1String("--truck")
                  && (request.command == CliCommand::Preview || request.command == CliCommand::Cabin))
             request.truck = value();
-        else if (option.name == QLatin1String("--accessory") && request.command == CliCommand::Cabin)
-            request.accessory = value();
         else if (option.name == QLatin1String("--variant") && request.command == CliCommand::Cabin)
             request.variant = value();
         else if (option.name == QLatin1String("--png") && request.command == CliCommand::Cabin)
@@ -424,11 +435,13 @@ CliRequest parseCommandLine(const QStringList& arguments)
 
     if (request.command == CliCommand::Cabin) {
         // The picture's options mean nothing to the findings alone.
-        const bool pictureOption = request.truck || !request.accessory.isEmpty() || !request.variant.isEmpty()
-            || request.pictureSize != CliRequest().pictureSize;
+        const bool pictureOption
+            = request.truck || !request.variant.isEmpty() || request.pictureSize != CliRequest().pictureSize;
         if (request.png.isEmpty() && pictureOption)
-            throw UsageError(QStringLiteral("options '--truck', '--accessory', '--variant' and '--size' of cabin "
+            throw UsageError(QStringLiteral("options '--truck', '--variant' and '--size' of cabin "
                                             "are for the picture: give '--png FILE'"));
+        if (!request.png.isEmpty() && request.accessories.size() > 1)
+            throw UsageError(QStringLiteral("the picture shows one accessory: give '--accessory' once"));
         if (!request.png.isEmpty() && !request.truck)
             throw UsageError(QStringLiteral("option '--png' needs '--truck ID': the truck whose cabin is drawn"));
     }

@@ -21,6 +21,7 @@ enum class CliCommand {
     Preview,
     Pack,
     Trucks,
+    Accessories,
     ArchiveList,
     ArchiveRead,
     ArchiveModel,
@@ -30,6 +31,7 @@ enum class CliCommand {
 struct CliRequest {
     CliCommand command = CliCommand::Help;
     QStringList truckFiles;           // each --trucks, in the order given
+    QStringList accessories;          // each --accessory (generate, check, preview, pack, cabin)
     std::optional<QString> truck;     // --truck (preview, cabin)
     bool keepExisting = false;        // --keep-existing (generate)
     bool dryRun = false;              // --dry-run (generate)
@@ -42,7 +44,6 @@ struct CliRequest {
     bool generate = false;            // --generate (pack)
     bool list = false;                // --list (pack)
     bool asIs = false;                // --as-is (pack)
-    QString accessory;                // --accessory (cabin): the accessory's internal name
     QString variant;                  // --variant (cabin): the cabin's variant; empty: the unit's own
     QString png;                      // --png (cabin): where the picture goes
     QSize pictureSize{1280, 720};     // --size WxH (cabin)

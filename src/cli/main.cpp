@@ -42,6 +42,8 @@ int run(const CliRequest& request)
         return runPreview(request, environment);
     case CliCommand::Trucks:
         return runTrucks(request, environment);
+    case CliCommand::Accessories:
+        return runAccessories(request);
     case CliCommand::Pack:
         return runPack(request, environment);
     case CliCommand::ArchiveList:

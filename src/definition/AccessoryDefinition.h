@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+// The unit kinds of the game's accessories: the interior accessory (the
+// default, the only kind of earlier versions), the accessory of the outside
+// and the inside alike, the screen, and the flag whose cloth the game moves.
+enum class UnitKind { InteriorAddon, Addon, InteriorUi, Patch };
+
 struct AccessoryDefinition {
     QString rootFolder;
     QString accType = QStringLiteral("toyhang");
@@ -28,6 +33,26 @@ struct AccessoryDefinition {
     // only folders with a name. With any, the definition names the
     // localisation key and the run writes every language's file.
     QMap<QString, QString> localizedNames;
+
+    // The first part of the unit name; empty: the internal name (the file
+    // name), as earlier versions had it.
+    QString token;
+    UnitKind kind = UnitKind::InteriorAddon;
+    QString exteriorModel;
+    QString exteriorUkModel; // written with UKEnabled, as the interior's twin is
+    QString coll;
+    QString look;    // a token of the model
+    QString variant; // a token of the model
+    QStringList suitableFor;
+    // The screen's keys (UnitKind::InteriorUi).
+    QString uiPath;
+    QString uiDrawableTexturePath;
+    QString uiDrawableSize; // "(512, 256)"
+    // A hanging toy: the unit names its physics sub-unit (data[]).
+    bool hangingToy = false;
+    // The keys of the nameless physics sub-unit, a hanging toy's or a
+    // patch's, as typed: strings without their quotes (UnitKinds.h).
+    QMap<QString, QString> physics;
 
     bool operator==(const AccessoryDefinition&) const = default;
 };

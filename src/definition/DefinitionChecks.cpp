@@ -3,6 +3,7 @@
 
 #include "base/Characters.h"
 #include "base/WindowsNames.h"
+#include "definition/AccessoryChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/IconChecks.h"
 #include "definition/LocalizedNames.h"
@@ -59,6 +60,20 @@ public:
 
     QList<Finding> run()
     {
+        checkValues();
+        checkTrucks();
+        return findings_;
+    }
+
+    QList<Finding> values()
+    {
+        checkValues();
+        return findings_;
+    }
+
+private:
+    void checkValues()
+    {
         const Field accType = field(QStringLiteral("AccType"));
         const Field accName = field(QStringLiteral("AccName"));
         const Field menuName = field(QStringLiteral("MenuName"));
@@ -69,9 +84,13 @@ public:
 
         checkToken(accType, def_.accType);
         checkWindowsCanName(accType, def_.accType, def_.accType);
-        // An empty name is refused by the run itself.
+        // An empty name is refused by the run itself. A token of its own
+        // leaves the name to the file alone.
+        if (!def_.token.isEmpty())
+            checkToken(field(QStringLiteral("Token")), def_.token);
         if (!def_.accName.isEmpty()) {
-            checkToken(accName, def_.accName);
+            if (def_.token.isEmpty())
+                checkToken(accName, def_.accName);
             checkWindowsCanName(accName, def_.accName, def_.accName + QStringLiteral(".sii"));
         }
         checkString(menuName, def_.menuName);
@@ -87,17 +106,28 @@ public:
             checkGameFile(menuModel, def_.menuModel, modelGone);
         if (def_.ukEnabled && checkString(menuUkModel, def_.menuUkModel))
             checkGameFile(menuUkModel, def_.menuUkModel, modelGone);
+        // The models beyond the interior's, when they are given; the kinds'
+        // checks say which of them a kind needs.
+        const std::pair<QString, QString> models[] = {
+            {QStringLiteral("ExteriorModel"), def_.exteriorModel},
+            {QStringLiteral("ExteriorUKModel"), def_.ukEnabled ? def_.exteriorUkModel : QString()},
+            {QStringLiteral("Coll"), def_.coll},
+        };
+        for (const auto& [name, value] : models) {
+            if (!value.isEmpty() && checkString(field(name), value))
+                checkGameFile(field(name), value, modelGone);
+        }
+        for (const QString& unit : def_.suitableFor)
+            checkString(field(QStringLiteral("SuitableFor")), unit);
+        findings_ += checkKindValues(def_);
         checkExtraLines();
         if (!def_.includeFile.isEmpty() && checkString(includeFile, def_.includeFile))
             checkGameFile(
                 includeFile, def_.includeFile,
                 QCoreApplication::translate("DefinitionChecks",
                                             "include ファイルが見つからないと、ゲームはこの定義を読み込めません。"));
-        checkTrucks();
-        return findings_;
     }
 
-private:
     void add(const QString& field, const QString& text) { findings_.append(Finding{field, text}); }
 
     void checkToken(const Field& field, const QString& value)
@@ -339,28 +369,16 @@ private:
 
 } // namespace
 
-QString fieldLabel(const QString& field)
-{
-    if (field == QLatin1String("AccType"))
-        return QCoreApplication::translate("DefinitionChecks", "アクセ種類");
-    if (field == QLatin1String("AccName"))
-        return QCoreApplication::translate("DefinitionChecks", "内部アクセサリ名");
-    if (field == QLatin1String("MenuName"))
-        return QStringLiteral("name");
-    if (field == QLatin1String("MenuIcon"))
-        return QStringLiteral("icon");
-    if (field == QLatin1String("MenuModel"))
-        return QCoreApplication::translate("DefinitionChecks", "モデルファイル");
-    if (field == QLatin1String("MenuUKModel"))
-        return QCoreApplication::translate("DefinitionChecks", "モデルファイル(UK)");
-    if (field == QLatin1String("IncludeFile"))
-        return QCoreApplication::translate("DefinitionChecks", "include設定");
-    return field;
-}
-
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks, const QList<TruckLine>& lines)
 {
     return Checker(def, trucks, lines).run();
+}
+
+QList<Finding> checkDefinitionValues(const AccessoryDefinition& def)
+{
+    const QStringList noTrucks;
+    const QList<TruckLine> noLines;
+    return Checker(def, noTrucks, noLines).values();
 }
 
 QStringList trucksWithoutType(const AccessoryDefinition& def, const QStringList& trucks,

@@ -39,6 +39,8 @@ struct TruckLine {
 // (one per truck); without them, its line in the one list of trucks.
 QList<Finding> checkDefinition(const AccessoryDefinition& def, const QStringList& trucks,
                                const QList<TruckLine>& lines = {});
+// The same without the truck list: the values alone.
+QList<Finding> checkDefinitionValues(const AccessoryDefinition& def);
 
 // The label the window shows beside a value of the project (AccType,
 // AccName, MenuName, MenuIcon, MenuModel, MenuUKModel, IncludeFile), in the

@@ -5,6 +5,7 @@
 #include "base/Notify.h"
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
+#include "definition/AccessoryChecks.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/RunFiles.h"
 #include "definition/SiiText.h"
@@ -166,42 +167,76 @@ QString refusalText(const AccessoryDefinition& def)
 RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks, const WriterOptions& options,
                             const WriterCallbacks& callbacks)
 {
-    if (const QString refusal = refusalText(def); !refusal.isEmpty()) {
-        notify(callbacks.refuse, refusal);
-        return RunOutcome::Refused;
+    PlannedAccessory planned{def, accessoryLabel(def), {}};
+    planned.trucks.reserve(trucks.size());
+    for (const QString& truck : trucks)
+        planned.trucks.append(TruckDefinition{truck, def});
+    return writeAccessories({planned}, trucks, options, callbacks);
+}
+
+RunOutcome writeAccessories(const QList<PlannedAccessory>& plan, const QStringList& runTrucks,
+                            const WriterOptions& options, const WriterCallbacks& callbacks)
+{
+    for (const PlannedAccessory& accessory : plan) {
+        if (const QString refusal = refusalText(accessory.values); !refusal.isEmpty()) {
+            notify(callbacks.refuse, refusal);
+            return RunOutcome::Refused;
+        }
     }
     bool pictureFindingAccepted = false;
-    QStringList written = trucks;
-    QStringList leftOut;
+    bool onlyWithType = false;
     if (callbacks.writeDespite) {
-        const QList<Finding> findings = checkDefinition(def, trucks, options.truckLines) + options.moreFindings;
+        const QList<Finding> findings = checkRun(plan, runTrucks, options.truckLines) + options.moreFindings;
         const FindingsAnswer answer
             = findings.isEmpty() ? FindingsAnswer::WriteAll : callbacks.writeDespite(findings, options.withoutType);
         if (answer == FindingsAnswer::WriteNothing)
             return RunOutcome::Declined;
         pictureFindingAccepted = std::any_of(findings.cbegin(), findings.cend(),
                                              [](const Finding& finding) { return finding.field == IconPictureField; });
-        if (answer == FindingsAnswer::OnlyWithType && !options.withoutType.isEmpty()) {
-            leftOut = options.withoutType;
-            written.removeIf([&](const QString& truck) { return leftOut.contains(truck); });
-            notify(callbacks.leftOut, leftOut);
+        onlyWithType = answer == FindingsAnswer::OnlyWithType;
+    }
+    // The trucks each accessory leaves out for lack of its type.
+    auto leavesOut = [&](const PlannedAccessory& accessory) {
+        if (!onlyWithType)
+            return QStringList();
+        return options.withoutTypeBySlot.isEmpty() ? options.withoutType
+                                                   : options.withoutTypeBySlot.value(accessory.values.accType);
+    };
+    QStringList leftOut;
+    for (const PlannedAccessory& accessory : plan) {
+        for (const QString& truck : leavesOut(accessory)) {
+            if (!leftOut.contains(truck))
+                leftOut.append(truck);
         }
     }
+    if (!leftOut.isEmpty())
+        notify(callbacks.leftOut, leftOut);
 
     // Once per run: on Windows the rules ask the system for its drives and
     // the current folder.
     const PathRules rules = PathRules::forThisSystem();
-    const QList<RunFile> extraFiles = prepareExtraFiles(def, rules, pictureFindingAccepted);
-    RunState run;
-    if (callbacks.beforeFiles && !callbacks.beforeFiles(written))
+    QList<RunFile> extraFiles;
+    for (const PlannedAccessory& accessory : plan)
+        extraFiles += prepareExtraFiles(accessory.values, rules, pictureFindingAccepted);
+    // What the run writes, each accessory without the trucks it leaves out.
+    QList<PlannedAccessory> writing = plan;
+    for (PlannedAccessory& accessory : writing) {
+        const QStringList without = leavesOut(accessory);
+        accessory.trucks.removeIf([&](const TruckDefinition& truck) { return without.contains(truck.truck); });
+    }
+    if (callbacks.beforeFiles && !callbacks.beforeFiles(writing))
         return RunOutcome::Declined;
-    for (const QString& truck : written) {
-        checkDefinitionPath(def, truck, rules);
-        const QString path = definitionFilePath(def, truck, rules);
-        if (!options.dryRun)
-            makeFolders(definitionFolder(def, truck, rules));
-        if (!writeOne(path, siiText(def, truck), options, callbacks, run))
-            return RunOutcome::Cancelled;
+    RunState run;
+    for (const PlannedAccessory& accessory : writing) {
+        for (const TruckDefinition& truck : accessory.trucks) {
+            const AccessoryDefinition& def = truck.definition;
+            checkDefinitionPath(def, truck.truck, rules);
+            const QString path = definitionFilePath(def, truck.truck, rules);
+            if (!options.dryRun)
+                makeFolders(definitionFolder(def, truck.truck, rules));
+            if (!writeOne(path, siiText(def, truck.truck), options, callbacks, run))
+                return RunOutcome::Cancelled;
+        }
     }
     for (const RunFile& file : extraFiles) {
         if (!options.dryRun)

@@ -8,9 +8,11 @@
 // command-line tool as it likes; failures are thrown as TrinketeerError.
 
 #include "base/SafeFile.h"
+#include "definition/Accessory.h"
 #include "definition/AccessoryDefinition.h"
 #include "definition/DefinitionChecks.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -52,9 +54,10 @@ struct WriterCallbacks {
     std::function<FindingsAnswer(const QList<Finding>& findings, const QStringList& withoutType)> writeDespite;
     // The trucks an OnlyWithType answer left out, once, before the files.
     std::function<void(const QStringList& trucks)> leftOut;
-    // Once the trucks to write are known, before anything is made: those
-    // trucks. False ends the run there, Declined.
-    std::function<bool(const QStringList& trucks)> beforeFiles;
+    // Once the trucks to write are known, before anything is made: each
+    // accessory with the trucks it writes (those it leaves out taken off).
+    // False ends the run there, Declined.
+    std::function<bool(const QList<PlannedAccessory>& writing)> beforeFiles;
 };
 
 struct WriterOptions {
@@ -72,6 +75,9 @@ struct WriterOptions {
     QStringList withoutType = {};
     // Where each truck comes from, for the checks' findings (see checkDefinition).
     QList<TruckLine> truckLines = {};
+    // With several accessories: those trucks per accessory type (slot), each
+    // accessory leaving out its own slot's. Empty: withoutType for every one.
+    QHash<QString, QStringList> withoutTypeBySlot = {};
 };
 
 // "ベースパスの設定がありません！" line break "書き出す場所が不明です！！"
@@ -93,3 +99,10 @@ QString refusalText(const AccessoryDefinition& def);
 
 RunOutcome writeDefinitions(const AccessoryDefinition& def, const QStringList& trucks, const WriterOptions& options,
                             const WriterCallbacks& callbacks);
+
+// The run of several accessories, each on its trucks with its values for
+// each (planRun): one set of refusals and findings for all of them, then
+// every accessory's definition files in the plan's order, then each one's
+// other files. runTrucks is the run's whole list, for its checks.
+RunOutcome writeAccessories(const QList<PlannedAccessory>& plan, const QStringList& runTrucks,
+                            const WriterOptions& options, const WriterCallbacks& callbacks);

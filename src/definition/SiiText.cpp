@@ -3,6 +3,7 @@
 
 #include "definition/DefinitionPaths.h"
 #include "definition/LocalizedNames.h"
+#include "definition/UnitKinds.h"
 
 #include <QList>
 
@@ -11,57 +12,109 @@
 
 namespace {
 
-QString quoted(const QString& value)
-{
-    return u'"' + value + u'"';
-}
-
 // The first line says which program wrote the file; the version follows it.
 const QString HeaderLine = QStringLiteral("SiiNunit\t\t# Made by Trinketeer");
 const QString VersionMark = QStringLiteral(" Ver ");
-const QString UnitLine = QStringLiteral("accessory_addon_int_data : ");
+const QString UnitSeparator = QStringLiteral(" : ");
+
+class TextLines {
+public:
+    void line(int indent, const QString& content)
+    {
+        text_ += QString(indent, u'\t');
+        text_ += content;
+        text_ += QStringLiteral("\r\n");
+    }
+    // "key: value", with a string's quotes.
+    void value(const QString& key, const QString& value, ValueForm form = ValueForm::String)
+    {
+        line(2, key + QStringLiteral(": ") + siiValue(value, form));
+    }
+    void valueIfAny(const QString& key, const QString& value, ValueForm form = ValueForm::String)
+    {
+        if (!value.isEmpty())
+            this->value(key, value, form);
+    }
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// The keys beyond the interior accessory's: each only when it has a value,
+// so a definition without them writes what earlier versions wrote.
+void kindValues(TextLines& out, const AccessoryDefinition& def)
+{
+    out.valueIfAny(QStringLiteral("exterior_model"), def.exteriorModel);
+    if (def.ukEnabled)
+        out.valueIfAny(QStringLiteral("exterior_model_uk"), def.exteriorUkModel);
+    out.valueIfAny(QStringLiteral("coll"), def.coll);
+    out.valueIfAny(QStringLiteral("look"), def.look, ValueForm::Token);
+    out.valueIfAny(QStringLiteral("variant"), def.variant, ValueForm::Token);
+    for (const QString& truckUnit : def.suitableFor)
+        out.value(QStringLiteral("suitable_for[]"), truckUnit);
+    if (def.kind == UnitKind::InteriorUi) {
+        out.value(QStringLiteral("ui_path"), def.uiPath);
+        out.value(QStringLiteral("ui_drawable_texture_path"), def.uiDrawableTexturePath);
+        out.value(QStringLiteral("ui_drawable_size"), def.uiDrawableSize, ValueForm::Pair);
+    }
+    if (const SubUnit* sub = subUnitOf(def))
+        out.value(sub->pointerKey, sub->name, ValueForm::Token);
+}
+
+void subUnitText(TextLines& out, const AccessoryDefinition& def)
+{
+    const SubUnit* sub = subUnitOf(def);
+    if (!sub)
+        return;
+    out.line(1, sub->className + UnitSeparator + sub->name);
+    out.line(1, QStringLiteral("{"));
+    for (const SubUnitKey& key : sub->keys) {
+        if (const auto value = def.physics.constFind(key.key); value != def.physics.cend())
+            out.value(key.key, *value, key.form);
+    }
+    out.line(1, QStringLiteral("}"));
+}
 
 } // namespace
 
 QString unitName(const AccessoryDefinition& def, const QString& truck)
 {
-    return def.accName + u'.' + truck + u'.' + def.accType;
+    return unitToken(def) + u'.' + truck + u'.' + def.accType;
 }
 
 QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
 {
     // Values go in literally: the game reads them as they stand, and the mod
     // maker may have put escapes of the game's own into them on purpose.
-    QString text;
-    auto line = [&text](int indent, const QString& content) {
-        text += QString(indent, u'\t');
-        text += content;
-        text += QStringLiteral("\r\n");
-    };
-
-    line(0, HeaderLine + VersionMark + QStringLiteral(TRINKETEER_VERSION));
-    line(0, QStringLiteral("{"));
-    line(1, UnitLine + unitName(def, truck));
-    line(1, QStringLiteral("{"));
-    line(2, QStringLiteral("name: ") + quoted(definitionName(def)));
-    line(2, QStringLiteral("price: ") + QString::number(def.menuPrice));
-    line(2, QStringLiteral("unlock: ") + QString::number(def.menuUnlock));
-    line(2, QStringLiteral("icon: ") + quoted(def.menuIcon));
+    TextLines out;
+    out.line(0, HeaderLine + VersionMark + QStringLiteral(TRINKETEER_VERSION));
+    out.line(0, QStringLiteral("{"));
+    out.line(1, unitKindName(def.kind) + UnitSeparator + unitName(def, truck));
+    out.line(1, QStringLiteral("{"));
+    out.value(QStringLiteral("name"), definitionName(def));
+    out.value(QStringLiteral("price"), QString::number(def.menuPrice), ValueForm::Number);
+    // A patch has no unlock level: the game refuses the key there.
+    if (def.kind != UnitKind::Patch)
+        out.value(QStringLiteral("unlock"), QString::number(def.menuUnlock), ValueForm::Number);
+    out.value(QStringLiteral("icon"), def.menuIcon);
     if (def.menuAftermarket)
-        line(2, QStringLiteral("part_type: aftermarket"));
-    line(0, QString());
-    line(2, QStringLiteral("interior_model: ") + quoted(def.menuModel));
+        out.value(QStringLiteral("part_type"), QStringLiteral("aftermarket"), ValueForm::Token);
+    out.line(0, QString());
+    out.value(QStringLiteral("interior_model"), def.menuModel);
     if (def.ukEnabled)
-        line(2, QStringLiteral("interior_model_uk: ") + quoted(def.menuUkModel));
+        out.value(QStringLiteral("interior_model_uk"), def.menuUkModel);
+    kindValues(out, def);
     for (const QString& extra : def.extendSetting)
-        line(2, extra);
-    line(1, QStringLiteral("}"));
+        out.line(2, extra);
+    out.line(1, QStringLiteral("}"));
+    subUnitText(out, def);
     // The game takes the directive only at the very start of a line and
     // without a colon: an indented "@include:" would be silently ignored.
     if (!def.includeFile.isEmpty())
-        line(0, QStringLiteral("@include ") + quoted(def.includeFile));
-    line(0, QStringLiteral("}"));
-    return text.toUtf8();
+        out.line(0, QStringLiteral("@include ") + QStringLiteral("\"") + def.includeFile + u'"');
+    out.line(0, QStringLiteral("}"));
+    return out.text().toUtf8();
 }
 
 QString ownDefinitionTruck(const QString& accType, const QString& accName, const QString& name, const QByteArray& bytes)
@@ -76,10 +129,19 @@ QString ownDefinitionTruck(const QString& accType, const QString& accName, const
             text.chop(1);
         return QString::fromUtf8(text);
     };
+    if (!line(0).startsWith(HeaderLine))
+        return {};
+    // Whatever kind the unit was written as. A unit of a token of its own is
+    // not told by this rule (the record knows no token): only its bytes,
+    // unchanged, show it is ours, so a hand-edited one is never removed.
+    const QString unit = line(2);
+    const qsizetype separator = unit.indexOf(UnitSeparator);
+    if (separator <= 1 || !unit.startsWith(u'\t') || !unitKindFromName(QStringView(unit).sliced(1, separator - 1)))
+        return {};
     AccessoryDefinition def;
     def.accType = accType;
     def.accName = accName;
-    const bool ours = line(0).startsWith(HeaderLine) && line(2) == u'\t' + UnitLine + unitName(def, truck);
+    const bool ours = QStringView(unit).sliced(separator + UnitSeparator.size()) == unitName(def, truck);
     return ours ? truck : QString();
 }
 

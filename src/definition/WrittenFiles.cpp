@@ -109,30 +109,45 @@ bool isRunFileKind(const QString& name)
 
 QList<StaleFile> staleRunFiles(const WrittenRecord& record, const AccessoryDefinition& def, const QStringList& leftOut)
 {
-    // A file that this name and type also wrote for a truck it still writes
-    // (or an icon two names share) is theirs now.
-    QSet<QString> current;
+    return staleRunFiles(record, def.rootFolder, {CurrentAccessory{def.accType, def.accName, leftOut}});
+}
+
+QList<StaleFile> staleRunFiles(const WrittenRecord& record, const QString& baseFolder,
+                               const QList<CurrentAccessory>& current)
+{
+    auto currentOf = [&](const AccessoryFiles& run) -> const CurrentAccessory* {
+        for (const CurrentAccessory& accessory : current) {
+            if (run.accType == accessory.accType && run.accName == accessory.accName)
+                return &accessory;
+        }
+        return nullptr;
+    };
+    // A file that a current accessory also wrote for a truck it still
+    // writes (or an icon two names share) is theirs now.
+    QSet<QString> kept;
     for (const AccessoryFiles& run : record.accessories) {
-        if (!sameIdentity(run, def))
+        const CurrentAccessory* accessory = currentOf(run);
+        if (!accessory)
             continue;
         for (const WrittenFile& file : run.files) {
-            if (!leftOut.contains(definitionFileTruck(run.accType, run.accName, file.name)))
-                current.insert(file.name);
+            if (!accessory->leftOut.contains(definitionFileTruck(run.accType, run.accName, file.name)))
+                kept.insert(file.name);
         }
     }
     QList<StaleFile> stale;
+    QSet<QString> listed;
     for (const AccessoryFiles& run : record.accessories) {
-        const bool own = sameIdentity(run, def);
+        const CurrentAccessory* accessory = currentOf(run);
         for (const WrittenFile& file : run.files) {
             const QString truck = definitionFileTruck(run.accType, run.accName, file.name);
-            if (own && (truck.isEmpty() || !leftOut.contains(truck)))
+            if (accessory && (truck.isEmpty() || !accessory->leftOut.contains(truck)))
                 continue;
-            const QString path = recordedFilePath(def.rootFolder, file.name);
-            const bool listed
-                = std::any_of(stale.cbegin(), stale.cend(), [&](const StaleFile& other) { return other.path == path; });
-            if (!path.isEmpty() && isRunFileKind(file.name) && !current.contains(file.name) && !listed
-                && isStillFrom(run, file, path))
-                stale.append(StaleFile{path, run.accType, run.accName, own ? truck : QString()});
+            const QString path = recordedFilePath(baseFolder, file.name);
+            if (!path.isEmpty() && isRunFileKind(file.name) && !kept.contains(file.name) && !listed.contains(path)
+                && isStillFrom(run, file, path)) {
+                listed.insert(path);
+                stale.append(StaleFile{path, run.accType, run.accName, accessory ? truck : QString()});
+            }
         }
     }
     return stale;

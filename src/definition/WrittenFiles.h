@@ -81,6 +81,18 @@ bool isRunFileKind(const QString& name);
 QList<StaleFile> staleRunFiles(const WrittenRecord& record, const AccessoryDefinition& def,
                                const QStringList& leftOut = {});
 
+// An accessory a run makes now, by its internal name and type, and the
+// trucks it no longer writes a file for.
+struct CurrentAccessory {
+    QString accType;
+    QString accName;
+    QStringList leftOut;
+};
+// The same for a run of several accessories: a file is stale when no
+// current accessory wrote it, or when the one that did leaves its truck out.
+QList<StaleFile> staleRunFiles(const WrittenRecord& record, const QString& baseFolder,
+                               const QList<CurrentAccessory>& current);
+
 // The record after a run of def that wrote the files at written and removed
 // those at removed (absolute paths): the run's entries take the new hashes,
 // and entries whose files are gone, or are no longer another run's, are

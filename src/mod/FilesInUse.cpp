@@ -79,9 +79,9 @@ struct Named {
 
 class Usage {
 public:
-    Usage(QString base, const AccessoryDefinition& def, const QSet<QString>& candidates)
+    Usage(QString base, const QList<AccessoryDefinition>& defs, const QSet<QString>& candidates)
         : base_(std::move(base))
-        , def_(def)
+        , defs_(defs)
         , candidates_(candidates)
         , definitions_(definitionFiles(base_))
         , iconLinks_(iconLinkFiles(base_))
@@ -94,7 +94,8 @@ public:
     {
         Named named;
         // The accessory as it is now names what any of its files would.
-        named.add(siiText(def_, QStringLiteral("truck")));
+        for (const AccessoryDefinition& def : defs_)
+            named.add(siiText(def, QStringLiteral("truck")));
         for (const QString& name : definitions_) {
             if (!unused.contains(name))
                 named.add(readWholeFileIfReadable(base_ + u'/' + name).value_or(QByteArray()));
@@ -149,7 +150,7 @@ private:
     }
 
     QString base_;
-    const AccessoryDefinition& def_;
+    const QList<AccessoryDefinition>& defs_;
     QSet<QString> candidates_;
     QStringList definitions_;
     QStringList iconLinks_;
@@ -159,12 +160,18 @@ private:
 
 QStringList unusedFiles(const QString& baseFolder, const QStringList& candidates, const AccessoryDefinition& def)
 {
+    return unusedFiles(baseFolder, candidates, QList<AccessoryDefinition>{def});
+}
+
+QStringList unusedFiles(const QString& baseFolder, const QStringList& candidates,
+                        const QList<AccessoryDefinition>& defs)
+{
     const QString base = QDir::cleanPath(QFileInfo(baseFolder).absoluteFilePath());
     QHash<QString, QString> pathOf; // name below the base folder → candidate path
     for (const QString& path : candidates)
         pathOf.insert(QDir(base).relativeFilePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath())), path);
     const QSet<QString> names(pathOf.keyBegin(), pathOf.keyEnd());
-    const Usage usage(base, def, names);
+    const Usage usage(base, defs, names);
     // A candidate definition found in use names its files too: until nothing
     // more is found.
     QSet<QString> unused = names;

@@ -18,3 +18,6 @@
 // file's name anywhere in the text, in any case), so that a path written in
 // any form the game accepts keeps its file.
 QStringList unusedFiles(const QString& baseFolder, const QStringList& candidates, const AccessoryDefinition& def);
+// The same for a run of several accessories: what any of defs names is used.
+QStringList unusedFiles(const QString& baseFolder, const QStringList& candidates,
+                        const QList<AccessoryDefinition>& defs);

@@ -49,9 +49,11 @@ enum class StaleChoice { Remove, Keep, Cancel };
 struct StaleOffer {
     QString recordFile; // the project file whose record names them; empty: not saved yet
     QString baseFolder;
-    QString accType; // the accessory as this run writes it
+    QString accType; // the project's first accessory, as this run writes it
     QString accName;
     QList<StaleFile> files;
+    // Every accessory the run writes (type, internal name), the first one first.
+    QList<std::pair<QString, QString>> accessories;
 
     QStringList paths() const;
 };
@@ -185,6 +187,13 @@ public:
     // The trucks of the list files alone, each with its file's name.
     QList<RunTruck> listedTrucks() const;
 
+    // The accessories that a run, the checks and the preview take: every
+    // one of the project, or those named (a file name, or "<slot>/<file
+    // name>"), in the project's order. accessories() throws TrinketeerError
+    // for a name that no accessory has.
+    void setAccessoryNames(const QStringList& names) { accessoryNames_ = names; }
+    QList<Accessory> accessories() const;
+
     // The run, as the execute button starts it. A list without a truck
     // writes nothing and is refused with noTrucksMessage(). What it wrote is
     // kept in the project's record (and its file at once, when it has one),
@@ -226,7 +235,10 @@ public:
     // with the mod, the base folder first, then the game of gameFolder() and
     // its DLCs. Throws TrinketeerError when there is no game to look in or it
     // cannot be mounted.
+    // The first accessory's; the second form, the named accessory's, each
+    // truck with its own values.
     std::vector<TruckCabinPlacement> cabinPlacements(const QStringList& trucks) const;
+    std::vector<TruckCabinPlacement> cabinPlacements(const Accessory& accessory, const QStringList& trucks) const;
     // "トラック一覧にトラックが1台もないため…": names the list files.
     QString noTrucksMessage() const;
 
@@ -235,10 +247,10 @@ private:
     // folder for the accessory type, a base folder that holds the other
     // game's definitions, and what the cabins find (none when the lists are
     // the source).
-    QList<Finding> gameFindings(const QStringList& trucks) const;
+    QList<Finding> gameFindings(const QList<Accessory>& chosen, const QStringList& trucks) const;
     // The cabins' findings when the game is the truck source and was read,
     // each text once; none when the game cannot be mounted again.
-    QList<Finding> cabinFindings(const QStringList& trucks) const;
+    QList<Finding> cabinFindings(const QList<Accessory>& chosen, const QStringList& trucks) const;
     // The trucks of the other game's lists in the program folder: a base
     // folder that holds their definitions belongs to the other game.
     QStringList otherGameListedTrucks() const;
@@ -246,16 +258,19 @@ private:
     // the files it no longer makes, what it wrote during it, the removal and
     // the record after it.
     struct RunRecording {
-        QStringList trucks;  // the list the run was given
-        QStringList writing; // the trucks it writes, once it knows
+        QStringList trucks; // the list the run was given
         StaleOffer offer;
         StaleChoice choice = StaleChoice::Keep;
         QStringList written;  // every file it wrote
         QStringList reported; // every file it wrote, kept or would write
         std::optional<QString> completion;
+        QList<Accessory> accessories;    // those the run writes
+        QList<PlannedAccessory> planned; // each with the trucks it writes, once it knows
     };
     // The files a run of these trucks offers, leaving out leftOut.
-    StaleOffer staleOffer(const QStringList& writing, const QStringList& leftOut) const;
+    // The files a run offers that writes these accessories on these trucks
+    // of runTrucks: a truck of the run an accessory does not write is left out.
+    StaleOffer staleOffer(const QList<PlannedAccessory>& writing, const QStringList& runTrucks) const;
     WriterCallbacks recordingCallbacks(RunRecording& recording, const WriterCallbacks& callbacks);
     void endRecording(const RunRecording& recording, RunOutcome outcome, const WriterOptions& options,
                       const WriterCallbacks& callbacks);
@@ -293,6 +308,7 @@ private:
     MissingList missingLists_ = MissingList::Create;
     QString gameFolder_;
     QString recordError_;
+    QStringList accessoryNames_;
     UserFolders userFolders_;
     std::optional<GameTruckSource> gameTruckSource_;
 };

@@ -9,33 +9,59 @@
 
 #include <QCoreApplication>
 
-std::vector<TruckCabinPlacement> Session::cabinPlacements(const QStringList& trucks) const
+namespace {
+
+GameMount mountForCabins(const QString& folder)
 {
-    const QString folder = gameFolder();
     if (folder.isEmpty())
         throw TrinketeerError(QCoreApplication::translate("Session",
                                                           "インストールされたゲームが見つからないため、車内を確かめられ"
                                                           "ません。ゲームのフォルダを指定してください。"));
-    GameMount mount = mountGame(folder);
+    return mountGame(folder);
+}
+
+} // namespace
+
+std::vector<TruckCabinPlacement> Session::cabinPlacements(const QStringList& trucks) const
+{
+    return cabinPlacements(projectAccessories(project_).first(), trucks);
+}
+
+std::vector<TruckCabinPlacement> Session::cabinPlacements(const Accessory& accessory, const QStringList& trucks) const
+{
+    GameMount mount = mountForCabins(gameFolder());
     CabinFiles files(project_.definition.rootFolder, mount);
     std::vector<TruckCabinPlacement> placements;
     placements.reserve(std::size_t(trucks.size()));
     for (const QString& truck : trucks)
-        placements.push_back(placeInCabins(files, project_.definition, truck));
+        placements.push_back(placeInCabins(files, resolve(accessory, truck), truck));
     return placements;
 }
 
-QList<Finding> Session::cabinFindings(const QStringList& trucks) const
+QList<Finding> Session::cabinFindings(const QList<Accessory>& chosen, const QStringList& trucks) const
 {
     const GameTruckSource* source = gameTruckSource();
-    if (source == nullptr || !source->isRead() || !isInteriorAccessory(project_.definition))
+    const bool anyInside = std::any_of(chosen.cbegin(), chosen.cend(), [](const Accessory& accessory) {
+        return isInteriorAccessory(accessory.values);
+    });
+    if (source == nullptr || !source->isRead() || !anyInside)
         return {};
     QList<Finding> findings;
     try {
-        for (const TruckCabinPlacement& placement : cabinPlacements(trucks))
-            for (const Finding& finding : placement.findings)
-                if (!findings.contains(finding))
-                    findings.append(finding);
+        // One mount for every accessory: the game's archives are read once.
+        GameMount mount = mountForCabins(gameFolder());
+        CabinFiles files(project_.definition.rootFolder, mount);
+        for (const Accessory& accessory : chosen) {
+            for (const QString& truck : accessoryTrucks(accessory, trucks)) {
+                const AccessoryDefinition def = resolve(accessory, truck);
+                if (!isInteriorAccessory(def))
+                    continue;
+                for (const Finding& finding : placeInCabins(files, def, truck).findings) {
+                    if (!findings.contains(finding))
+                        findings.append(finding);
+                }
+            }
+        }
     } catch (const TrinketeerError&) {
         // The reading of the game already says what keeps it from being read.
     }

@@ -7,6 +7,7 @@
 #include "base/SafeFile.h"
 #include "base/TrinketeerError.h"
 #include "base/TruckListNames.h"
+#include "definition/AccessoryChecks.h"
 #include "definition/OtherGameCheck.h"
 #include "mod/ModInstall.h"
 #include "trucks/TruckListFile.h"
@@ -176,24 +177,64 @@ void Session::saveTo(const QString& path)
     tellRememberedProjects();
 }
 
+QList<Accessory> Session::accessories() const
+{
+    const QList<Accessory> all = projectAccessories(project_);
+    if (accessoryNames_.isEmpty())
+        return all;
+    QList<Accessory> named;
+    for (const QString& name : accessoryNames_) {
+        const bool found = std::any_of(all.cbegin(), all.cend(), [&](const Accessory& accessory) {
+            return accessory.values.accName == name || accessoryLabel(accessory.values) == name;
+        });
+        if (!found) {
+            QStringList labels;
+            for (const Accessory& accessory : all)
+                labels.append(accessoryLabel(accessory.values));
+            throw TrinketeerError(QCoreApplication::translate("Session",
+                                                              "アクセサリ「%1」はプロジェクトにありません。"
+                                                              "プロジェクトのアクセサリ: %2")
+                                      .arg(name, labels.join(QStringLiteral(", "))));
+        }
+    }
+    for (const Accessory& accessory : all) {
+        if (accessoryNames_.contains(accessory.values.accName)
+            || accessoryNames_.contains(accessoryLabel(accessory.values)))
+            named.append(accessory);
+    }
+    return named;
+}
+
 RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& callbacks)
 {
     const QList<RunTruck> runList = runTrucks();
     const QStringList list = truckIds(runList);
+    const QList<Accessory> chosen = accessories();
     if (!hasAnyTruck(list) && refusalText(project_.definition).isEmpty()) {
         if (callbacks.refuse)
             callbacks.refuse(noTrucksMessage());
         return RunOutcome::Refused;
     }
     WriterOptions withGame = options;
-    withGame.moreFindings += gameFindings(list);
-    withGame.withoutType = trucksWithoutType(project_.definition, list, gameTypes());
+    const GameAccessoryTypes types = gameTypes();
+    withGame.moreFindings += gameFindings(chosen, list);
+    for (const Accessory& accessory : chosen) {
+        const QStringList without = trucksWithoutType(accessory.values, accessoryTrucks(accessory, list), types);
+        QStringList& slot = withGame.withoutTypeBySlot[accessory.values.accType];
+        for (const QString& truck : without) {
+            if (!slot.contains(truck))
+                slot.append(truck);
+            if (!withGame.withoutType.contains(truck))
+                withGame.withoutType.append(truck);
+        }
+    }
     withGame.truckLines = truckLines(runList);
     RunRecording recording;
     recording.trucks = list;
+    recording.accessories = chosen;
     RunOutcome outcome = RunOutcome::Cancelled;
     try {
-        outcome = writeDefinitions(project_.definition, list, withGame, recordingCallbacks(recording, callbacks));
+        outcome = writeAccessories(planRun(chosen, list), list, withGame, recordingCallbacks(recording, callbacks));
     } catch (...) {
         // What it wrote before the error is the project's all the same.
         if (!options.dryRun)
@@ -212,18 +253,28 @@ QList<Finding> Session::check() const
 QList<Finding> Session::check(const QList<RunTruck>& trucks) const
 {
     const QStringList ids = truckIds(trucks);
-    return checkDefinition(project_.definition, ids, truckLines(trucks)) + gameFindings(ids);
+    const QList<Accessory> chosen = accessories();
+    return checkRun(planRun(chosen, ids), ids, truckLines(trucks)) + gameFindings(chosen, ids);
 }
 
-QList<Finding> Session::gameFindings(const QStringList& trucks) const
+QList<Finding> Session::gameFindings(const QList<Accessory>& chosen, const QStringList& trucks) const
 {
     QList<Finding> findings;
-    if (const std::optional<Finding> finding = checkTypeInGame(project_.definition, trucks, gameTypes()))
-        findings.append(*finding);
+    const GameAccessoryTypes types = gameTypes();
+    for (const Accessory& accessory : chosen) {
+        const std::optional<Finding> finding
+            = checkTypeInGame(accessory.values, accessoryTrucks(accessory, trucks), types);
+        if (finding && !findings.contains(*finding))
+            findings.append(*finding);
+    }
     if (const std::optional<Finding> finding
         = checkOtherGameInBase(project_.definition.rootFolder, project_.game, trucks, otherGameListedTrucks()))
         findings.append(*finding);
-    return findings + cabinFindings(trucks);
+    for (const Finding& finding : cabinFindings(chosen, trucks)) {
+        if (!findings.contains(finding))
+            findings.append(finding);
+    }
+    return findings;
 }
 
 QStringList Session::otherGameListedTrucks() const

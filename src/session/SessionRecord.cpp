@@ -36,6 +36,21 @@ bool containsFile(const QStringList& paths, const QString& path)
                        [&](const QString& other) { return comparable(other).compare(wanted, FileNameCase) == 0; });
 }
 
+// What a run wrote for one accessory: its definition files and its other
+// files (an icon two accessories share is each one's).
+QStringList writtenFor(const AccessoryDefinition& def, const QStringList& written)
+{
+    const QStringList extra = extraRunFilePaths(def);
+    const QDir base(QFileInfo(def.rootFolder).absoluteFilePath());
+    QStringList own;
+    for (const QString& path : written) {
+        const QString below = base.relativeFilePath(QFileInfo(path).absoluteFilePath());
+        if (!definitionFileTruck(def.accType, def.accName, below).isEmpty() || containsFile(extra, path))
+            own.append(path);
+    }
+    return own;
+}
+
 QString removalSummary(const StaleOffer& offer, StaleChoice choice, qsizetype removed)
 {
     if (offer.files.isEmpty())
@@ -57,22 +72,55 @@ QStringList StaleOffer::paths() const
     return paths;
 }
 
-StaleOffer Session::staleOffer(const QStringList& writing, const QStringList& leftOut) const
+StaleOffer Session::staleOffer(const QList<PlannedAccessory>& writing, const QStringList& runTrucks) const
 {
     const AccessoryDefinition& def = project_.definition;
-    StaleOffer offer{path_, def.rootFolder, def.accType, def.accName, {}};
+    StaleOffer offer{path_, def.rootFolder, def.accType, def.accName, {}, {}};
+    for (const PlannedAccessory& accessory : writing)
+        offer.accessories.append({accessory.values.accType, accessory.values.accName});
     if (!refusalText(def).isEmpty())
         return offer;
-    // Never what this run writes.
-    QStringList writes = extraRunFilePaths(def);
-    for (const QString& truck : writing)
-        writes.append(definitionFilePath(def, truck));
-    QList<StaleFile> stale = staleRunFiles(project_.written, def, leftOut);
+    // Never what this run writes, nor what an accessory of the project that
+    // this run leaves alone wrote.
+    QStringList writes;
+    QList<CurrentAccessory> current;
+    QList<AccessoryDefinition> naming;
+    auto names = [&naming](const AccessoryDefinition& values) {
+        if (!naming.contains(values))
+            naming.append(values);
+    };
+    for (const PlannedAccessory& accessory : writing) {
+        writes += extraRunFilePaths(accessory.values);
+        CurrentAccessory now{accessory.values.accType, accessory.values.accName, {}};
+        for (const QString& truck : runTrucks) {
+            const bool writesTruck = std::any_of(accessory.trucks.cbegin(), accessory.trucks.cend(),
+                                                 [&](const TruckDefinition& own) { return own.truck == truck; });
+            if (!writesTruck && !now.leftOut.contains(truck))
+                now.leftOut.append(truck);
+        }
+        current.append(now);
+        names(accessory.values);
+        for (const TruckDefinition& truck : accessory.trucks) {
+            writes.append(definitionFilePath(truck.definition, truck.truck));
+            names(truck.definition);
+        }
+    }
+    for (const Accessory& accessory : projectAccessories(project_)) {
+        const bool inRun = std::any_of(writing.cbegin(), writing.cend(), [&](const PlannedAccessory& planned) {
+            return planned.values.accType == accessory.values.accType
+                && planned.values.accName == accessory.values.accName;
+        });
+        if (!inRun) {
+            current.append(CurrentAccessory{accessory.values.accType, accessory.values.accName, {}});
+            names(accessory.values);
+        }
+    }
+    QList<StaleFile> stale = staleRunFiles(project_.written, def.rootFolder, current);
     stale.removeIf([&](const StaleFile& file) { return containsFile(writes, file.path); });
     QStringList candidates;
     for (const StaleFile& file : stale)
         candidates.append(file.path);
-    const QStringList unused = unusedFiles(def.rootFolder, candidates, def);
+    const QStringList unused = unusedFiles(def.rootFolder, candidates, naming);
     for (const StaleFile& file : stale) {
         if (unused.contains(file.path))
             offer.files.append(file);
@@ -82,7 +130,8 @@ StaleOffer Session::staleOffer(const QStringList& writing, const QStringList& le
 
 QStringList Session::staleFiles() const
 {
-    return staleOffer(trucks(), {}).paths();
+    const QStringList list = trucks();
+    return staleOffer(planRun(accessories(), list), list).paths();
 }
 
 WriterCallbacks Session::recordingCallbacks(RunRecording& recording, const WriterCallbacks& callbacks)
@@ -96,16 +145,11 @@ WriterCallbacks Session::recordingCallbacks(RunRecording& recording, const Write
             recording.written.append(path);
         notify(fileDone, path, action);
     };
-    recorded.beforeFiles = [this, &recording, then = callbacks.beforeFiles](const QStringList& writing) {
+    recorded.beforeFiles = [this, &recording, then = callbacks.beforeFiles](const QList<PlannedAccessory>& writing) {
         if (then && !then(writing))
             return false;
-        recording.writing = writing;
-        QStringList leftOut;
-        for (const QString& truck : recording.trucks) {
-            if (!writing.contains(truck) && !leftOut.contains(truck))
-                leftOut.append(truck);
-        }
-        recording.offer = staleOffer(writing, leftOut);
+        recording.planned = writing;
+        recording.offer = staleOffer(writing, recording.trucks);
         if (recording.offer.files.isEmpty())
             return true;
         recording.choice = callbacks_.askRemoveStale ? callbacks_.askRemoveStale(recording.offer) : StaleChoice::Keep;
@@ -123,12 +167,7 @@ void Session::endRecording(const RunRecording& recording, RunOutcome outcome, co
     if (outcome == RunOutcome::Completed && recording.choice == StaleChoice::Remove) {
         // Looked at again, as the run left the folder: what it wrote, kept
         // or would write is its own, and what now names a file keeps it.
-        QStringList leftOut;
-        for (const StaleFile& file : recording.offer.files) {
-            if (!file.leftOutTruck.isEmpty())
-                leftOut.append(file.leftOutTruck);
-        }
-        const QStringList now = staleOffer(recording.writing, leftOut).paths();
+        const QStringList now = staleOffer(recording.planned, recording.trucks).paths();
         for (const QString& path : recording.offer.paths()) {
             if (now.contains(path) && !containsFile(recording.reported, path))
                 removing.append(path);
@@ -156,7 +195,8 @@ void Session::endRecording(const RunRecording& recording, RunOutcome outcome, co
 void Session::keepRecord(const RunRecording& recording, const QStringList& removed)
 {
     const WrittenRecord before = project_.written;
-    recordRun(project_.written, project_.definition, recording.written, removed);
+    for (const Accessory& accessory : recording.accessories)
+        recordRun(project_.written, accessory.values, writtenFor(accessory.values, recording.written), removed);
     if (project_.written != before)
         saveRecord();
 }

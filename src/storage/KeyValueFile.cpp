@@ -249,8 +249,11 @@ QStringView KeyValueFile::own(const QString& text)
 KeyValueFile::StoredSection& KeyValueFile::sectionForWriting(const QString& name)
 {
     const qsizetype found = findSection(name);
-    if (found >= 0)
-        return sections_[static_cast<size_t>(found)];
+    if (found >= 0) {
+        StoredSection& section = sections_[static_cast<size_t>(found)];
+        section.removed = false;
+        return section;
+    }
     const QStringView stored = own(name);
     addSectionName(stored);
     return sections_.emplace_back(StoredSection{stored, {}, {}, 0});
@@ -298,11 +301,24 @@ void KeyValueFile::removeKey(QStringView section, QStringView key)
     }
 }
 
+void KeyValueFile::removeSection(QStringView section)
+{
+    const qsizetype s = findSection(section);
+    if (s < 0)
+        return;
+    StoredSection& stored = sections_[static_cast<size_t>(s)];
+    stored.removed = true;
+    for (StoredEntry& entry : stored.entries)
+        entry.removed = true;
+}
+
 std::vector<KeyValueFile::Section> KeyValueFile::sections() const
 {
     std::vector<Section> result;
     result.reserve(sections_.size());
     for (const StoredSection& stored : sections_) {
+        if (stored.removed)
+            continue;
         Section& section = result.emplace_back(Section{stored.name, {}});
         section.entries.reserve(stored.entries.size());
         for (const StoredEntry& entry : stored.entries) {
@@ -329,6 +345,8 @@ QByteArray KeyValueFile::toBytes() const
     auto put = [&](QStringView text) { out = encoder.appendToBuffer(out, text); };
     put(u"\uFEFF");
     for (const StoredSection& section : sections_) {
+        if (section.removed)
+            continue;
         put(u"[");
         put(section.name);
         put(u"]\r\n");

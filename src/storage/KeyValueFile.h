@@ -47,6 +47,9 @@ public:
     // Takes every line of key out of the section; the section itself stays,
     // even when nothing is left in it. Nothing happens when there is no such key.
     void removeKey(QStringView section, QStringView key);
+    // Takes the section out with every line of it; writing to it again
+    // brings it back where it was.
+    void removeSection(QStringView section);
 
     // Replaces the file with the store's content. Throws TrinketeerError
     // naming the path when it cannot; the old file is then left as it was.
@@ -85,6 +88,7 @@ private:
         // first looked up: opening indexes nothing that is never read.
         mutable FoldedIndex keys;
         mutable qsizetype indexed = 0; // entries the index has seen
+        bool removed = false;          // taken out: not written back
         qsizetype find(QStringView key) const;
     };
 

@@ -4,6 +4,7 @@
 #include "base/Notify.h"
 #include "base/TrinketeerError.h"
 #include "storage/KeyValueFile.h"
+#include "storage/ProjectAccessories.h"
 #include "storage/ProjectIconAndLanguages.h"
 #include "storage/WrittenRecordFile.h"
 
@@ -22,7 +23,9 @@ const QString Data3 = QStringLiteral("Data3");
 const QString Mod = QStringLiteral("Mod");
 const QString GameKey = QStringLiteral("Game");
 
-constexpr qint32 CurrentRevision = 2;
+// The newest revision this version reads; it writes 2 where that keeps
+// the whole project.
+constexpr qint32 CurrentRevision = 3;
 
 // "Line%02d": Line00 … Line99, then Line100 (or another prefix than Line).
 // Made on the stack, since a large project reads thousands of them.
@@ -302,6 +305,7 @@ int loadProject(const QString& path, Project& project, const std::function<void(
     } else {
         readRevision2(store, project.definition, notice);
         project.mod = readModDetails(store);
+        readAccessories(store, project);
     }
     return revision;
 }
@@ -334,7 +338,7 @@ void writeProject(const QString& path, const Project& project, bool withMod)
     // The existing content is the base, so keys of other revisions and of
     // other programs survive the save.
     KeyValueFile store(path);
-    store.writeNumber(ProjectFormat, QStringLiteral("Revision"), CurrentRevision);
+    store.writeNumber(ProjectFormat, QStringLiteral("Revision"), needsRevision3(project) ? 3 : 2);
     store.writeText(Data1, QStringLiteral("BasePath"), def.rootFolder);
     store.writeText(Data1, QStringLiteral("Category"), def.accType);
     store.writeText(Data1, QStringLiteral("AccName"), def.accName);
@@ -353,6 +357,7 @@ void writeProject(const QString& path, const Project& project, bool withMod)
     for (qint32 i = 0; i < count; ++i)
         store.writeText(Data3, LineKey(i).toString(), def.extendSetting[i]);
     writeIconAndNames(store, def);
+    writeAccessories(store, project);
     if (withMod) {
         writeModDetails(store, project.mod);
         writeWrittenRecord(store, project.written);
@@ -361,6 +366,28 @@ void writeProject(const QString& path, const Project& project, bool withMod)
 }
 
 } // namespace
+
+QList<Accessory> projectAccessories(const Project& project)
+{
+    QList<Accessory> accessories{Accessory{project.definition, project.definitionTrucks}};
+    accessories.reserve(1 + project.moreAccessories.size());
+    for (Accessory accessory : project.moreAccessories) {
+        accessory.values.rootFolder = project.definition.rootFolder;
+        accessories.append(std::move(accessory));
+    }
+    return accessories;
+}
+
+void setProjectAccessories(Project& project, const QList<Accessory>& accessories)
+{
+    const QString baseFolder = project.definition.rootFolder;
+    project.definition = accessories.isEmpty() ? AccessoryDefinition{} : accessories.first().values;
+    project.definition.rootFolder = baseFolder;
+    project.definitionTrucks = accessories.isEmpty() ? AccessoryTrucks{} : accessories.first().trucks;
+    project.moreAccessories = accessories.mid(1);
+    for (Accessory& accessory : project.moreAccessories)
+        accessory.values.rootFolder.clear();
+}
 
 void saveProject(const QString& path, const AccessoryDefinition& def)
 {

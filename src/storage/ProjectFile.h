@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The project file (.trnprj) that keeps every value of an AccessoryDefinition:
-// revision 2 is written, revisions 1 and 2 are read.
+// The project file (.trnprj) that keeps every accessory of a project:
+// revision 2 for one accessory of the values earlier versions knew, else
+// revision 3, in which the first accessory stays where revision 2 keeps it
+// (ProjectAccessories.h); revisions 1 to 3 are read.
 
 #include "base/Game.h"
+#include "definition/Accessory.h"
 #include "definition/AccessoryDefinition.h"
 #include "definition/ModDetails.h"
 #include "definition/WrittenFiles.h"
@@ -15,14 +18,26 @@
 
 // Everything a project file holds.
 struct Project {
+    // The first accessory's values, with the project's base folder.
     AccessoryDefinition definition;
     Game game = Game::Ets2; // [Data1] Game; no key: ETS2
     ModDetails mod;         // [Mod]
     // [Written], [Packed]: what runs and packing wrote below the base folder.
     WrittenRecord written;
+    // The first accessory's trucks and its values per truck.
+    AccessoryTrucks definitionTrucks;
+    // The second accessory on; their base folder is the first's.
+    QList<Accessory> moreAccessories;
 
     bool operator==(const Project&) const = default;
 };
+
+// Every accessory of the project, the first one first, each with the
+// project's base folder.
+QList<Accessory> projectAccessories(const Project& project);
+// Sets them; an empty list leaves one accessory of the defaults, in the
+// base folder the project had.
+void setProjectAccessories(Project& project, const QList<Accessory>& accessories);
 
 // What a load tells beyond its errors, one text each: a project of a newer
 // revision, a value brought into its range.

@@ -132,7 +132,7 @@ TEST_F(MainWindowTest, ANewerProjectOpensWithOneWarningOfWhatWasFound)
 {
     const QString path = mod.file(QStringLiteral("newer.trnprj"));
     writeBytes(path,
-               keyValueBytes({"[ProjectFormat]", "Revision=3", "[Data2]", "MenuName=n", "MenuPrice=250000", "[Icon]",
+               keyValueBytes({"[ProjectFormat]", "Revision=4", "[Data2]", "MenuName=n", "MenuPrice=250000", "[Icon]",
                               "Frame=gold"}));
     open();
     FileDialog::setNextResult({path});
@@ -141,8 +141,8 @@ TEST_F(MainWindowTest, ANewerProjectOpensWithOneWarningOfWhatWasFound)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(
         shown[0].text,
-        QStringLiteral("このプロジェクトは新しい版の Trinketeer で保存されています (リビジョン 3)。この版が知っている"
-                       "設定だけを読み込みました。保存するとリビジョン 2 として書き込まれ、この版が知らない設定は"
+        QStringLiteral("このプロジェクトは新しい版の Trinketeer で保存されています (リビジョン 4)。この版が知っている"
+                       "設定だけを読み込みました。保存するとリビジョン 3 として書き込まれ、この版が知らない設定は"
                        "失われることがあります。\n\n"
                        "price (MenuPrice) の値「250000」は 0～100000 の範囲外のため、100000 にしました。"));
     EXPECT_EQ(shown[0].icon, Icon::Warning);

@@ -161,14 +161,14 @@ TEST(Generate, SaysWhatTheProjectsReadingFound)
 {
     Workspace ws;
     QByteArray bytes = readBytes(ws.project);
-    writeBytes(ws.project, bytes.replace("Revision=2", "Revision=3").replace("MenuPrice=1250", "MenuPrice=-5"));
+    writeBytes(ws.project, bytes.replace("Revision=2", "Revision=4").replace("MenuPrice=1250", "MenuPrice=-5"));
     AccessoryDefinition def = ws.values();
     def.menuPrice = 0;
 
     const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err,
-              messageLine(QStringLiteral("warning: ") + newerRevisionText(3))
+              messageLine(QStringLiteral("warning: ") + newerRevisionText(4))
                   + messageLine(QStringLiteral("warning: ")
                                 + outOfRangeText(QStringLiteral("MenuPrice"), QStringLiteral("-5"), 0, 100000))
                   + warningMessages(def, ThreeTruckIds));

@@ -282,7 +282,7 @@ TEST_F(SessionFixture, AFileThatIsNoProjectLeavesTheProjectAndItsPath)
 TEST_F(SessionFixture, WhatTheReadingFoundIsToldOnceTheProjectIsOpen)
 {
     const QString path = folder.file(QStringLiteral("newer.trnprj"));
-    writeBytes(path, keyValueBytes({"[ProjectFormat]", "Revision=3", "[Data2]", "MenuPrice=-5", "MenuUnlock=99"}));
+    writeBytes(path, keyValueBytes({"[ProjectFormat]", "Revision=4", "[Data2]", "MenuPrice=-5", "MenuUnlock=99"}));
     QList<QStringList> told;
     QString pathWhenTold;
     SessionCallbacks callbacks;
@@ -297,7 +297,7 @@ TEST_F(SessionFixture, WhatTheReadingFoundIsToldOnceTheProjectIsOpen)
     EXPECT_EQ(
         told[0],
         (QStringList{
-            newerRevisionText(3), outOfRangeText(QStringLiteral("MenuPrice"), QStringLiteral("-5"), 0, MenuPriceMax),
+            newerRevisionText(4), outOfRangeText(QStringLiteral("MenuPrice"), QStringLiteral("-5"), 0, MenuPriceMax),
             outOfRangeText(QStringLiteral("MenuUnlock"), QStringLiteral("99"), MenuUnlockMax, MenuUnlockMax)}));
     EXPECT_EQ(pathWhenTold, path);
     EXPECT_EQ(session.definition().menuUnlock, MenuUnlockMax);

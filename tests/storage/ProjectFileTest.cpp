@@ -323,15 +323,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {"[Data2]", "MenuPrice=100000", "MenuUnlock=0"},
                       0,
                       [](AccessoryDefinition& d) { d.menuPrice = MenuPriceMax; }},
-        Revision2Case{"revision 3 and lower-case names",
-                      {"[projectformat]", "revision=3", "[data1]", "basepath=/r", "category=not listed"},
-                      3,
+        Revision2Case{"revision 4 and lower-case names",
+                      {"[projectformat]", "revision=4", "[data1]", "basepath=/r", "category=not listed"},
+                      4,
                       [](AccessoryDefinition& d) {
                           d.rootFolder = QStringLiteral("/r");
                           d.accType = QStringLiteral("not listed");
                       },
-                      {QStringLiteral("このプロジェクトは新しい版の Trinketeer で保存されています (リビジョン 3)。"
-                                      "この版が知っている設定だけを読み込みました。保存するとリビジョン 2 "
+                      {QStringLiteral("このプロジェクトは新しい版の Trinketeer で保存されています (リビジョン 4)。"
+                                      "この版が知っている設定だけを読み込みました。保存するとリビジョン 3 "
                                       "として書き込まれ、この版が知らない設定は失われることがあります。")}},
         Revision2Case{"revision abc",
                       {"[ProjectFormat]", "Revision=abc", "[Data2]", "MenuName=n"},

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/ProjectAccessories.h"
+
+#include "definition/AccessoryFields.h"
+#include "definition/LocalizedNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString Accessories = QStringLiteral("Accessories");
+const QString Count = QStringLiteral("Count");
+
+QString sectionOf(qint32 number)
+{
+    return QStringLiteral("Accessory%1").arg(number);
+}
+
+// The first accessory's values that revision 2 keeps in its own sections.
+bool keptByRevision2(const QString& field)
+{
+    static const QStringList fields{
+        QStringLiteral("MenuName"),    QStringLiteral("MenuPrice"),       QStringLiteral("MenuUnlock"),
+        QStringLiteral("MenuIcon"),    QStringLiteral("MenuAftermarket"), QStringLiteral("MenuModel"),
+        QStringLiteral("UKEnabled"),   QStringLiteral("MenuUKModel"),     QStringLiteral("ExtendSetting"),
+        QStringLiteral("IncludeFile"),
+    };
+    return fields.contains(field);
+}
+
+QString lineKey(const QString& key, qint32 index)
+{
+    return QStringLiteral("%1%2").arg(key).arg(index, 2, 10, QChar(u'0'));
+}
+
+// A list goes in as its count and one key a line, since a value holds no line break.
+void writeField(KeyValueFile& store, const QString& section, const QString& key, const QString& field,
+                const QString& text)
+{
+    if (!isListField(field)) {
+        store.writeText(section, key, text);
+        return;
+    }
+    const QStringList lines = text.isEmpty() ? QStringList() : text.split(u'\n');
+    store.writeNumber(section, key + QStringLiteral("Count"), qint32(lines.size()));
+    for (qint32 i = 0; i < qint32(lines.size()); ++i)
+        store.writeText(section, lineKey(key, i), lines[i]);
+}
+
+std::optional<QString> readField(const KeyValueFile& store, const QString& section, const QString& key,
+                                 const QString& field)
+{
+    if (!isListField(field)) {
+        if (!store.hasKey(section, key))
+            return std::nullopt;
+        return store.readText(section, key, QString());
+    }
+    const QString countKey = key + QStringLiteral("Count");
+    if (!store.hasKey(section, countKey))
+        return std::nullopt;
+    const qint32 count = std::clamp(store.readNumber(section, countKey, 0), 0, MaxExtendLines);
+    QStringList lines;
+    lines.reserve(count);
+    for (qint32 i = 0; i < count; ++i)
+        lines.append(store.readText(section, lineKey(key, i), QString()));
+    return lines.join(u'\n');
+}
+
+// The values that differ from the defaults: a value missing reads as its default.
+void writeValues(KeyValueFile& store, const QString& section, const AccessoryDefinition& def, bool first)
+{
+    const AccessoryDefinition defaults;
+    for (const QString& field : truckValueFields()) {
+        if (first && keptByRevision2(field))
+            continue;
+        const QString text = fieldText(def, field);
+        if (text != fieldText(defaults, field))
+            writeField(store, section, field, field, text);
+    }
+}
+
+void readValues(const KeyValueFile& store, const QString& section, AccessoryDefinition& def, bool first)
+{
+    for (const QString& field : truckValueFields()) {
+        if (first && keptByRevision2(field))
+            continue;
+        if (const std::optional<QString> text = readField(store, section, field, field))
+            setFieldText(def, field, *text);
+    }
+}
+
+QString choiceName(TruckChoice choice)
+{
+    switch (choice) {
+    case TruckChoice::Every:
+        return QStringLiteral("every");
+    case TruckChoice::Only:
+        return QStringLiteral("only");
+    case TruckChoice::AllBut:
+        return QStringLiteral("allbut");
+    }
+    return {};
+}
+
+QString truckKey(const QString& truck, const QString& field)
+{
+    return QStringLiteral("Truck/%1/%2").arg(truck, field);
+}
+
+void writeTrucks(KeyValueFile& store, const QString& section, const AccessoryTrucks& trucks)
+{
+    if (trucks.choice != TruckChoice::Every)
+        store.writeText(section, QStringLiteral("Trucks"), choiceName(trucks.choice));
+    if (!trucks.chosen.isEmpty())
+        store.writeText(section, QStringLiteral("ChosenTrucks"), trucks.chosen.join(u','));
+    for (auto truck = trucks.values.cbegin(); truck != trucks.values.cend(); ++truck) {
+        for (auto value = truck->cbegin(); value != truck->cend(); ++value)
+            writeField(store, section, truckKey(truck.key(), value.key()), value.key(), value.value());
+    }
+}
+
+void readTrucks(const KeyValueFile& store, const QString& section, AccessoryTrucks& trucks)
+{
+    const QString choice = store.readText(section, QStringLiteral("Trucks"), QString());
+    trucks.choice = choice == u"only" ? TruckChoice::Only
+        : choice == u"allbut"         ? TruckChoice::AllBut
+                                      : TruckChoice::Every;
+    trucks.chosen = splitModList(store.readText(section, QStringLiteral("ChosenTrucks"), QString()));
+    trucks.values.clear();
+    // The keys name the trucks: every "Truck/<truck>/<field>" of the section.
+    for (const KeyValueFile::Section& stored : store.sections()) {
+        if (stored.name.compare(section, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const KeyValueFile::Entry& entry : stored.entries) {
+            if (!entry.key.startsWith(u"Truck/", Qt::CaseInsensitive))
+                continue;
+            const QStringView rest = entry.key.sliced(6);
+            const qsizetype slash = rest.lastIndexOf(u'/');
+            if (slash <= 0)
+                continue;
+            const QString truck = rest.first(slash).toString();
+            QString field = rest.sliced(slash + 1).toString();
+            if (!isTruckValueField(field)) {
+                // A list's count key names it; its lines are read with it.
+                if (!field.endsWith(QStringLiteral("Count")))
+                    continue;
+                field.chop(5);
+                if (!isListField(field))
+                    continue;
+            } else if (isListField(field)) {
+                continue;
+            }
+            if (const std::optional<QString> text = readField(store, section, truckKey(truck, field), field)) {
+                AccessoryDefinition probe;
+                if (setFieldText(probe, field, *text))
+                    trucks.values[truck].insert(field, *text);
+            }
+        }
+    }
+}
+
+// The picture relative to the project's folder when below it, as [Icon] keeps the first's.
+QString storedPicture(const KeyValueFile& store, const QString& picture)
+{
+    if (picture.isEmpty())
+        return picture;
+    const QString relative = QDir(QFileInfo(store.path()).absolutePath()).relativeFilePath(picture);
+    if (QDir::isAbsolutePath(relative) || relative == u".." || relative.startsWith(QStringLiteral("../")))
+        return picture;
+    return relative;
+}
+
+QString readPicture(const KeyValueFile& store, const QString& section)
+{
+    const QString picture = store.readText(section, QStringLiteral("Picture"), QString());
+    if (picture.isEmpty() || QDir::isAbsolutePath(picture))
+        return picture;
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(QFileInfo(store.path()).absolutePath()).filePath(picture)));
+}
+
+void writeWhole(KeyValueFile& store, const QString& section, const Accessory& accessory)
+{
+    const AccessoryDefinition& def = accessory.values;
+    store.writeText(section, QStringLiteral("AccName"), def.accName);
+    store.writeText(section, QStringLiteral("Category"), def.accType);
+    writeValues(store, section, def, false);
+    if (!def.iconPicture.isEmpty())
+        store.writeText(section, QStringLiteral("Picture"), storedPicture(store, def.iconPicture));
+    for (auto name = def.localizedNames.cbegin(); name != def.localizedNames.cend(); ++name)
+        store.writeText(section, QStringLiteral("Name/") + name.key(), name.value());
+    writeTrucks(store, section, accessory.trucks);
+}
+
+Accessory readWhole(const KeyValueFile& store, const QString& section)
+{
+    Accessory accessory;
+    AccessoryDefinition& def = accessory.values;
+    def.accName = store.readText(section, QStringLiteral("AccName"), QString());
+    def.accType = store.readText(section, QStringLiteral("Category"), QString());
+    readValues(store, section, def, false);
+    def.iconPicture = readPicture(store, section);
+    for (const GameLanguage& language : gameLanguages()) {
+        const QString name = store.readText(section, QStringLiteral("Name/") + language.folder, QString());
+        if (!name.isEmpty())
+            def.localizedNames.insert(language.folder, name);
+    }
+    readTrucks(store, section, accessory.trucks);
+    return accessory;
+}
+
+} // namespace
+
+bool needsRevision3(const Project& project)
+{
+    if (!project.moreAccessories.isEmpty() || !project.definitionTrucks.isDefault())
+        return true;
+    const AccessoryDefinition defaults;
+    const QStringList& fields = truckValueFields();
+    return std::any_of(fields.cbegin(), fields.cend(), [&](const QString& field) {
+        return !keptByRevision2(field) && fieldText(project.definition, field) != fieldText(defaults, field);
+    });
+}
+
+void readAccessories(const KeyValueFile& store, Project& project)
+{
+    project.definitionTrucks = {};
+    project.moreAccessories.clear();
+    const qint32 count = std::clamp(store.readNumber(Accessories, Count, 0), 0, MaxAccessories);
+    if (count == 0)
+        return;
+    readValues(store, sectionOf(1), project.definition, true);
+    readTrucks(store, sectionOf(1), project.definitionTrucks);
+    project.moreAccessories.reserve(count - 1);
+    for (qint32 number = 2; number <= count; ++number)
+        project.moreAccessories.append(readWhole(store, sectionOf(number)));
+}
+
+void writeAccessories(KeyValueFile& store, const Project& project)
+{
+    // What an earlier save kept goes first, so nothing of an accessory
+    // removed since is read back.
+    const qint32 before = std::clamp(store.readNumber(Accessories, Count, 0), 0, MaxAccessories);
+    store.removeSection(Accessories);
+    for (qint32 number = 1; number <= before; ++number)
+        store.removeSection(sectionOf(number));
+    if (!needsRevision3(project))
+        return;
+    const auto count = static_cast<qint32>(1 + project.moreAccessories.size());
+    store.writeNumber(Accessories, Count, count);
+    const QString first = sectionOf(1);
+    writeValues(store, first, project.definition, true);
+    writeTrucks(store, first, project.definitionTrucks);
+    for (qint32 number = 2; number <= count; ++number)
+        writeWhole(store, sectionOf(number), project.moreAccessories[number - 2]);
+}

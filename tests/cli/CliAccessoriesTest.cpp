@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A project of many accessories through the real trinketeer-cli: a set like
+// the published ones, every accessory written on its trucks, and the
+// accessories listed and chosen by name.
+#include "CliFixtures.h"
+
+#include "definition/Accessory.h"
+#include "definition/SiiText.h"
+#include "storage/ProjectFile.h"
+
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Slots{QStringLiteral("toyhang"),   QStringLiteral("toystand"),  QStringLiteral("toyac"),
+                        QStringLiteral("toyseat"),   QStringLiteral("curtain_f"), QStringLiteral("l_pillow"),
+                        QStringLiteral("set_glass"), QStringLiteral("f_mirror"),  QStringLiteral("flag_l"),
+                        QStringLiteral("hud")};
+
+QStringList setTrucks()
+{
+    const QStringList brands{QStringLiteral("daf"),      QStringLiteral("iveco"),   QStringLiteral("man"),
+                             QStringLiteral("mercedes"), QStringLiteral("renault"), QStringLiteral("scania"),
+                             QStringLiteral("volvo")};
+    QStringList trucks;
+    for (int i = 0; trucks.size() < 26; ++i)
+        trucks.append(QStringLiteral("%1.model_%2").arg(brands[i % brands.size()]).arg(i));
+    return trucks;
+}
+
+// 28 accessories in 10 slots: hanging toys with physics, two unit kinds,
+// four with a model of their own on four trucks, one only on some trucks.
+QList<Accessory> publishedSet(const QStringList& trucks)
+{
+    QList<Accessory> set;
+    for (int i = 0; i < 28; ++i) {
+        Accessory accessory;
+        AccessoryDefinition& def = accessory.values;
+        def.accType = Slots[i % Slots.size()];
+        def.accName = QStringLiteral("item_%1").arg(i);
+        def.menuName = QStringLiteral("Item %1").arg(i);
+        def.menuPrice = 100 + i;
+        def.menuIcon = QStringLiteral("set_icon");
+        def.menuModel = QStringLiteral("/model/set/item_%1.pmd").arg(i);
+        if (def.accType == u"toyhang") {
+            def.hangingToy = true;
+            def.physics = {{QStringLiteral("phys_model"), QStringLiteral("/model/set/toy_%1.pmd").arg(i)},
+                           {QStringLiteral("toy_type"), QStringLiteral("TT_rope")},
+                           {QStringLiteral("toy_mass"), QStringLiteral("0.2")},
+                           {QStringLiteral("rope_hook_offset"), QStringLiteral("(0.0f, 0.0f, 0.0f)")}};
+        }
+        if (def.accType == u"f_mirror" || def.accType == u"set_glass") {
+            def.kind = UnitKind::Addon;
+            def.exteriorModel = QStringLiteral("/model/set/item_%1_ext.pmd").arg(i);
+        }
+        if (i < 4) {
+            EXPECT_TRUE(setTruckValue(accessory, trucks.mid(i * 4, 4), QStringLiteral("MenuModel"),
+                                      QStringLiteral("/model/set/item_%1_own.pmd").arg(i)));
+        }
+        set.append(accessory);
+    }
+    set[27].trucks.choice = TruckChoice::Only;
+    set[27].trucks.chosen = trucks.mid(20);
+    return set;
+}
+
+struct SetWorkspace {
+    TempFolder temp;
+    QString base = temp.file(QStringLiteral("base"));
+    QString project = temp.file(QStringLiteral("set.trnprj"));
+    QString trucks = temp.file(QStringLiteral("trucks.txt"));
+    QStringList truckIds = setTrucks();
+    QList<Accessory> accessories;
+
+    SetWorkspace()
+    {
+        Project saved;
+        saved.definition.rootFolder = base;
+        setProjectAccessories(saved, publishedSet(truckIds));
+        saveProject(project, saved);
+        writeBytes(trucks, (truckIds.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        accessories = projectAccessories(saved);
+    }
+
+    QStringList filesBelowBase() const
+    {
+        QStringList files;
+        QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QDir(base).relativeFilePath(it.next()));
+        files.sort();
+        return files;
+    }
+};
+
+} // namespace
+
+TEST(Accessories, APublishedSetWritesOneFilePerAccessoryAndTruck)
+{
+    SetWorkspace ws;
+    const CliResult result = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.endsWith("708 written, 0 kept\n")) << result.out.right(80).toStdString();
+
+    QStringList expected;
+    for (const Accessory& accessory : ws.accessories) {
+        for (const QString& truck : accessoryTrucks(accessory, ws.truckIds)) {
+            const AccessoryDefinition def = resolve(accessory, truck);
+            const QString name
+                = QStringLiteral("def/vehicle/truck/%1/accessory/%2/%3.sii").arg(truck, def.accType, def.accName);
+            expected.append(name);
+            ASSERT_EQ(readBytes(ws.base + u'/' + name), siiText(def, truck)) << name.toStdString();
+        }
+    }
+    expected.sort();
+    EXPECT_EQ(expected.size(), 27 * 26 + 6);
+    EXPECT_EQ(ws.filesBelowBase(), expected);
+
+    // What the set's own values make of the files.
+    const QByteArray ownModel = readBytes(ws.base + QStringLiteral("/def/vehicle/truck/") + ws.truckIds[5]
+                                          + QStringLiteral("/accessory/toystand/item_1.sii"));
+    EXPECT_TRUE(ownModel.contains("\t\tinterior_model: \"/model/set/item_1_own.pmd\"\r\n"));
+    const QByteArray shared = readBytes(ws.base + QStringLiteral("/def/vehicle/truck/") + ws.truckIds[9]
+                                        + QStringLiteral("/accessory/toystand/item_1.sii"));
+    EXPECT_TRUE(shared.contains("\t\tinterior_model: \"/model/set/item_1.pmd\"\r\n"));
+    const QByteArray toy = readBytes(ws.base + QStringLiteral("/def/vehicle/truck/") + ws.truckIds[0]
+                                     + QStringLiteral("/accessory/toyhang/item_10.sii"));
+    EXPECT_TRUE(toy.contains("\t\tdata[]: .tag.phys_data\r\n\t}\r\n\tphysics_toy_data : .tag.phys_data\r\n"));
+    EXPECT_TRUE(toy.contains("\t\trope_hook_offset: (0.0f, 0.0f, 0.0f)\r\n"));
+    const QByteArray mirror = readBytes(ws.base + QStringLiteral("/def/vehicle/truck/") + ws.truckIds[0]
+                                        + QStringLiteral("/accessory/f_mirror/item_7.sii"));
+    EXPECT_TRUE(mirror.contains("\taccessory_addon_data : item_7." + ws.truckIds[0].toUtf8() + ".f_mirror\r\n"));
+}
+
+TEST(Accessories, ListedWithSlotKindTrucksAndValuesPerTruck)
+{
+    SetWorkspace ws;
+    const CliResult result = runCli({QStringLiteral("accessories"), ws.project});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList lines = QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_EQ(lines[0], QStringLiteral("item_0\ttoyhang\taccessory_addon_int_data\tevery\t4"));
+    EXPECT_EQ(lines[7], QStringLiteral("item_7\tf_mirror\taccessory_addon_data\tevery\t0"));
+    EXPECT_EQ(lines[27],
+              QStringLiteral("item_27\tf_mirror\taccessory_addon_data\tonly: ") + ws.truckIds.mid(20).join(u',')
+                  + QStringLiteral("\t0"));
+}
+
+TEST(Accessories, TheNamedAccessoriesAloneAndANameNoneHasRefused)
+{
+    SetWorkspace ws;
+    const CliResult result
+        = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, QStringLiteral("--accessory"),
+                  QStringLiteral("item_3"), QStringLiteral("--accessory=toyhang/item_20"), ws.project});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QStringList expected;
+    for (const QString& truck : ws.truckIds) {
+        expected.append(QStringLiteral("def/vehicle/truck/%1/accessory/toyseat/item_3.sii").arg(truck));
+        expected.append(QStringLiteral("def/vehicle/truck/%1/accessory/toyhang/item_20.sii").arg(truck));
+    }
+    expected.sort();
+    EXPECT_EQ(ws.filesBelowBase(), expected);
+
+    const CliResult preview
+        = runCli({QStringLiteral("preview"), QStringLiteral("--trucks"), ws.trucks, QStringLiteral("--truck"),
+                  ws.truckIds[13], QStringLiteral("--accessory"), QStringLiteral("item_3"), ws.project});
+    ASSERT_EQ(preview.exitCode, 0) << preview.err.toStdString();
+    EXPECT_EQ(preview.out, siiText(resolve(ws.accessories[3], ws.truckIds[13]), ws.truckIds[13]));
+
+    const CliResult unknown = runCli({QStringLiteral("check"), QStringLiteral("--trucks"), ws.trucks,
+                                      QStringLiteral("--accessory"), QStringLiteral("item_99"), ws.project});
+    EXPECT_EQ(unknown.exitCode, 1);
+    // The message names the accessories there are, so the user sees the names to give.
+    EXPECT_TRUE(unknown.err.startsWith(
+        messageLine(QStringLiteral("アクセサリ「item_99」はプロジェクトにありません。プロジェクトのアクセサリ: "))
+            .chopped(1)))
+        << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.err.contains("toyhang/item_20")) << unknown.err.toStdString();
+}
