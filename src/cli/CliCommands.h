@@ -55,6 +55,8 @@ Session openCabinSession(const CliRequest& request, const CliEnvironment& enviro
 int runCabinPicture(const CliRequest& request, const CliEnvironment& environment);
 // accessories: one line an accessory, its values separated by tabs.
 int runAccessories(const CliRequest& request);
+// CliImport.cpp: import, a mod into a new project file.
+int runImport(const CliRequest& request, const CliEnvironment& environment);
 // CliPack.cpp
 int runPack(const CliRequest& request, const CliEnvironment& environment);
 // archive ls: one name a line, sub-folders with a trailing '/', in byte order.

@@ -111,6 +111,7 @@ QString usageText()
         "                               [--generate [--trucks FILE]... [--remove-stale]]\n"
         "                               PROJECT\n"
         "       trinketeer-cli accessories PROJECT\n"
+        "       trinketeer-cli import   [--output PROJECT.trnprj] [--into DIR] [--game ets2|ats] MOD\n"
         "       trinketeer-cli trucks   [--game ets2|ats] [--game-folder DIR] [--mod-folder DIR] [--names] [--types]\n"
         "       trinketeer-cli archive ls ARCHIVE [FOLDER]\n"
         "       trinketeer-cli archive cat ARCHIVE PATH\n"
@@ -159,6 +160,16 @@ QString helpText()
                          "  accessories       list the project's accessories, one a line: file name,\n"
                          "                    slot, unit kind, trucks (every, only: IDS, all but: IDS)\n"
                          "                    and how many values it sets per truck, separated by tabs\n"
+                         "  import            make a new project of an existing mod: a mod folder (the\n"
+                         "                    project's base folder) or a packed .scs (zip or HashFS),\n"
+                         "                    unpacked file for file into --into DIR first. Its\n"
+                         "                    accessory definitions become accessories (one per file\n"
+                         "                    name and slot, the value most trucks share as the\n"
+                         "                    accessory's), its @@key@@ names are read through its own\n"
+                         "                    locale files, which a later run never rewrites, and its\n"
+                         "                    manifest.sii gives the mod details and is kept. Prints\n"
+                         "                    what was read and everything not carried, then 'wrote\n"
+                         "                    PROJECT'. Changes nothing in the mod\n"
                          "  trucks            print the trucks of the installed game, one id a line in\n"
                          "                    byte order (a truck list); warnings about archives that\n"
                          "                    could not be read go to standard error. Without folder\n"
@@ -235,8 +246,12 @@ QString helpText()
                          "  --png FILE        cabin: write the picture of the cabin to FILE\n"
                          "  --size WxH        cabin --png: the picture's size in pixels, each side\n"
                          "                    1 to 8192 (default: 1280x720)\n"
+                         "  --into DIR        import: the folder a packed mod is unpacked into; new or\n"
+                         "                    empty, it becomes the project's base folder\n"
                          "  --output FILE     the archive to write (default: the base folder's name\n"
-                         "                    with .scs, beside the base folder)\n"
+                         "                    with .scs, beside the base folder); import: the project\n"
+                         "                    file to write, which must not exist (default: the base\n"
+                         "                    folder's name with .trnprj, beside it)\n"
                          "  --install         copy the archive into the game's mod folder (--mod-folder,\n"
                          "                    default: the game's mod folder saved in the settings\n"
                          "                    file, which the mod details and the Trucks dialog share,\n"
@@ -295,6 +310,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
         request.command = CliCommand::Cabin;
     else if (first == QLatin1String("accessories"))
         request.command = CliCommand::Accessories;
+    else if (first == QLatin1String("import"))
+        request.command = CliCommand::Import;
     else if (first == QLatin1String("archive"))
         return parseArchiveCommand(arguments);
     else if (first.startsWith(u'-'))
@@ -306,6 +323,7 @@ CliRequest parseCommandLine(const QStringList& arguments)
     const bool pack = request.command == CliCommand::Pack;
     const bool trucks = request.command == CliCommand::Trucks;
     const bool listing = request.command == CliCommand::Accessories;
+    const bool importing = request.command == CliCommand::Import;
     std::optional<QString> project;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -320,7 +338,9 @@ CliRequest parseCommandLine(const QStringList& arguments)
                 throw UsageError(
                     QStringLiteral("unexpected argument %1: trucks takes no project").arg(quoted(argument)));
             if (project)
-                throw UsageError(QStringLiteral("unexpected argument %1: give one project file").arg(quoted(argument)));
+                throw UsageError(
+                    QStringLiteral("unexpected argument %1: give one %2")
+                        .arg(quoted(argument), importing ? QStringLiteral("mod") : QStringLiteral("project file")));
             project = argument;
             continue;
         }
@@ -357,7 +377,13 @@ CliRequest parseCommandLine(const QStringList& arguments)
             return given;
         };
 
-        if (option.name == QLatin1String("--trucks") && !trucks && !listing)
+        if (importing && option.name == QLatin1String("--output"))
+            request.output = path();
+        else if (importing && option.name == QLatin1String("--into"))
+            request.into = path();
+        else if (importing && option.name != QLatin1String("--game") && option.name != QLatin1String("--lang"))
+            throw UsageError(QStringLiteral("unknown option %1 for %2").arg(quoted(option.name), first));
+        else if (option.name == QLatin1String("--trucks") && !trucks && !listing)
             request.truckFiles.append(value());
         else if (option.name == QLatin1String("--accessory") && !trucks && !listing)
             request.accessories.append(value());
@@ -415,6 +441,8 @@ CliRequest parseCommandLine(const QStringList& arguments)
 
     if (trucks)
         return request;
+    if (importing && (!project || project->isEmpty()))
+        throw UsageError(QStringLiteral("no mod given: a mod folder or .scs"));
     if (!project)
         throw UsageError(QStringLiteral("no project file given"));
     if (project->isEmpty())

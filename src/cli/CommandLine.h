@@ -22,6 +22,7 @@ enum class CliCommand {
     Pack,
     Trucks,
     Accessories,
+    Import,
     ArchiveList,
     ArchiveRead,
     ArchiveModel,
@@ -38,7 +39,8 @@ struct CliRequest {
     bool strict = false;              // --strict (generate, pack)
     bool removeStale = false;         // --remove-stale (generate, pack --generate)
     bool onlyWithType = false;        // --only-with-type (generate)
-    QString output;                   // --output (pack)
+    QString output;                   // --output (pack, import)
+    QString into;                     // --into (import): the folder a packed mod is unpacked into
     bool install = false;             // --install (pack)
     bool replaceManifest = false;     // --replace-manifest (pack)
     bool generate = false;            // --generate (pack)
@@ -48,7 +50,7 @@ struct CliRequest {
     QString png;                      // --png (cabin): where the picture goes
     QSize pictureSize{1280, 720};     // --size WxH (cabin)
     std::optional<Language> language; // --lang; none: the system's
-    QString project;                  // none for trucks and archive
+    QString project;                  // none for trucks and archive; import: the mod
     QString archive;                  // archive ls/cat/model: the archive file or folder
     QString archivePath;              // archive ls: the folder ("" is the root); cat, model: the file
 

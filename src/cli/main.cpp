@@ -46,6 +46,8 @@ int run(const CliRequest& request)
         return runAccessories(request);
     case CliCommand::Pack:
         return runPack(request, environment);
+    case CliCommand::Import:
+        return runImport(request, environment);
     case CliCommand::ArchiveList:
         return runArchiveList(request);
     case CliCommand::ArchiveModel:

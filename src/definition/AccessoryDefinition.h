@@ -54,6 +54,18 @@ struct AccessoryDefinition {
     // patch's, as typed: strings without their quotes (UnitKinds.h).
     QMap<QString, QString> physics;
 
+    // A definition read from a mod keeps the mod's own ways (ModImport.h):
+    // the order its keys stood in, the localisation key its name used and a
+    // unit name that is not <token>.<truck>.<type>. Empty: ours.
+    // The keys in the file's order, each by its key ("name", "suitable_for[]"
+    // once per item, "data[]"), "*" for the next extra line, "Physics.<key>"
+    // for the sub-unit's. A key of ours that is not in it is not written
+    // when it is one we always write (name, price, unlock, icon,
+    // interior_model, interior_model_uk), else written after the others.
+    QStringList keyOrder;
+    QString localeKey; // the name's key; empty: nameKey's own
+    QString ownUnitName;
+
     bool operator==(const AccessoryDefinition&) const = default;
 };
 

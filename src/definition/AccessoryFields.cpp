@@ -125,6 +125,9 @@ const Table& table()
         t.add(QStringLiteral("UiDrawableTexturePath"), text(&D::uiDrawableTexturePath));
         t.add(QStringLiteral("UiDrawableSize"), text(&D::uiDrawableSize));
         t.add(QStringLiteral("HangingToy"), flag(&D::hangingToy));
+        t.add(QStringLiteral("KeyOrder"), list(&D::keyOrder));
+        t.add(QStringLiteral("LocaleKey"), text(&D::localeKey));
+        t.add(QStringLiteral("UnitName"), text(&D::ownUnitName));
         QStringList keys;
         for (const SubUnit* unit : {&toyPhysics(), &patchPhysics()}) {
             for (const SubUnitKey& key : unit->keys) {

@@ -93,6 +93,8 @@ QString languageFolder(Language language)
 
 QString nameKey(const AccessoryDefinition& def)
 {
+    if (!def.localeKey.isEmpty())
+        return def.localeKey;
     return keyPiece(def.accName) + QStringLiteral("_x_") + keyPiece(def.accType);
 }
 

@@ -31,7 +31,7 @@ QString languageFolder(Language language);
 // type, only a-z, 0-9 and '_', and different for every pair of them, so it
 // is unique wherever the unit name is. An underscore of either is doubled,
 // any other character becomes '_' and its four hex digits, and "_x_"
-// joins the two.
+// joins the two. A key of the mod's own (localeKey) is that key.
 QString nameKey(const AccessoryDefinition& def);
 
 // What the definition's name: says: "@@<key>@@" when any language has a

@@ -4,6 +4,7 @@
 #include "definition/IconFiles.h"
 #include "definition/IconPicture.h"
 #include "definition/LocalizedNames.h"
+#include "definition/ModLocaleKeys.h"
 
 #include <functional>
 
@@ -41,7 +42,8 @@ QList<PlannedFile> plannedFiles(const AccessoryDefinition& def)
         files.append(
             {iconGamePathWith(def, ".dds"), iconPiece(def, ".dds"), [=] { return iconTextureOfPicture(picture); }});
     }
-    if (!def.localizedNames.isEmpty()) {
+    // A key the mod's own locale files define stays theirs.
+    if (!def.localizedNames.isEmpty() && !modLocaleHoldsKey(def.rootFolder, nameKey(def))) {
         const QString key = nameKey(def);
         for (const GameLanguage& language : gameLanguages()) {
             const QString name = localizedName(def, language.folder);

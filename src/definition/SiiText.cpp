@@ -16,6 +16,7 @@ namespace {
 const QString HeaderLine = QStringLiteral("SiiNunit\t\t# Made by Trinketeer");
 const QString VersionMark = QStringLiteral(" Ver ");
 const QString UnitSeparator = QStringLiteral(" : ");
+const QString PhysicsPrefix = QStringLiteral("Physics.");
 
 class TextLines {
 public:
@@ -69,17 +70,125 @@ void subUnitText(TextLines& out, const AccessoryDefinition& def)
         return;
     out.line(1, sub->className + UnitSeparator + sub->name);
     out.line(1, QStringLiteral("{"));
+    // A mod's own order first, then the keys it did not name, in ours.
+    QStringList written;
+    for (const QString& entry : def.keyOrder) {
+        if (!entry.startsWith(PhysicsPrefix))
+            continue;
+        const QString key = entry.sliced(PhysicsPrefix.size());
+        const auto found = std::find_if(sub->keys.cbegin(), sub->keys.cend(),
+                                        [&key](const SubUnitKey& known) { return known.key == key; });
+        const auto value = def.physics.constFind(key);
+        if (found == sub->keys.cend() || value == def.physics.cend() || written.contains(key))
+            continue;
+        out.value(key, *value, found->form);
+        written.append(key);
+    }
     for (const SubUnitKey& key : sub->keys) {
-        if (const auto value = def.physics.constFind(key.key); value != def.physics.cend())
+        if (const auto value = def.physics.constFind(key.key);
+            value != def.physics.cend() && !written.contains(key.key))
             out.value(key.key, *value, key.form);
     }
     out.line(1, QStringLiteral("}"));
+}
+
+// An extra line as the unit holds it; a directive goes at the start of its
+// line, where alone the game takes it.
+void extraLine(TextLines& out, const QString& extra)
+{
+    out.line(extra.startsWith(u'@') ? 0 : 2, extra);
+}
+
+// The accessory unit's keys, each with the lines it writes, in our order.
+struct KeyLines {
+    QString key;
+    QStringList lines;
+    bool always; // written whatever its value
+};
+
+QList<KeyLines> unitKeyLines(const AccessoryDefinition& def)
+{
+    QList<KeyLines> keys;
+    auto add = [&keys](const QString& key, const QString& value, ValueForm form, bool always) {
+        if (always || !value.isEmpty())
+            keys.append({key, {key + QStringLiteral(": ") + siiValue(value, form)}, always});
+    };
+    using F = ValueForm;
+    add(QStringLiteral("name"), definitionName(def), F::String, true);
+    add(QStringLiteral("price"), QString::number(def.menuPrice), F::Number, true);
+    if (def.kind != UnitKind::Patch)
+        add(QStringLiteral("unlock"), QString::number(def.menuUnlock), F::Number, true);
+    add(QStringLiteral("icon"), def.menuIcon, F::String, true);
+    if (def.menuAftermarket)
+        add(QStringLiteral("part_type"), QStringLiteral("aftermarket"), F::Token, false);
+    add(QStringLiteral("interior_model"), def.menuModel, F::String, true);
+    if (def.ukEnabled)
+        add(QStringLiteral("interior_model_uk"), def.menuUkModel, F::String, true);
+    add(QStringLiteral("exterior_model"), def.exteriorModel, F::String, false);
+    if (def.ukEnabled)
+        add(QStringLiteral("exterior_model_uk"), def.exteriorUkModel, F::String, false);
+    add(QStringLiteral("coll"), def.coll, F::String, false);
+    add(QStringLiteral("look"), def.look, F::Token, false);
+    add(QStringLiteral("variant"), def.variant, F::Token, false);
+    if (!def.suitableFor.isEmpty()) {
+        KeyLines& suitable = keys.emplace_back(KeyLines{QStringLiteral("suitable_for[]"), {}, false});
+        for (const QString& truckUnit : def.suitableFor)
+            suitable.lines.append(QStringLiteral("suitable_for[]: ") + siiValue(truckUnit, F::String));
+    }
+    if (def.kind == UnitKind::InteriorUi) {
+        add(QStringLiteral("ui_path"), def.uiPath, F::String, true);
+        add(QStringLiteral("ui_drawable_texture_path"), def.uiDrawableTexturePath, F::String, true);
+        add(QStringLiteral("ui_drawable_size"), def.uiDrawableSize, F::Pair, true);
+    }
+    if (const SubUnit* sub = subUnitOf(def))
+        add(sub->pointerKey, sub->name, F::Token, false);
+    return keys;
+}
+
+// The accessory unit's keys in a mod's own order (keyOrder): each key where
+// the order names it, a list's items one per mention, "*" the next extra
+// line; what the order does not name follows, but for a key we always write,
+// which a mod's file without it keeps without it.
+void orderedUnitText(TextLines& out, const AccessoryDefinition& def)
+{
+    QList<KeyLines> keys = unitKeyLines(def);
+    qsizetype nextExtra = 0;
+    auto takeLine = [&keys](const QString& key) -> std::optional<QString> {
+        for (KeyLines& entry : keys) {
+            if (entry.key == key && !entry.lines.isEmpty())
+                return entry.lines.takeFirst();
+        }
+        return std::nullopt;
+    };
+    QStringList named;
+    for (const QString& entry : def.keyOrder) {
+        if (entry == u"*") {
+            if (nextExtra < def.extendSetting.size())
+                extraLine(out, def.extendSetting[nextExtra++]);
+            continue;
+        }
+        if (entry.startsWith(PhysicsPrefix))
+            continue;
+        named.append(entry);
+        if (const std::optional<QString> line = takeLine(entry))
+            out.line(2, *line);
+    }
+    for (const KeyLines& entry : keys) {
+        if (entry.always && !named.isEmpty())
+            continue;
+        for (const QString& line : entry.lines)
+            out.line(2, line);
+    }
+    for (; nextExtra < def.extendSetting.size(); ++nextExtra)
+        extraLine(out, def.extendSetting[nextExtra]);
 }
 
 } // namespace
 
 QString unitName(const AccessoryDefinition& def, const QString& truck)
 {
+    if (!def.ownUnitName.isEmpty())
+        return def.ownUnitName;
     return unitToken(def) + u'.' + truck + u'.' + def.accType;
 }
 
@@ -92,6 +201,15 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
     out.line(0, QStringLiteral("{"));
     out.line(1, unitKindName(def.kind) + UnitSeparator + unitName(def, truck));
     out.line(1, QStringLiteral("{"));
+    if (!def.keyOrder.isEmpty()) {
+        orderedUnitText(out, def);
+        out.line(1, QStringLiteral("}"));
+        subUnitText(out, def);
+        if (!def.includeFile.isEmpty())
+            out.line(0, QStringLiteral("@include ") + QStringLiteral("\"") + def.includeFile + u'"');
+        out.line(0, QStringLiteral("}"));
+        return out.text().toUtf8();
+    }
     out.value(QStringLiteral("name"), definitionName(def));
     out.value(QStringLiteral("price"), QString::number(def.menuPrice), ValueForm::Number);
     // A patch has no unlock level: the game refuses the key there.
@@ -106,7 +224,7 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
         out.value(QStringLiteral("interior_model_uk"), def.menuUkModel);
     kindValues(out, def);
     for (const QString& extra : def.extendSetting)
-        out.line(2, extra);
+        extraLine(out, extra);
     out.line(1, QStringLiteral("}"));
     subUnitText(out, def);
     // The game takes the directive only at the very start of a line and
