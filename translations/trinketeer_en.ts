@@ -873,6 +873,117 @@ Looked in:
     </message>
 </context>
 <context>
+    <name>ImportReport</name>
+    <message>
+        <source>フックアップのファイルは読み込みませんでした</source>
+        <translation>a hookup file: not read</translation>
+    </message>
+    <message>
+        <source>アクセサリ以外のユニット「%1」は読み込みませんでした</source>
+        <translation>the unit “%1” is no accessory: not read</translation>
+    </message>
+    <message>
+        <source>アクセサリのユニットが2つ以上あるため、ファイルを読み込みませんでした (%1)</source>
+        <translation>the file holds more than one accessory unit (%1): not read</translation>
+    </message>
+    <message>
+        <source>アクセサリのユニットがないため、ファイルを読み込みませんでした</source>
+        <translation>the file holds no accessory unit: not read</translation>
+    </message>
+    <message>
+        <source>SII テキストではないため、読み飛ばしました</source>
+        <translation>not SII text: skipped</translation>
+    </message>
+    <message>
+        <source>ユニット名「%1」はトラックのフォルダと合わないため、そのトラックのユニット名として残しました</source>
+        <translation>the unit name “%1” does not match the truck's folder: kept as that truck's unit name</translation>
+    </message>
+    <message>
+        <source>キー「%1」が2回以上あるため、2つめからは追加行として残しました</source>
+        <translation>the key “%1” appears more than once: the later ones kept as extra lines</translation>
+    </message>
+    <message>
+        <source>値を読めないため、追加行として残しました: %1</source>
+        <translation>a value that cannot be read, kept as an extra line: %1</translation>
+    </message>
+    <message>
+        <source>読めない行を読み込みませんでした: %1</source>
+        <translation>a line that cannot be read, not read: %1</translation>
+    </message>
+    <message>
+        <source>サブユニットのキーを読み込みませんでした: %1</source>
+        <translation>a key of the sub-unit, not read: %1</translation>
+    </message>
+    <message>
+        <source>「%1」の位置はこのプログラムの順序で書かれます</source>
+        <translation>“%1” is written where this program puts it</translation>
+    </message>
+    <message>
+        <source>2つめの @include を読み込みませんでした: %1</source>
+        <translation>a second @include, not read: %1</translation>
+    </message>
+    <message>
+        <source>読み込んだ MOD: %1</source>
+        <translation>Mod read: %1</translation>
+    </message>
+    <message>
+        <source>ベースフォルダ: %1</source>
+        <translation>Base folder: %1</translation>
+    </message>
+    <message>
+        <source>展開したファイル: %1</source>
+        <translation>Files unpacked: %1</translation>
+    </message>
+    <message>
+        <source>ゲーム: %1 (トラックのフォルダから判断)</source>
+        <translation>Game: %1 (from the truck folders)</translation>
+    </message>
+    <message>
+        <source>ゲーム: %1</source>
+        <translation>Game: %1</translation>
+    </message>
+    <message>
+        <source>アクセサリ: %1 (定義ファイル %2)</source>
+        <translation>Accessories: %1 (definition files: %2)</translation>
+    </message>
+    <message>
+        <source>トラック: %1 (%2)</source>
+        <translation>Trucks: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>トラックごとの値: %1</source>
+        <translation>Values per truck: %1</translation>
+    </message>
+    <message>
+        <source>取り除いたコメント: %1</source>
+        <translation>Comments dropped: %1</translation>
+    </message>
+    <message>
+        <source>名前「%1」は MOD の言語ファイルのまま残します</source>
+        <translation>The name “%1” stays in the mod's own locale files</translation>
+    </message>
+    <message>
+        <source>manifest.sii: MOD の詳細を読み込み、ファイルは MOD 作者のものとして残します</source>
+        <translation>manifest.sii: the mod details read; the file stays the modder's own</translation>
+    </message>
+    <message>
+        <source>manifest.sii: ありません</source>
+        <translation>manifest.sii: none</translation>
+    </message>
+    <message>
+        <source>読み込まなかったもの: ありません</source>
+        <translation>Not carried: nothing</translation>
+    </message>
+    <message>
+        <source>読み込まなかったもの・変えたもの: %1</source>
+        <translation>Not carried or carried otherwise: %1</translation>
+    </message>
+    <message>
+        <source>名前がトラックによって MOD のキーと文字列に分かれているため、どのトラックの名前も書かれたままの文字列として読み込みました</source>
+        <translation>the name is a key of the mod on some trucks and text on others: every truck's name read as the text it is</translation>
+    </message>
+</context>
+<context>
     <name>KeyValueFile</name>
     <message>
         <source>Unicode 文字のマッピングがターゲットのマルチバイト コード ページに存在しません</source>
@@ -1598,6 +1709,25 @@ Switch games in the Tools menu</translation>
     </message>
 </context>
 <context>
+    <name>ModImport</name>
+    <message>
+        <source>MOD &quot;%1&quot; がありません。</source>
+        <translation>The mod &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>MOD のフォルダはそのままベースフォルダになるため、展開先は指定できません。</source>
+        <translation>A mod folder becomes the base folder as it is: it takes no folder to unpack into.</translation>
+    </message>
+    <message>
+        <source>まとめられた MOD &quot;%1&quot; を展開するフォルダを指定してください。</source>
+        <translation>Choose the folder to unpack the packed mod &quot;%1&quot; into.</translation>
+    </message>
+    <message>
+        <source>MOD &quot;%1&quot; には def/vehicle/truck/*/accessory/*/ のアクセサリがありません。</source>
+        <translation>The mod &quot;%1&quot; holds no accessory in def/vehicle/truck/*/accessory/*/.</translation>
+    </message>
+</context>
+<context>
     <name>ModInstall</name>
     <message>
         <source>MOD フォルダ &quot;%1&quot; がありません。</source>
@@ -1628,6 +1758,21 @@ Switch games in the Tools menu</translation>
     <message>
         <source>manifest.sii の %1 が名指す「%2」が MOD のフォルダにありません。ゲームの MOD マネージャーに出ません。ファイルを置くか、manifest.sii を直してください。</source>
         <translation>&quot;%2&quot;, which the %1 of manifest.sii names, is not in the mod&apos;s folder. The game&apos;s mod manager will not show it. Put the file there or correct manifest.sii.</translation>
+    </message>
+</context>
+<context>
+    <name>ModUnpack</name>
+    <message>
+        <source>&quot;%1&quot; のフォルダ &quot;%2&quot; には一覧がないため、すべてのファイルを展開できません。</source>
+        <translation>The folder &quot;%2&quot; of &quot;%1&quot; has no listing, so not every file can be unpacked.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; の名前 &quot;%2&quot; は展開できません。</source>
+        <translation>The name &quot;%2&quot; of &quot;%1&quot; cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>展開先 &quot;%1&quot; は空のフォルダか、まだないフォルダにしてください。</source>
+        <translation>The folder to unpack into, &quot;%1&quot;, must be empty or not exist yet.</translation>
     </message>
 </context>
 <context>

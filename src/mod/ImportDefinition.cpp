@@ -52,11 +52,7 @@ private:
         note(ImportNoteKind::UnreadableValue, QStringLiteral("%1 (%2)").arg(lineText(line)).arg(line.line));
         extra(line);
     }
-    void known(const QString& key)
-    {
-        def_.keyOrder.append(key);
-        seen_.append(key);
-    }
+    void known(const QString& key) { def_.keyOrder.append(key); }
 
     // A string key's text, or nothing (the line kept as an extra line): an
     // empty string is kept as it stands too, since we write no empty optional key.
@@ -114,6 +110,7 @@ private:
             extra(line);
             return;
         }
+        seen_.append(key);
         const bool ui = def_.kind == UnitKind::InteriorUi;
         const bool patch = def_.kind == UnitKind::Patch;
         if (key == u"name") {

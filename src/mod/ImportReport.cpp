@@ -3,57 +3,56 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImportReport", text);
-}
-
-} // namespace
-
 QString importNoteText(const ImportNote& note)
 {
     QString text;
     switch (note.kind) {
     case ImportNoteKind::HookupFile:
-        text = tr("フックアップのファイルは読み込みませんでした");
+        text = QCoreApplication::translate("ImportReport", "フックアップのファイルは読み込みませんでした");
         break;
     case ImportNoteKind::OtherUnitKind:
-        text = tr("アクセサリ以外のユニット「%1」は読み込みませんでした");
+        text = QCoreApplication::translate("ImportReport", "アクセサリ以外のユニット「%1」は読み込みませんでした");
         break;
     case ImportNoteKind::TwoAccessoryUnits:
-        text = tr("アクセサリのユニットが2つ以上あるため、ファイルを読み込みませんでした (%1)");
+        text = QCoreApplication::translate(
+            "ImportReport", "アクセサリのユニットが2つ以上あるため、ファイルを読み込みませんでした (%1)");
         break;
     case ImportNoteKind::NoAccessoryUnit:
-        text = tr("アクセサリのユニットがないため、ファイルを読み込みませんでした");
+        text = QCoreApplication::translate("ImportReport",
+                                           "アクセサリのユニットがないため、ファイルを読み込みませんでした");
         break;
     case ImportNoteKind::NotSiiText:
-        text = tr("SII テキストではないため、読み飛ばしました");
+        text = QCoreApplication::translate("ImportReport", "SII テキストではないため、読み飛ばしました");
         break;
     case ImportNoteKind::UnitNameKept:
-        text = tr("ユニット名「%1」はトラックのフォルダと合わないため、そのトラックのユニット名として残しました");
+        text = QCoreApplication::translate(
+            "ImportReport",
+            "ユニット名「%1」はトラックのフォルダと合わないため、そのトラックのユニット名として残しました");
         break;
     case ImportNoteKind::RepeatedKey:
-        text = tr("キー「%1」が2回以上あるため、2つめからは追加行として残しました");
+        text = QCoreApplication::translate("ImportReport",
+                                           "キー「%1」が2回以上あるため、2つめからは追加行として残しました");
         break;
     case ImportNoteKind::UnreadableValue:
-        text = tr("値を読めないため、追加行として残しました: %1");
+        text = QCoreApplication::translate("ImportReport", "値を読めないため、追加行として残しました: %1");
         break;
     case ImportNoteKind::UnreadableLine:
-        text = tr("読めない行を読み込みませんでした: %1");
+        text = QCoreApplication::translate("ImportReport", "読めない行を読み込みませんでした: %1");
         break;
     case ImportNoteKind::SubUnitKeyLost:
-        text = tr("サブユニットのキーを読み込みませんでした: %1");
+        text = QCoreApplication::translate("ImportReport", "サブユニットのキーを読み込みませんでした: %1");
         break;
     case ImportNoteKind::OrderChanged:
-        text = tr("「%1」の位置はこのプログラムの順序で書かれます");
+        text = QCoreApplication::translate("ImportReport", "「%1」の位置はこのプログラムの順序で書かれます");
         break;
     case ImportNoteKind::IncludeLost:
-        text = tr("2つめの @include を読み込みませんでした: %1");
+        text = QCoreApplication::translate("ImportReport", "2つめの @include を読み込みませんでした: %1");
         break;
     case ImportNoteKind::NameMixed:
-        text = tr("名前がトラックによってキーと文字列に分かれているため、キーのないトラックの名前は「%1」になります");
+        text = QCoreApplication::translate(
+            "ImportReport",
+            "名前がトラックによって MOD "
+            "のキーと文字列に分かれているため、どのトラックの名前も書かれたままの文字列として読み込みました");
         break;
     }
     return note.file + QStringLiteral(": ") + (text.contains(QLatin1String("%1")) ? text.arg(note.detail) : text);
@@ -62,25 +61,34 @@ QString importNoteText(const ImportNote& note)
 QStringList importReportLines(const ImportReport& report)
 {
     QStringList lines;
-    lines.append(tr("読み込んだ MOD: %1").arg(report.source));
-    lines.append(tr("ベースフォルダ: %1").arg(report.baseFolder));
+    lines.append(QCoreApplication::translate("ImportReport", "読み込んだ MOD: %1").arg(report.source));
+    lines.append(QCoreApplication::translate("ImportReport", "ベースフォルダ: %1").arg(report.baseFolder));
     if (report.unpackedFiles > 0)
-        lines.append(tr("展開したファイル: %1").arg(report.unpackedFiles));
-    lines.append((report.gameGuessed ? tr("ゲーム: %1 (トラックのフォルダから判断)") : tr("ゲーム: %1"))
+        lines.append(QCoreApplication::translate("ImportReport", "展開したファイル: %1").arg(report.unpackedFiles));
+    lines.append((report.gameGuessed
+                      ? QCoreApplication::translate("ImportReport", "ゲーム: %1 (トラックのフォルダから判断)")
+                      : QCoreApplication::translate("ImportReport", "ゲーム: %1"))
                      .arg(gameShortName(report.game)));
-    lines.append(tr("アクセサリ: %1 (定義ファイル %2)").arg(report.accessories).arg(report.definitionFiles));
-    lines.append(tr("トラック: %1 (%2)").arg(report.trucks.size()).arg(report.trucks.join(QStringLiteral(", "))));
-    lines.append(tr("トラックごとの値: %1").arg(report.truckValues));
+    lines.append(QCoreApplication::translate("ImportReport", "アクセサリ: %1 (定義ファイル %2)")
+                     .arg(report.accessories)
+                     .arg(report.definitionFiles));
+    lines.append(QCoreApplication::translate("ImportReport", "トラック: %1 (%2)")
+                     .arg(report.trucks.size())
+                     .arg(report.trucks.join(QStringLiteral(", "))));
+    lines.append(QCoreApplication::translate("ImportReport", "トラックごとの値: %1").arg(report.truckValues));
     if (report.comments > 0)
-        lines.append(tr("取り除いたコメント: %1").arg(report.comments));
+        lines.append(QCoreApplication::translate("ImportReport", "取り除いたコメント: %1").arg(report.comments));
     for (const QString& key : report.localeKeys)
-        lines.append(tr("名前「%1」は MOD の言語ファイルのまま残します").arg(key));
-    lines.append(report.manifest ? tr("manifest.sii: MOD の詳細を読み込み、ファイルは MOD 作者のものとして残します")
-                                 : tr("manifest.sii: ありません"));
+        lines.append(
+            QCoreApplication::translate("ImportReport", "名前「%1」は MOD の言語ファイルのまま残します").arg(key));
+    lines.append(report.manifest ? QCoreApplication::translate(
+                     "ImportReport", "manifest.sii: MOD の詳細を読み込み、ファイルは MOD 作者のものとして残します")
+                                 : QCoreApplication::translate("ImportReport", "manifest.sii: ありません"));
     if (report.notes.isEmpty()) {
-        lines.append(tr("読み込まなかったもの: ありません"));
+        lines.append(QCoreApplication::translate("ImportReport", "読み込まなかったもの: ありません"));
     } else {
-        lines.append(tr("読み込まなかったもの・変えたもの: %1").arg(report.notes.size()));
+        lines.append(QCoreApplication::translate("ImportReport", "読み込まなかったもの・変えたもの: %1")
+                         .arg(report.notes.size()));
         for (const ImportNote& note : report.notes)
             lines.append(QStringLiteral("  ") + importNoteText(note));
     }

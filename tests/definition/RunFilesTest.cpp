@@ -319,3 +319,47 @@ TEST(RunFiles, TwoProjectsInOneModWriteLocaleFilesOfTheirOwn)
     EXPECT_EQ(a[4], QStringLiteral("/mods/m/locale/de_de/local_module.duck_x_toyhang.sii"));
     EXPECT_EQ(b[4], QStringLiteral("/mods/m/locale/de_de/local_module.duck_x_flag__l.sii"));
 }
+
+// A key the mod's own locale files define stays theirs: a run writes no
+// second file for it, in any language, and never rewrites theirs; a run's
+// own earlier file of the key is no reason to stop.
+TEST(RunFiles, AKeyTheModsOwnLocaleFilesHoldGetsNoLocaleFileOfTheRun)
+{
+    TempFolder temp;
+    AccessoryDefinition def = duckDefinition(temp.file(QStringLiteral("base")));
+    def.localeKey = QStringLiteral("duck_toy");
+    def.localizedNames.insert(QStringLiteral("de_de"), QStringLiteral("Ente"));
+    const QString ours = QDir(def.rootFolder).filePath(QStringLiteral("locale/de_de/local_module.duck_toy.sii"));
+    const QString theirs = QDir(def.rootFolder).filePath(QStringLiteral("locale/en_us/local_module.mine.sii"));
+
+    writeBytes(ours, localeFileText(QStringLiteral("duck_toy"), QStringLiteral("Alt")));
+    EXPECT_EQ(extraRunFilePaths(def).size(), 43) << "our own file is no mod's own";
+
+    struct Case {
+        const char* label;
+        QString path;
+        QByteArray bytes;
+        bool held;
+    };
+    const QList<Case> cases{
+        {"another file with the key", theirs,
+         "SiiNunit\n{\nlocalization_db : .localization\n{\n  key[] : \"other\"\n  val[]: \"x\"\n  key[]:\"duck_toy\"\n"
+         "  val[]: \"Duck\"\n}\n}",
+         true},
+        {"another file without it", theirs,
+         "SiiNunit\n{\nlocalization_db : .localization\n{\n\tkey[]: \"duck\"\n}\n}\n", false},
+        {"our name, the modder's bytes", ours,
+         "SiiNunit\n{\nlocalization_db : .localization\n{\n\tkey[]: \"duck_toy\"\n\tval[]: \"Duck\"\n}\n}\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(ours);
+        QFile::remove(theirs);
+        writeBytes(c.path, c.bytes);
+        EXPECT_EQ(extraRunFilePaths(def).isEmpty(), c.held);
+    }
+    WriterRecorder recorder;
+    EXPECT_EQ(writeDefinitions(def, {Truck}, {}, recorder.callbacks()), RunOutcome::Completed);
+    EXPECT_EQ(readBytes(ours), cases.last().bytes);
+    EXPECT_TRUE(readBytes(definitionFilePath(def, Truck)).contains("\t\tname: \"@@duck_toy@@\"\r\n"));
+}

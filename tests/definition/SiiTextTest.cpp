@@ -287,3 +287,49 @@ TEST(ValueForms, NumbersTuplesStringsAndTokens)
     for (const Case& c : cases)
         EXPECT_EQ(hasValueForm(QString::fromUtf8(c.text), c.form), c.valid) << c.text;
 }
+
+// A definition read from a mod writes its keys in the mod's order; a key we
+// always write is left out when the order lacks it, and a value set since
+// (not in the order) follows the others.
+TEST(SiiText, AModsOwnKeyOrderIsKept)
+{
+    AccessoryDefinition def;
+    def.accName = QStringLiteral("duck");
+    def.menuName = QStringLiteral("Duck");
+    def.menuPrice = 5;
+    def.menuModel = QStringLiteral("/m.pmd");
+    def.menuAftermarket = true;
+    def.hangingToy = true;
+    def.suitableFor = {QStringLiteral("a"), QStringLiteral("b")};
+    def.extendSetting = {QStringLiteral("my_key: 1"), QStringLiteral("@include \"x.sui\"")};
+    def.physics = {{QStringLiteral("toy_mass"), QStringLiteral("0.2")},
+                   {QStringLiteral("phys_model"), QStringLiteral("/p.pmd")}};
+    def.ownUnitName = QStringLiteral("duck.typo.toyhang");
+    def.keyOrder = {QStringLiteral("interior_model"),
+                    QStringLiteral("suitable_for[]"),
+                    QStringLiteral("*"),
+                    QStringLiteral("name"),
+                    QStringLiteral("suitable_for[]"),
+                    QStringLiteral("data[]"),
+                    QStringLiteral("*"),
+                    QStringLiteral("Physics.toy_mass"),
+                    QStringLiteral("Physics.phys_model")};
+    def.look = QStringLiteral("red"); // set since: not in the order
+    const QByteArray expected = "\taccessory_addon_int_data : duck.typo.toyhang\r\n\t{\r\n"
+                                "\t\tinterior_model: \"/m.pmd\"\r\n"
+                                "\t\tsuitable_for[]: \"a\"\r\n"
+                                "\t\tmy_key: 1\r\n"
+                                "\t\tname: \"Duck\"\r\n"
+                                "\t\tsuitable_for[]: \"b\"\r\n"
+                                "\t\tdata[]: .tag.phys_data\r\n"
+                                "@include \"x.sui\"\r\n"
+                                "\t\tpart_type: aftermarket\r\n"
+                                "\t\tlook: red\r\n"
+                                "\t}\r\n"
+                                "\tphysics_toy_data : .tag.phys_data\r\n\t{\r\n"
+                                "\t\ttoy_mass: 0.2\r\n"
+                                "\t\tphys_model: \"/p.pmd\"\r\n"
+                                "\t}\r\n}\r\n";
+    const QByteArray text = siiText(def, QStringLiteral("daf.xf"));
+    EXPECT_TRUE(text.endsWith(expected)) << text.toStdString();
+}
