@@ -3,6 +3,7 @@
 
 #include "definition/UnitKinds.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -178,15 +179,31 @@ private:
     QStringList seen_;
 };
 
+// Each key's form and its entry in the key order.
+struct SubKey {
+    ValueForm form;
+    QString orderEntry;
+};
+
+QHash<QString, SubKey> formsOf(const SubUnit& kind)
+{
+    QHash<QString, SubKey> forms;
+    for (const SubUnitKey& key : kind.keys)
+        forms.insert(key.key, {key.form, QStringLiteral("Physics.") + key.key});
+    return forms;
+}
+
 // The sub-unit's keys into the physics values, in their order.
 void readSubUnit(const ModSiiUnit& unit, const SubUnit& kind, AccessoryDefinition& def, const DefinitionPlace& place,
                  QList<ImportNote>& notes)
 {
+    static const QHash<QString, SubKey> toyForms = formsOf(toyPhysics());
+    static const QHash<QString, SubKey> patchForms = formsOf(patchPhysics());
+    const QHash<QString, SubKey>& forms = &kind == &patchPhysics() ? patchForms : toyForms;
     for (const ModSiiLine& line : unit.lines) {
-        const auto known = std::find_if(kind.keys.cbegin(), kind.keys.cend(),
-                                        [&line](const SubUnitKey& key) { return key.key == line.key; });
+        const auto known = forms.constFind(line.key);
         std::optional<QString> value;
-        if (known != kind.keys.cend() && !def.physics.contains(line.key))
+        if (known != forms.cend() && !def.physics.contains(line.key))
             value = known->form == F::String ? quotedText(line.value) : std::optional<QString>(line.value);
         if (!value || !hasValueForm(*value, known->form)) {
             notes.append({ImportNoteKind::SubUnitKeyLost, place.path,
@@ -194,7 +211,7 @@ void readSubUnit(const ModSiiUnit& unit, const SubUnit& kind, AccessoryDefinitio
             continue;
         }
         def.physics.insert(line.key, *value);
-        def.keyOrder.append(QStringLiteral("Physics.") + line.key);
+        def.keyOrder.append(known->orderEntry);
     }
 }
 

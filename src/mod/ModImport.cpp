@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <map>
@@ -80,13 +79,14 @@ Game gameOf(const ImportRequest& request, const QStringList& trucks, bool& guess
 // One definition file read for its truck.
 struct TruckFile {
     QString truck;
-    QString path; // the game path
+    WrittenFile record;
     AccessoryDefinition def;
 };
 
 // The accessory of one file name and slot over its trucks: for each value
 // the text most trucks share (the first truck's among equals), the others
-// as those trucks' own.
+// as those trucks' own. Trucks of equal definitions are counted together,
+// since most trucks of a mod share all their values.
 Accessory groupAccessory(const QList<TruckFile>& files)
 {
     Accessory accessory;
@@ -96,22 +96,45 @@ Accessory groupAccessory(const QList<TruckFile>& files)
         accessory.trucks.chosen.append(file.truck);
     if (files.size() == 1)
         return accessory;
+    struct Distinct {
+        const AccessoryDefinition* def;
+        QStringList trucks;
+    };
+    QList<Distinct> distinct;
+    for (const TruckFile& file : files) {
+        const auto same = std::find_if(distinct.begin(), distinct.end(),
+                                       [&](const Distinct& known) { return *known.def == file.def; });
+        if (same != distinct.end())
+            same->trucks.append(file.truck);
+        else
+            distinct.append({&file.def, {file.truck}});
+    }
+    if (distinct.size() == 1)
+        return accessory;
     for (const QString& field : truckValueFields()) {
         QStringList texts;
-        QHash<QString, int> counts;
-        for (const TruckFile& file : files) {
-            texts.append(fieldText(file.def, field));
-            ++counts[texts.last()];
-        }
+        for (const Distinct& known : distinct)
+            texts.append(fieldText(*known.def, field));
+        auto count = [&](const QString& text) {
+            qsizetype trucks = 0;
+            for (qsizetype i = 0; i < distinct.size(); ++i)
+                trucks += texts[i] == text ? distinct[i].trucks.size() : 0;
+            return trucks;
+        };
         QString common = texts.first();
+        qsizetype most = count(common);
         for (const QString& text : texts) {
-            if (counts.value(text) > counts.value(common))
+            if (const qsizetype trucks = count(text); trucks > most) {
                 common = text;
+                most = trucks;
+            }
         }
         setFieldText(accessory.values, field, common);
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            if (texts[i] != common)
-                accessory.trucks.values[files[i].truck].insert(field, texts[i]);
+        for (qsizetype i = 0; i < distinct.size(); ++i) {
+            if (texts[i] == common)
+                continue;
+            for (const QString& truck : distinct[i].trucks)
+                accessory.trucks.values[truck].insert(field, texts[i]);
         }
     }
     return accessory;
@@ -155,7 +178,11 @@ ImportResult importMod(const ImportRequest& request)
     // file name and slot -> the trucks' files, in the order first met
     std::map<std::pair<QString, QString>, QList<TruckFile>> groups;
     for (const DefinitionPlace& place : files.definitions) {
-        const ModSiiFile sii = readModSii(mod->read(place.path));
+        // Every piece of the path came from the folder's own listings, which
+        // leave out links leading out of it, so the file is read directly
+        // rather than checked again piece by piece.
+        const QByteArray bytes = readWholeFile(QDir(base).filePath(place.path));
+        const ModSiiFile sii = readModSii(bytes);
         if (!sii.isText) {
             report.notes.append({ImportNoteKind::NotSiiText, place.path, QString()});
             continue;
@@ -165,7 +192,9 @@ ImportResult importMod(const ImportRequest& request)
         if (!def)
             continue;
         def->rootFolder = QDir::toNativeSeparators(base);
-        groups[{place.slot, place.fileName}].append({place.truck, place.path, *def});
+        // The record's entry from the bytes read: the name is the game path below the base folder.
+        groups[{place.slot, place.fileName}].append(
+            {place.truck, WrittenFile{place.path, contentHash(bytes)}, std::move(*def)});
         ++report.definitionFiles;
     }
     if (groups.empty())
@@ -188,8 +217,7 @@ ImportResult importMod(const ImportRequest& request)
         for (const TruckFile& file : truckFiles) {
             if (!trucks.contains(file.truck))
                 trucks.append(file.truck);
-            if (const std::optional<WrittenFile> written = writtenFile(base, QDir(base).filePath(file.path)))
-                record.files.append(*written);
+            record.files.append(file.record);
         }
         result.project.written.accessories.append(record);
         accessories.append(accessory);

@@ -82,11 +82,6 @@ QStringList bracePieces(const QString& line)
     return pieces;
 }
 
-bool isInclude(const QString& piece)
-{
-    return piece.startsWith(QLatin1String("@include"));
-}
-
 } // namespace
 
 std::optional<QString> quotedText(const QString& value)
@@ -125,24 +120,32 @@ ModSiiFile readModSii(const QByteArray& bytes)
     QString header;
     int headerLine = 0;
     const QList<QStringView> lines = QStringView(text).split(u'\n');
+    QString stripped;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int number = int(index) + 1;
         QStringView raw = lines[index];
         if (raw.endsWith(u'\r'))
             raw.chop(1);
-        const QString line = withoutComments(raw, inBlock, file.comments).trimmed();
+        // Most lines hold no comment and no brace: they are read in place.
+        QStringView line;
+        if (!inBlock && !raw.contains(u'#') && !raw.contains(u'/')) {
+            line = raw.trimmed();
+        } else {
+            stripped = withoutComments(raw, inBlock, file.comments);
+            line = QStringView(stripped).trimmed();
+        }
         if (line.isEmpty())
             continue;
         // A directive holds its line whole.
-        if (isInclude(line) && (where == Where::Top || where == Where::Unit)) {
-            const QString value = line.sliced(8).trimmed();
+        if (line.startsWith(QLatin1String("@include")) && (where == Where::Top || where == Where::Unit)) {
+            const QString value = line.sliced(8).trimmed().toString();
             if (where == Where::Unit)
                 file.units.last().lines.append({QStringLiteral("@include"), value, number});
             else
                 file.includes.append({value, file.units.size()});
             continue;
         }
-        for (const QString& piece : bracePieces(line)) {
+        auto take = [&](QStringView piece) {
             switch (where) {
             case Where::Before:
                 if (piece == u"SiiNunit" && !sawNunit)
@@ -150,7 +153,7 @@ ModSiiFile readModSii(const QByteArray& bytes)
                 else if (piece == u"{" && sawNunit)
                     where = Where::Top;
                 else
-                    return ModSiiFile{};
+                    return false;
                 break;
             case Where::Top:
                 if (piece == u"}") {
@@ -171,25 +174,37 @@ ModSiiFile readModSii(const QByteArray& bytes)
                 } else {
                     if (header.isEmpty())
                         headerLine = number;
-                    header += (header.isEmpty() ? QString() : QStringLiteral(" ")) + piece;
+                    else
+                        header += u' ';
+                    header += piece;
                 }
                 break;
             case Where::Unit:
                 if (piece == u"}") {
                     where = Where::Top;
                 } else if (piece == u"{") {
-                    file.unreadable.append({QString(), piece, number});
+                    file.unreadable.append({QString(), piece.toString(), number});
                 } else if (const qsizetype colon = piece.indexOf(u':'); colon > 0) {
-                    file.units.last().lines.append(
-                        {piece.first(colon).trimmed(), piece.sliced(colon + 1).trimmed(), number});
+                    file.units.last().lines.append({piece.first(colon).trimmed().toString(),
+                                                    piece.sliced(colon + 1).trimmed().toString(), number});
                 } else {
-                    file.unreadable.append({QString(), piece, number});
+                    file.unreadable.append({QString(), piece.toString(), number});
                 }
                 break;
             case Where::After:
-                file.unreadable.append({QString(), piece, number});
+                file.unreadable.append({QString(), piece.toString(), number});
                 break;
             }
+            return true;
+        };
+        if (!line.contains(u'{') && !line.contains(u'}')) {
+            if (!take(line))
+                return ModSiiFile{};
+            continue;
+        }
+        for (const QString& piece : bracePieces(line.toString())) {
+            if (!take(piece))
+                return ModSiiFile{};
         }
     }
     file.isText = sawNunit;
