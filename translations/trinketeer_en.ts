@@ -634,6 +634,10 @@ Do you want to replace it?</translation>
         <source>MODパッケージ</source>
         <translation>Mod packages</translation>
     </message>
+    <message>
+        <source>MOD の .scs ファイル</source>
+        <translation>Mod .scs files</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
@@ -873,6 +877,49 @@ Looked in:
     </message>
 </context>
 <context>
+    <name>ImportModDialog</name>
+    <message>
+        <source>MODを読み込む</source>
+        <translation>Import mod</translation>
+    </message>
+    <message>
+        <source>MOD のフォルダか、まとめられた .scs ファイル (zip または HashFS) を選びます。フォルダはそのままベースパスになり、.scs は展開先のフォルダに1ファイルずつ展開されます。MOD の中は何も変わりません。</source>
+        <translation>Choose a mod folder or a packed .scs file (zip or HashFS). A folder becomes the base folder as it is; an .scs is unpacked file for file into the folder to unpack into. Nothing in the mod changes.</translation>
+    </message>
+    <message>
+        <source>MOD:</source>
+        <translation>Mod:</translation>
+    </message>
+    <message>
+        <source>フォルダ...</source>
+        <translation>Folder...</translation>
+    </message>
+    <message>
+        <source>展開先:</source>
+        <translation>Unpack into:</translation>
+    </message>
+    <message>
+        <source>ゲーム:</source>
+        <translation>Game:</translation>
+    </message>
+    <message>
+        <source>読み込む MOD のフォルダを選択してください</source>
+        <translation>Choose the folder of the mod to import</translation>
+    </message>
+    <message>
+        <source>読み込む MOD の .scs ファイルを選択してください</source>
+        <translation>Choose the .scs file of the mod to import</translation>
+    </message>
+    <message>
+        <source>MOD を展開するフォルダを選択してください (空のフォルダ)</source>
+        <translation>Choose the folder to unpack the mod into (an empty folder)</translation>
+    </message>
+    <message>
+        <source>トラックのフォルダから判断</source>
+        <translation>From the truck folders</translation>
+    </message>
+</context>
+<context>
     <name>ImportReport</name>
     <message>
         <source>フックアップのファイルは読み込みませんでした</source>
@@ -896,7 +943,7 @@ Looked in:
     </message>
     <message>
         <source>ユニット名「%1」はトラックのフォルダと合わないため、そのトラックのユニット名として残しました</source>
-        <translation>the unit name “%1” does not match the truck's folder: kept as that truck's unit name</translation>
+        <translation>the unit name “%1” does not match the truck&apos;s folder: kept as that truck&apos;s unit name</translation>
     </message>
     <message>
         <source>キー「%1」が2回以上あるため、2つめからは追加行として残しました</source>
@@ -925,10 +972,6 @@ Looked in:
     <message>
         <source>読み込んだ MOD: %1</source>
         <translation>Mod read: %1</translation>
-    </message>
-    <message>
-        <source>ベースフォルダ: %1</source>
-        <translation>Base folder: %1</translation>
     </message>
     <message>
         <source>展開したファイル: %1</source>
@@ -960,11 +1003,7 @@ Looked in:
     </message>
     <message>
         <source>名前「%1」は MOD の言語ファイルのまま残します</source>
-        <translation>The name “%1” stays in the mod's own locale files</translation>
-    </message>
-    <message>
-        <source>manifest.sii: MOD の詳細を読み込み、ファイルは MOD 作者のものとして残します</source>
-        <translation>manifest.sii: the mod details read; the file stays the modder's own</translation>
+        <translation>The name “%1” stays in the mod&apos;s own locale files</translation>
     </message>
     <message>
         <source>manifest.sii: ありません</source>
@@ -980,7 +1019,15 @@ Looked in:
     </message>
     <message>
         <source>名前がトラックによって MOD のキーと文字列に分かれているため、どのトラックの名前も書かれたままの文字列として読み込みました</source>
-        <translation>the name is a key of the mod on some trucks and text on others: every truck's name read as the text it is</translation>
+        <translation>the name is a key of the mod on some trucks and text on others: every truck&apos;s name read as the text it is</translation>
+    </message>
+    <message>
+        <source>ベースパス: %1</source>
+        <translation>Base folder: %1</translation>
+    </message>
+    <message>
+        <source>manifest.sii: MOD情報を読み込み、ファイルは MOD 作者のものとして残します</source>
+        <translation>manifest.sii: the mod details read; the file stays the modder&apos;s own</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1579,18 @@ Pack all the same?</numerusform>
         <translation>The project&apos;s game: %1
 Switch games in the Tools menu</translation>
     </message>
+    <message>
+        <source>MODを読み込む(&amp;I)…</source>
+        <translation>&amp;Import mod…</translation>
+    </message>
+    <message>
+        <source>読み込んだ MOD のプロジェクトファイルを指定してください</source>
+        <translation>Choose the project file for the imported mod</translation>
+    </message>
+    <message>
+        <source>MOD を読み込みました。</source>
+        <translation>The mod was imported.</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
@@ -1715,16 +1774,16 @@ Switch games in the Tools menu</translation>
         <translation>The mod &quot;%1&quot; does not exist.</translation>
     </message>
     <message>
-        <source>MOD のフォルダはそのままベースフォルダになるため、展開先は指定できません。</source>
-        <translation>A mod folder becomes the base folder as it is: it takes no folder to unpack into.</translation>
-    </message>
-    <message>
         <source>まとめられた MOD &quot;%1&quot; を展開するフォルダを指定してください。</source>
         <translation>Choose the folder to unpack the packed mod &quot;%1&quot; into.</translation>
     </message>
     <message>
         <source>MOD &quot;%1&quot; には def/vehicle/truck/*/accessory/*/ のアクセサリがありません。</source>
         <translation>The mod &quot;%1&quot; holds no accessory in def/vehicle/truck/*/accessory/*/.</translation>
+    </message>
+    <message>
+        <source>MOD のフォルダはそのままベースパスになるため、展開先は指定できません。</source>
+        <translation>A mod folder becomes the base folder as it is: it takes no folder to unpack into.</translation>
     </message>
 </context>
 <context>

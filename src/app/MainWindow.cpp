@@ -163,6 +163,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
     bind(ui->fileMenu, &QMenu::aboutToShow, &MainWindow::showRecentProjects);
     bind(ui->saveProjectAction, &QAction::triggered, &MainWindow::saveProject);
     bind(ui->saveProjectAsAction, &QAction::triggered, &MainWindow::saveProjectAs);
+    bind(ui->importModAction, &QAction::triggered, &MainWindow::importExistingMod);
     bind(ui->quitAction, &QAction::triggered, &MainWindow::quit);
     bind(ui->aboutAction, &QAction::triggered, &MainWindow::showAbout);
     bind(ui->guideAction, &QAction::triggered, &MainWindow::showGuide);

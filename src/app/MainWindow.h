@@ -75,6 +75,8 @@ public:
     void openGivenProject(const QString& path);
     void saveProject();
     void saveProjectAs();
+    // MainWindowImport.cpp: ファイル → MODを読み込む…
+    void importExistingMod();
     void quit();
     void showAbout();
     // Help → 使い方ガイド: the installed guide, else the guide on the web.

@@ -60,9 +60,14 @@ QString importNoteText(const ImportNote& note)
 
 QStringList importReportLines(const ImportReport& report)
 {
+    return importSummaryLines(report) + importNoteLines(report);
+}
+
+QStringList importSummaryLines(const ImportReport& report)
+{
     QStringList lines;
     lines.append(QCoreApplication::translate("ImportReport", "読み込んだ MOD: %1").arg(report.source));
-    lines.append(QCoreApplication::translate("ImportReport", "ベースフォルダ: %1").arg(report.baseFolder));
+    lines.append(QCoreApplication::translate("ImportReport", "ベースパス: %1").arg(report.baseFolder));
     if (report.unpackedFiles > 0)
         lines.append(QCoreApplication::translate("ImportReport", "展開したファイル: %1").arg(report.unpackedFiles));
     lines.append((report.gameGuessed
@@ -82,8 +87,14 @@ QStringList importReportLines(const ImportReport& report)
         lines.append(
             QCoreApplication::translate("ImportReport", "名前「%1」は MOD の言語ファイルのまま残します").arg(key));
     lines.append(report.manifest ? QCoreApplication::translate(
-                     "ImportReport", "manifest.sii: MOD の詳細を読み込み、ファイルは MOD 作者のものとして残します")
+                     "ImportReport", "manifest.sii: MOD情報を読み込み、ファイルは MOD 作者のものとして残します")
                                  : QCoreApplication::translate("ImportReport", "manifest.sii: ありません"));
+    return lines;
+}
+
+QStringList importNoteLines(const ImportReport& report)
+{
+    QStringList lines;
     if (report.notes.isEmpty()) {
         lines.append(QCoreApplication::translate("ImportReport", "読み込まなかったもの: ありません"));
     } else {

@@ -51,5 +51,8 @@ struct ImportReport {
 // The report as lines of text in the interface's language: what was read,
 // then one line per note.
 QStringList importReportLines(const ImportReport& report);
+// Its two parts: what was read, and the notes (a heading, then a line each).
+QStringList importSummaryLines(const ImportReport& report);
+QStringList importNoteLines(const ImportReport& report);
 // The line of one note.
 QString importNoteText(const ImportNote& note);

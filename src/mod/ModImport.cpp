@@ -155,7 +155,7 @@ ImportResult importMod(const ImportRequest& request)
     if (source.isDir()) {
         if (!request.into.isEmpty())
             throw TrinketeerError(QCoreApplication::translate(
-                "ModImport", "MOD のフォルダはそのままベースフォルダになるため、展開先は指定できません。"));
+                "ModImport", "MOD のフォルダはそのままベースパスになるため、展開先は指定できません。"));
         base = source.absoluteFilePath();
     } else {
         if (request.into.isEmpty())

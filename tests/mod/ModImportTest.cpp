@@ -301,7 +301,7 @@ TEST(ModImport, RefusesWhatWouldMixWithOrLoseFiles)
     EXPECT_EQ(errorOf([&] {
                   importMod({folder, temp.file(QStringLiteral("x")), {}, {}});
               }),
-              QStringLiteral("MOD のフォルダはそのままベースフォルダになるため、展開先は指定できません。"));
+              QStringLiteral("MOD のフォルダはそのままベースパスになるため、展開先は指定できません。"));
     EXPECT_EQ(errorOf([&] {
                   importMod({temp.file(QStringLiteral("none")), {}, {}, {}});
               }),
