@@ -1029,6 +1029,14 @@ Looked in:
         <source>manifest.sii: MOD情報を読み込み、ファイルは MOD 作者のものとして残します</source>
         <translation>manifest.sii: the mod details read; the file stays the modder&apos;s own</translation>
     </message>
+    <message>
+        <source>名前が .sii で終わらないため、定義ファイルとして読み込みませんでした</source>
+        <translation>the name does not end in .sii: not read as a definition file</translation>
+    </message>
+    <message>
+        <source>トラック一覧にないトラック: %1 (一覧に加えるまで、実行はこれらのトラックのファイルを書きません)</source>
+        <translation>Trucks the truck lists lack: %1 (a run writes no file for them until they are listed)</translation>
+    </message>
 </context>
 <context>
     <name>KeyValueFile</name>

@@ -24,6 +24,10 @@ QString importNoteText(const ImportNote& note)
     case ImportNoteKind::NotSiiText:
         text = QCoreApplication::translate("ImportReport", "SII テキストではないため、読み飛ばしました");
         break;
+    case ImportNoteKind::OtherFileName:
+        text = QCoreApplication::translate("ImportReport",
+                                           "名前が .sii で終わらないため、定義ファイルとして読み込みませんでした");
+        break;
     case ImportNoteKind::UnitNameKept:
         text = QCoreApplication::translate(
             "ImportReport",
@@ -80,6 +84,11 @@ QStringList importSummaryLines(const ImportReport& report)
     lines.append(QCoreApplication::translate("ImportReport", "トラック: %1 (%2)")
                      .arg(report.trucks.size())
                      .arg(report.trucks.join(QStringLiteral(", "))));
+    if (!report.unlistedTrucks.isEmpty())
+        lines.append(QCoreApplication::translate("ImportReport",
+                                                 "トラック一覧にないトラック: %1 (一覧に加えるまで、実行は"
+                                                 "これらのトラックのファイルを書きません)")
+                         .arg(report.unlistedTrucks.join(QStringLiteral(", "))));
     lines.append(QCoreApplication::translate("ImportReport", "トラックごとの値: %1").arg(report.truckValues));
     if (report.comments > 0)
         lines.append(QCoreApplication::translate("ImportReport", "取り除いたコメント: %1").arg(report.comments));

@@ -16,6 +16,7 @@ enum class ImportNoteKind {
     TwoAccessoryUnits, // a file with more than one accessory unit: not carried
     NoAccessoryUnit,   // a .sii of an accessory folder without one: not carried
     NotSiiText,        // binary, encrypted, not UTF-8, no SiiNunit: skipped
+    OtherFileName,     // an accessory folder's file not named <name>.sii: not read
     UnitNameKept,      // the unit name is not <token>.<truck>.<slot>: kept as the truck's unit name
     RepeatedKey,       // a key twice: the later one kept as an extra line
     UnreadableValue,   // a value not of its key's form: kept as an extra line
@@ -41,6 +42,9 @@ struct ImportReport {
     qsizetype definitionFiles = 0; // read into the project
     qsizetype accessories = 0;
     QStringList trucks; // every truck an accessory covers, sorted
+    // Those the game's truck lists do not know, for which a run writes
+    // nothing until they are listed (or the installed game has them).
+    QStringList unlistedTrucks;
     qsizetype truckValues = 0;
     qsizetype comments = 0; // dropped
     QStringList localeKeys; // names kept in the mod's own locale files

@@ -29,6 +29,7 @@ QString shown(const QString& path)
 struct ModFiles {
     QList<DefinitionPlace> definitions;
     QStringList hookups;
+    QStringList otherNames;
 };
 
 ModFiles modFiles(Archive& mod)
@@ -42,10 +43,14 @@ ModFiles modFiles(Archive& mod)
         for (const QString& slot : slotFolders.folders) {
             const QString folder = accessories + u'/' + slot;
             for (const QString& name : mod.list(folder).value_or(FolderListing{}).files) {
-                if (name.endsWith(QLatin1String(".sii"), Qt::CaseInsensitive))
+                // A run writes <name>.sii: a file of another ending would
+                // stay beside the one it writes.
+                if (name.endsWith(QLatin1String(".sii")) && name.size() > 4)
                     files.definitions.append({folder + u'/' + name, truck, slot, name.chopped(4)});
                 else if (name.endsWith(QLatin1String(".sui"), Qt::CaseInsensitive))
                     files.hookups.append(folder + u'/' + name);
+                else
+                    files.otherNames.append(folder + u'/' + name);
             }
         }
     }
@@ -61,19 +66,26 @@ ModFiles modFiles(Archive& mod)
     return files;
 }
 
-Game gameOf(const ImportRequest& request, const QStringList& trucks, bool& guessed)
+// The game given, or the one whose lists know more of the trucks; and the
+// trucks that game's lists do not know.
+Game gameOf(const ImportRequest& request, const QStringList& trucks, ImportReport& report)
 {
-    if (request.game)
-        return *request.game;
-    guessed = true;
+    report.gameGuessed = !request.game;
     if (!request.knownTrucks)
-        return Game::Ets2;
-    auto matches = [&](Game game) {
-        const QStringList known = request.knownTrucks(game);
+        return request.game.value_or(Game::Ets2);
+    const QStringList ets2 = request.knownTrucks(Game::Ets2);
+    const QStringList ats = request.knownTrucks(Game::Ats);
+    auto matches = [&](const QStringList& known) {
         return std::count_if(trucks.cbegin(), trucks.cend(),
                              [&](const QString& truck) { return known.contains(truck); });
     };
-    return matches(Game::Ats) > matches(Game::Ets2) ? Game::Ats : Game::Ets2;
+    const Game game = request.game.value_or(matches(ats) > matches(ets2) ? Game::Ats : Game::Ets2);
+    const QStringList& known = game == Game::Ats ? ats : ets2;
+    for (const QString& truck : trucks) {
+        if (!known.contains(truck))
+            report.unlistedTrucks.append(truck);
+    }
+    return game;
 }
 
 // One definition file read for its truck.
@@ -174,6 +186,8 @@ ImportResult importMod(const ImportRequest& request)
     const ModFiles files = modFiles(*mod);
     for (const QString& hookup : files.hookups)
         report.notes.append({ImportNoteKind::HookupFile, hookup, QString()});
+    for (const QString& other : files.otherNames)
+        report.notes.append({ImportNoteKind::OtherFileName, other, QString()});
 
     // file name and slot -> the trucks' files, in the order first met
     std::map<std::pair<QString, QString>, QList<TruckFile>> groups;
@@ -225,7 +239,7 @@ ImportResult importMod(const ImportRequest& request)
     std::sort(trucks.begin(), trucks.end());
     report.trucks = trucks;
     report.accessories = accessories.size();
-    report.game = gameOf(request, trucks, report.gameGuessed);
+    report.game = gameOf(request, trucks, report);
     result.project.game = report.game;
     result.project.definition.rootFolder = QDir::toNativeSeparators(base);
     setProjectAccessories(result.project, accessories);

@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, ImportingAModFolderOpensItsProjectAndShowsTheReport)
     EXPECT_TRUE(boxes[0].text.startsWith(u"MOD を読み込みました。\n\n読み込んだ MOD: ")) << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.contains(u"アクセサリ: 4 (定義ファイル 8)"));
     EXPECT_TRUE(boxes[0].text.contains(u"ゲーム: ATS\n"));
-    EXPECT_TRUE(boxes[0].detail.startsWith(u"読み込まなかったもの・変えたもの: 8\n"));
+    EXPECT_TRUE(boxes[0].detail.startsWith(u"読み込まなかったもの・変えたもの: 9\n"));
     EXPECT_TRUE(boxes[0].detail.contains(u"フックアップのファイルは読み込みませんでした"));
 
     EXPECT_EQ(QDir(window.session().path()), QDir(project));

@@ -174,6 +174,8 @@ TEST(ModImport, ReportsWhatItDidNotCarry)
               QList{K::TwoAccessoryUnits});
     EXPECT_EQ(mod.notesOf(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/packed.sii")),
               QList{K::NotSiiText});
+    EXPECT_EQ(mod.notesOf(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/SHOUT.SII")),
+              QList{K::OtherFileName});
     EXPECT_EQ(mod.notesOf(QStringLiteral("def/vehicle/truck/man.tgx/accessory/badge/sticker.sii")),
               (QList{K::UnitNameKept, K::RepeatedKey}));
     EXPECT_EQ(mod.notesOf(QStringLiteral("def/vehicle/truck/man.tgx/accessory/hud/screen.sii")),
@@ -237,9 +239,17 @@ TEST(ModImport, TheGameIsTheOneWhoseTrucksTheModsTruckFoldersMatch)
     ImportResult guessed = importMod({base, {}, {}, known});
     EXPECT_EQ(guessed.project.game, Game::Ats);
     EXPECT_TRUE(guessed.report.gameGuessed);
+    EXPECT_EQ(guessed.report.unlistedTrucks,
+              (QStringList{QStringLiteral("scania.r"), QStringLiteral("volvo.fh.2024")}));
     ImportResult given = importMod({base, {}, Game::Ets2, known});
     EXPECT_EQ(given.project.game, Game::Ets2);
     EXPECT_FALSE(given.report.gameGuessed);
+    EXPECT_EQ(given.report.unlistedTrucks,
+              (QStringList{QStringLiteral("daf.xf"), QStringLiteral("man.tgx"), QStringLiteral("volvo.fh.2024")}));
+    EXPECT_TRUE(
+        importReportLines(given.report)
+            .contains(QStringLiteral("トラック一覧にないトラック: daf.xf, man.tgx, volvo.fh.2024 (一覧に加えるまで、"
+                                     "実行はこれらのトラックのファイルを書きません)")));
 }
 
 // From a packed mod: unpacked file for file into the folder chosen, which

@@ -166,6 +166,9 @@ TestArchiveFiles sampleModFiles()
         "accessory_addon_int_data : a.daf.xf.toyhang\n{\n\tname: \"A\"\n}\n"
         "accessory_addon_int_data : b.daf.xf.toyhang\n{\n\tname: \"B\"\n}\n}\n");
     put(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/packed.sii"), QByteArray("BSII\x02\0\0\0", 8));
+    // A name a run would not write again: it writes <name>.sii.
+    put(QStringLiteral("def/vehicle/truck/daf.xf/accessory/toyhang/SHOUT.SII"),
+        duck(QStringLiteral("daf.xf"), standard));
 
     put(QStringLiteral("manifest.sii"),
         "SiiNunit\n{\nmod_package : .package_name\n{\n"
