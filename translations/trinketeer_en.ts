@@ -2077,6 +2077,10 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
         <source>名前が空の言語では、プレイヤーにはメニュー名「%1」が表示されます。</source>
         <translation>Players of a language without a name see the menu name &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>名前のキー「%1」は MOD の言語ファイルのまま残します。実行はロケールファイルを書かず、MOD の言語ファイルも書き換えません。名前を変えるには MOD の言語ファイルを編集してください。</source>
+        <translation>The name's key “%1” stays in the mod's own locale files: a run writes no locale file and never rewrites the mod's. To change the name, edit the mod's locale files.</translation>
+    </message>
 </context>
 <context>
     <name>TruckDataUpdate</name>

@@ -63,7 +63,10 @@ void MainWindow::setDefinition(const AccessoryDefinition& definition)
 
 AccessoryDefinition MainWindow::readFields() const
 {
-    AccessoryDefinition d;
+    // The values the form has no control for (the unit kind, the physics
+    // values, an imported file's key order, …) stay the session's: a form
+    // that started from the defaults would drop them at the first keystroke.
+    AccessoryDefinition d = session_.definition();
     d.rootFolder = ui->baseFolderEdit->text();
     d.accType = ui->typeCombo->currentText();
     d.accName = ui->internalNameEdit->text();
@@ -77,10 +80,6 @@ AccessoryDefinition MainWindow::readFields() const
     d.menuUkModel = ui->ukModelEdit->text();
     d.extendSetting = linesOf(ui->extraLinesEdit);
     d.includeFile = ui->includeEdit->text();
-    // Edited beside the fields (the picture) or in a dialog of their own
-    // (the translations): the session holds them as they are.
-    d.iconPicture = session_.definition().iconPicture;
-    d.localizedNames = session_.definition().localizedNames;
     return d;
 }
 

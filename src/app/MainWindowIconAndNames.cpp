@@ -8,6 +8,8 @@
 #include "base/TrinketeerError.h"
 #include "definition/IconFiles.h"
 #include "definition/IconPicture.h"
+#include "definition/LocalizedNames.h"
+#include "definition/ModLocaleKeys.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -86,6 +88,8 @@ void MainWindow::editTranslations()
     takeFields();
     const AccessoryDefinition& current = session_.definition();
     TranslationsDialog dialog(this, current.localizedNames, current.menuName);
+    if (!current.localizedNames.isEmpty() && modLocaleHoldsKey(current.rootFolder, nameKey(current)))
+        dialog.setKeptKey(nameKey(current));
     if (dialog.exec() != QDialog::Accepted)
         return;
     AccessoryDefinition def = session_.definition();

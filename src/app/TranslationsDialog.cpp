@@ -87,12 +87,25 @@ QMap<QString, QString> TranslationsDialog::names() const
     return names;
 }
 
+void TranslationsDialog::setKeptKey(const QString& key)
+{
+    keptKey_ = key;
+    retranslate();
+}
+
 void TranslationsDialog::retranslate()
 {
     ui->namesTable->setHorizontalHeaderLabels({tr("フォルダ"), tr("言語"), tr("名前")});
-    ui->hintLabel->setText(
-        menuName_.isEmpty() ? tr("名前が空の言語では、プレイヤーにはメニュー名が表示されます。")
-                            : tr("名前が空の言語では、プレイヤーにはメニュー名「%1」が表示されます。").arg(menuName_));
+    QString hint = menuName_.isEmpty()
+        ? tr("名前が空の言語では、プレイヤーにはメニュー名が表示されます。")
+        : tr("名前が空の言語では、プレイヤーにはメニュー名「%1」が表示されます。").arg(menuName_);
+    if (!keptKey_.isEmpty())
+        hint += u'\n'
+            + tr("名前のキー「%1」は MOD の言語ファイルのまま残します。実行はロケールファイルを書かず、MOD "
+                 "の言語ファイルも"
+                 "書き換えません。名前を変えるには MOD の言語ファイルを編集してください。")
+                  .arg(keptKey_);
+    ui->hintLabel->setText(hint);
 }
 
 void TranslationsDialog::changeEvent(QEvent* event)

@@ -23,6 +23,9 @@ public:
 
     // The names as the table holds them now: only the languages with one.
     QMap<QString, QString> names() const;
+    // The name's key is one the mod's own locale files define (an imported
+    // mod's): the dialog says that those files keep it and a run writes none.
+    void setKeptKey(const QString& key);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -32,4 +35,5 @@ private:
 
     std::unique_ptr<Ui::TranslationsDialog> ui;
     QString menuName_;
+    QString keptKey_;
 };

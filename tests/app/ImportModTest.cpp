@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/ImportModDialog.h"
+#include "app/TranslationsDialog.h"
 #include "storage/ProjectFile.h"
 #include "support/SampleMod.h"
 #include "support/TestArchives.h"
@@ -13,8 +14,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 using MessageBox::Icon;
 
@@ -103,6 +106,60 @@ TEST_F(MainWindowTest, APackedModIsUnpackedIntoAFolderBesideItUnlessAnotherIsGiv
     EXPECT_EQ(readBytes(unpacked + QStringLiteral("/manifest.sii")),
               sampleModFiles()[QStringLiteral("manifest.sii")].bytes);
     EXPECT_EQ(QDir(window.session().definition().rootFolder), QDir(unpacked));
+}
+
+// A name whose key the mod's locale files hold is shown as kept there.
+TEST_F(MainWindowTest, TheTranslationsOfAnImportedKeySayTheModsFilesKeepThem)
+{
+    MainWindow& window = open();
+    TestArchiveFiles files;
+    for (const auto& [path, file] : sampleModFiles()) {
+        if (path.contains(u"flag") || path.startsWith(u"locale/"))
+            files[path] = file;
+    }
+    const QString base = mod.file(QStringLiteral("flags"));
+    writeModFolder(base, files);
+    FileDialog::setNextResult({base});
+    FileDialog::setNextResult({mod.file(QStringLiteral("flags.trnprj"))});
+    importThrough(window, [&](ImportModDialog& dialog) { in<QPushButton>(dialog, "chooseModFolderButton")->click(); });
+    FileDialog::takeShown();
+    MessageBox::takeShown();
+
+    QString hint;
+    whileOpen<TranslationsDialog>([&](TranslationsDialog& dialog) { hint = in<QLabel>(dialog, "hintLabel")->text(); },
+                                  QDialogButtonBox::Cancel);
+    child<QPushButton>("translationsButton")->click();
+    EXPECT_TRUE(hint.contains(u"名前のキー「flag_eu」は MOD の言語ファイルのまま残します。")) << hint.toStdString();
+    EXPECT_EQ(window.session().definition().localizedNames.value(QStringLiteral("en_us")), u"EU flag");
+}
+
+// The form shows a few of an accessory's values: typing into it and saving
+// keeps the others (the kind, the physics values, the file's key order).
+TEST_F(MainWindowTest, EditingAnImportedAccessoryInTheFormKeepsWhatTheFormDoesNotShow)
+{
+    MainWindow& window = open();
+    const QString base = mod.file(QStringLiteral("ducks"));
+    writeModFolder(base, sampleModFiles());
+    const QString project = mod.file(QStringLiteral("ducks.trnprj"));
+    FileDialog::setNextResult({base});
+    FileDialog::setNextResult({project});
+    importThrough(window, [&](ImportModDialog& dialog) { in<QPushButton>(dialog, "chooseModFolderButton")->click(); });
+    FileDialog::takeShown();
+    MessageBox::takeShown();
+    Project imported;
+    loadProject(project, imported, [] {});
+
+    child<QSpinBox>("priceSpin")->setValue(60);
+    window.findChild<QAction*>(QStringLiteral("saveProjectAction"))->trigger();
+
+    Project saved;
+    loadProject(project, saved, [] {});
+    AccessoryDefinition expected = imported.definition;
+    expected.menuPrice = 60;
+    EXPECT_EQ(saved.definition, expected);
+    EXPECT_EQ(saved.definition.kind, UnitKind::Addon);
+    EXPECT_FALSE(saved.definition.keyOrder.isEmpty());
+    EXPECT_EQ(saved.moreAccessories, imported.moreAccessories);
 }
 
 TEST_F(MainWindowTest, AnImportThatFailsLeavesTheProjectAsItWas)
