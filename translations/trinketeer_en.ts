@@ -1037,6 +1037,10 @@ Looked in:
         <source>トラック一覧にないトラック: %1 (一覧に加えるまで、実行はこれらのトラックのファイルを書きません)</source>
         <translation>Trucks the truck lists lack: %1 (a run writes no file for them until they are listed)</translation>
     </message>
+    <message>
+        <source>サブユニット「%1」がないため、実行はキーのないサブユニットを書きます</source>
+        <translation>no sub-unit “%1”: a run writes one without keys</translation>
+    </message>
 </context>
 <context>
     <name>KeyValueFile</name>
@@ -2079,7 +2083,7 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     </message>
     <message>
         <source>名前のキー「%1」は MOD の言語ファイルのまま残します。実行はロケールファイルを書かず、MOD の言語ファイルも書き換えません。名前を変えるには MOD の言語ファイルを編集してください。</source>
-        <translation>The name's key “%1” stays in the mod's own locale files: a run writes no locale file and never rewrites the mod's. To change the name, edit the mod's locale files.</translation>
+        <translation>The name&apos;s key “%1” stays in the mod&apos;s own locale files: a run writes no locale file and never rewrites the mod&apos;s. To change the name, edit the mod&apos;s locale files.</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,8 @@ struct AccessoryDefinition {
     // unit name that is not <token>.<truck>.<type>. Empty: ours.
     // The keys in the file's order, each by its key ("name", "suitable_for[]"
     // once per item, "data[]"), "*" for the next extra line, "Physics.<key>"
-    // for the sub-unit's. A key of ours that is not in it is not written
+    // for the sub-unit's; an import starts it with "{" (the unit itself), so
+    // that a unit without any key we know keeps its order too. A key of ours that is not in it is not written
     // when it is one we always write (name, price, unlock, icon,
     // interior_model, interior_model_uk), else written after the others.
     QStringList keyOrder;

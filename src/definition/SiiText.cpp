@@ -141,7 +141,7 @@ QList<KeyLines> unitKeyLines(const AccessoryDefinition& def)
         add(QStringLiteral("ui_drawable_size"), def.uiDrawableSize, F::Pair, true);
     }
     if (const SubUnit* sub = subUnitOf(def))
-        add(sub->pointerKey, sub->name, F::Token, false);
+        add(sub->pointerKey, sub->name, F::Token, def.kind == UnitKind::Patch); // a patch always has its sub-unit
     return keys;
 }
 
@@ -160,7 +160,6 @@ void orderedUnitText(TextLines& out, const AccessoryDefinition& def)
         }
         return std::nullopt;
     };
-    QStringList named;
     for (const QString& entry : def.keyOrder) {
         if (entry == u"*") {
             if (nextExtra < def.extendSetting.size())
@@ -169,12 +168,11 @@ void orderedUnitText(TextLines& out, const AccessoryDefinition& def)
         }
         if (entry.startsWith(PhysicsPrefix))
             continue;
-        named.append(entry);
         if (const std::optional<QString> line = takeLine(entry))
             out.line(2, *line);
     }
     for (const KeyLines& entry : keys) {
-        if (entry.always && !named.isEmpty())
+        if (entry.always)
             continue;
         for (const QString& line : entry.lines)
             out.line(2, line);

@@ -81,7 +81,8 @@ private:
     {
         bool ok = false;
         const int value = line.value.toInt(&ok);
-        if (!ok || value < 0 || value > max) {
+        // Only a number as we write it: "060" or "+60" would come back as "60".
+        if (!ok || value < 0 || value > max || QString::number(value) != line.value) {
             unreadable(line);
             return;
         }
@@ -106,7 +107,9 @@ private:
             extra(line);
             return;
         }
-        if (!list && seen_.contains(key)) {
+        // An array's key stands once per item; the pointer at the sub-unit once.
+        const bool array = key.endsWith(QLatin1String("[]")) && key != u"data[]";
+        if (!array && seen_.contains(key)) {
             note(ImportNoteKind::RepeatedKey, key);
             extra(line);
             return;
@@ -248,7 +251,9 @@ std::optional<AccessoryDefinition> importDefinition(const ModSiiFile& file, cons
     def.accName = place.fileName;
     def.kind = *unitKindFromName(unit.className);
     def.menuAftermarket = false;
-    def.keyOrder.clear();
+    // The order starts with the unit's opening, so that a unit of no key we
+    // know is still written as the file has it, not in our order.
+    def.keyOrder = {QStringLiteral("{")};
 
     // <token>.<truck>.<slot>; the truck may hold dots of its own.
     const QString suffix = u'.' + place.truck + u'.' + place.slot;
@@ -277,7 +282,7 @@ std::optional<AccessoryDefinition> importDefinition(const ModSiiFile& file, cons
             note(ImportNoteKind::OrderChanged, sub->className);
     }
     if (def.kind == UnitKind::Patch && !subFits)
-        note(ImportNoteKind::OrderChanged, patchPhysics().className);
+        note(ImportNoteKind::SubUnitAdded, patchPhysics().className);
 
     for (qsizetype i = 0; i < file.includes.size(); ++i) {
         const ModSiiInclude& include = file.includes[i];

@@ -52,6 +52,10 @@ QString importNoteText(const ImportNote& note)
     case ImportNoteKind::IncludeLost:
         text = QCoreApplication::translate("ImportReport", "2つめの @include を読み込みませんでした: %1");
         break;
+    case ImportNoteKind::SubUnitAdded:
+        text = QCoreApplication::translate("ImportReport",
+                                           "サブユニット「%1」がないため、実行はキーのないサブユニットを書きます");
+        break;
     case ImportNoteKind::NameMixed:
         text = QCoreApplication::translate(
             "ImportReport",

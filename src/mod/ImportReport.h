@@ -24,6 +24,7 @@ enum class ImportNoteKind {
     SubUnitKeyLost,    // a sub-unit's key that is unknown, repeated or unreadable: not carried
     OrderChanged,      // a sub-unit before its unit, an @include before the units: written in our order
     IncludeLost,       // a second @include outside the units: not carried
+    SubUnitAdded,      // a patch without its sub-unit: a run writes one
     NameMixed,         // a key of the mod on some trucks, text on others: every name read as text
 };
 

@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -80,6 +81,13 @@ QStringList bracePieces(const QString& line)
     if (!current.trimmed().isEmpty())
         pieces.append(current.trimmed());
     return pieces;
+}
+
+bool isUnitWord(const QString& word)
+{
+    return !word.isEmpty() && std::none_of(word.cbegin(), word.cend(), [](QChar c) {
+        return c.isSpace() || c == u'"' || c == u'{' || c == u'}' || c < u' ';
+    });
 }
 
 } // namespace
@@ -166,7 +174,9 @@ ModSiiFile readModSii(const QByteArray& bytes)
                         unit.className = header.first(colon).trimmed();
                         unit.name = header.sliced(colon + 1).trimmed();
                     }
-                    if (unit.className.isEmpty() || unit.name.isEmpty())
+                    // A class and a unit name are single words: anything else
+                    // is a header that cannot be read as one.
+                    if (!isUnitWord(unit.className) || !isUnitWord(unit.name))
                         file.unreadable.append({QString(), header, headerLine});
                     file.units.append(unit);
                     header.clear();

@@ -212,6 +212,7 @@ TEST(ModImport, ValuesThatCannotBeReadAndUnknownKeysStayWhereTheyStood)
         = {"SiiNunit\n{\naccessory_addon_int_data : odd.daf.xf.toyac\n{\n"
            "\tmy_first: 1\n\tprice: 12.5\n\tname: Plain\n\tunlock: 0\n\tname: \"Twice\"\n\ticon: \"\"\n"
            "\tpart_type: factory\n\tcoll: \"\"\n\tlook: NotAToken\n@include \"inner.sui\"\n"
+           "\tdefaults[]: \"a\"\n\tdefaults[]: \"b\"\n"
            "\tinterior_model: \"/m.pmd\"\n}\n@include \"after.sui\"\n}\n"};
     const Imported mod(files);
     const AccessoryDefinition& odd = mod.accessories.first().values;
@@ -219,8 +220,15 @@ TEST(ModImport, ValuesThatCannotBeReadAndUnknownKeysStayWhereTheyStood)
               (QStringList{QStringLiteral("my_first: 1"), QStringLiteral("price: 12.5"), QStringLiteral("name: Plain"),
                            QStringLiteral("name: \"Twice\""), QStringLiteral("part_type: factory"),
                            QStringLiteral("coll: \"\""), QStringLiteral("look: NotAToken"),
-                           QStringLiteral("@include \"inner.sui\"")}));
+                           QStringLiteral("@include \"inner.sui\""), QStringLiteral("defaults[]: \"a\""),
+                           QStringLiteral("defaults[]: \"b\"")}));
     EXPECT_EQ(odd.includeFile, u"after.sui");
+    QList<ImportNoteKind> kinds;
+    for (const ImportNote& note : mod.result.report.notes)
+        kinds.append(note.kind);
+    using K = ImportNoteKind;
+    EXPECT_EQ(kinds, (QList{K::UnreadableValue, K::UnreadableValue, K::RepeatedKey, K::UnreadableValue}))
+        << "the price, the unquoted name, the second name, the look; the @include after the units stays last";
     EXPECT_FALSE(odd.menuAftermarket);
     const QByteArray written = siiText(odd, QStringLiteral("daf.xf"));
     EXPECT_TRUE(written.contains("\r\n@include \"inner.sui\"\r\n")) << written.toStdString();
