@@ -15,7 +15,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <map>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,62 @@ struct TruckFile {
     WrittenFile record;
     AccessoryDefinition def;
 };
+
+// One definition file read: its values, its record entry and its notes.
+struct ReadFile {
+    std::optional<AccessoryDefinition> def;
+    WrittenFile record;
+    QList<ImportNote> notes;
+    int comments = 0;
+    std::exception_ptr failure;
+};
+
+ReadFile readDefinition(const QString& base, const DefinitionPlace& place)
+{
+    ReadFile file;
+    // Every piece of the path came from the folder's own listings, which
+    // leave out links leading out of it, so the file is read directly
+    // rather than checked again piece by piece.
+    const QByteArray bytes = readWholeFile(QDir(base).filePath(place.path));
+    const ModSiiFile sii = readModSii(bytes);
+    if (!sii.isText) {
+        file.notes.append({ImportNoteKind::NotSiiText, place.path, QString()});
+        return file;
+    }
+    file.comments = sii.comments;
+    file.def = importDefinition(sii, place, file.notes);
+    if (file.def)
+        file.def->rootFolder = QDir::toNativeSeparators(base);
+    // The record's entry from the bytes read: the name is the game path below the base folder.
+    file.record = {place.path, contentHash(bytes)};
+    return file;
+}
+
+// Each file is read on its own, so the files are read, parsed and hashed on
+// several cores; the results keep the files' order.
+QList<ReadFile> readDefinitions(const QString& base, const QList<DefinitionPlace>& places)
+{
+    QList<ReadFile> read(places.size());
+    const qsizetype workers
+        = std::clamp<qsizetype>(std::min<qsizetype>(std::thread::hardware_concurrency(), places.size() / 32), 1, 8);
+    std::atomic<qsizetype> next = 0;
+    auto work = [&] {
+        for (qsizetype i = next++; i < places.size(); i = next++) {
+            try {
+                read[i] = readDefinition(base, places[i]);
+            } catch (...) {
+                read[i].failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (qsizetype i = 1; i < workers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    return read;
+}
 
 // The accessory of one file name and slot over its trucks: for each value
 // the text most trucks share (the first truck's among equals), the others
@@ -191,24 +251,16 @@ ImportResult importMod(const ImportRequest& request)
 
     // file name and slot -> the trucks' files, in the order first met
     std::map<std::pair<QString, QString>, QList<TruckFile>> groups;
-    for (const DefinitionPlace& place : files.definitions) {
-        // Every piece of the path came from the folder's own listings, which
-        // leave out links leading out of it, so the file is read directly
-        // rather than checked again piece by piece.
-        const QByteArray bytes = readWholeFile(QDir(base).filePath(place.path));
-        const ModSiiFile sii = readModSii(bytes);
-        if (!sii.isText) {
-            report.notes.append({ImportNoteKind::NotSiiText, place.path, QString()});
+    const QList<ReadFile> read = readDefinitions(base, files.definitions);
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const DefinitionPlace& place = files.definitions[i];
+        if (read[i].failure)
+            std::rethrow_exception(read[i].failure);
+        report.notes += read[i].notes;
+        report.comments += read[i].comments;
+        if (!read[i].def)
             continue;
-        }
-        report.comments += sii.comments;
-        std::optional<AccessoryDefinition> def = importDefinition(sii, place, report.notes);
-        if (!def)
-            continue;
-        def->rootFolder = QDir::toNativeSeparators(base);
-        // The record's entry from the bytes read: the name is the game path below the base folder.
-        groups[{place.slot, place.fileName}].append(
-            {place.truck, WrittenFile{place.path, contentHash(bytes)}, std::move(*def)});
+        groups[{place.slot, place.fileName}].append({place.truck, read[i].record, std::move(*read[i].def)});
         ++report.definitionFiles;
     }
     if (groups.empty())
