@@ -94,7 +94,7 @@ std::optional<PackGame> MainWindow::mountGameForPack(QProgressDialog& progress)
     progress.show();
     wait.exec();
     if (mounter.isMounting() || progress.wasCanceled())
-        return std::nullopt; // the worker stops at its next archive, unwaited for
+        return std::nullopt; // nobody waits for the worker: it stops at its next archive
     return mounter.result();
 }
 
