@@ -6,12 +6,14 @@
 
 #include "app/FolderOpener.h"
 #include "app/MessageBox.h"
+#include "app/PackGameMounter.h"
 #include "base/TrinketeerError.h"
 #include "definition/Finding.h"
 #include "gamedata/GameLocation.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -72,6 +74,30 @@ std::optional<QString> MainWindow::choosePackagePath()
     return chosen.first();
 }
 
+std::optional<PackGame> MainWindow::mountGameForPack(QProgressDialog& progress)
+{
+    const PackGameRequest request = session_.packGameRequest();
+    if (request.isNone())
+        return PackGame();
+    PackGameMounter mounter;
+    progress.setLabelText(tr("ゲームのアーカイブを読み込んでいます…"));
+    progress.setRange(0, 0); // busy until the number of archives is known
+    const auto showProgress = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+    };
+    QEventLoop wait;
+    connect(&mounter, &PackGameMounter::progress, &progress, showProgress);
+    connect(&mounter, &PackGameMounter::finished, &wait, &QEventLoop::quit);
+    connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    mounter.start(request);
+    progress.show();
+    wait.exec();
+    if (mounter.isMounting() || progress.wasCanceled())
+        return std::nullopt; // nobody waits for the worker: it stops at its next archive
+    return mounter.result();
+}
+
 void MainWindow::pack(bool install)
 {
     takeFields();
@@ -113,7 +139,18 @@ void MainWindow::pack(bool install)
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    progress.reset(); // shown only once the archive is being written
+    progress.reset();
+
+    // Before anything is written: a cancel here leaves the folder as it was.
+    const std::optional<PackGame> game = mountGameForPack(progress);
+    if (!game)
+        return;
+    // From here shown only once the archive is being written: the questions
+    // of the checks come first.
+    progress.hide();
+    progress.reset();
+    progress.setLabelText(tr("パッケージを作成しています..."));
+    progress.setRange(0, ProgressSteps);
 
     PackCallbacks callbacks;
     callbacks.refuse = [this](const QList<Finding>& refusals) {
@@ -143,7 +180,7 @@ void MainWindow::pack(bool install)
     };
     PackOptions options;
     options.output = *output;
-    const PackResult result = session_.pack(options, callbacks);
+    const PackResult result = session_.pack(options, callbacks, *game);
     progress.close();
     if (result.outcome == PackOutcome::Completed)
         showPackCompletion(result, install, modFolder, asIs);
