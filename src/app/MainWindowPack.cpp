@@ -7,6 +7,7 @@
 #include "app/FolderOpener.h"
 #include "app/MessageBox.h"
 #include "app/PackGameMounter.h"
+#include "app/PoolWorker.h"
 #include "base/TrinketeerError.h"
 #include "definition/Finding.h"
 #include "gamedata/GameLocation.h"
@@ -36,6 +37,38 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// Runs the window's event loop until the worker's result comes or the
+// progress box is cancelled; none then. Nobody waits for a worker called
+// off: it stops at its next step, and its result is dropped.
+template <class Result>
+std::optional<Result> waitInProgress(PoolWorker<Result>& worker, QProgressDialog& progress)
+{
+    QEventLoop wait;
+    QObject::connect(&worker, &PoolWorkerBase::finished, &wait, &QEventLoop::quit);
+    QObject::connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    progress.show();
+    wait.exec();
+    if (worker.isWorking() || progress.wasCanceled())
+        return std::nullopt;
+    return worker.result();
+}
+
+// The first of the game's mod folders that is there, found on a worker:
+// Steam's library list may be on a drive that does not answer. Empty when
+// none is; none when the user cancelled the search.
+std::optional<QString> lookUpModFolder(QWidget* window, Game game, const UserFolders& user)
+{
+    QProgressDialog progress(MainWindow::tr("MODフォルダを探しています…"), MainWindow::tr("キャンセル"), 0, 0, window);
+    progress.setObjectName(QStringLiteral("modFolderProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    PoolWorker<QString> lookup(WorkPool::ModFolderLookups);
+    lookup.start(
+        [game, user](const Cancellation&, const PoolWorkerBase::Progress&) { return defaultModFolder(game, user); });
+    return waitInProgress(lookup, progress);
+}
+
 } // namespace
 
 QString MainWindow::chooseModFolder()
@@ -45,8 +78,11 @@ QString MainWindow::chooseModFolder()
     // gone: the install then says so, rather than going elsewhere.
     if (const QString set = session_.settings().modFolder(game); !set.isEmpty())
         return set;
-    if (const QString found = defaultModFolder(game, environment_.userFolders); !found.isEmpty())
-        return found;
+    const std::optional<QString> found = lookUpModFolder(this, game, environment_.userFolders);
+    if (!found)
+        return {};
+    if (!found->isEmpty())
+        return *found;
     modFolderDialog_.setTitle(tr("ゲームのMODフォルダを選択してください"));
     const QStringList chosen = modFolderDialog_.exec();
     if (chosen.isEmpty())
@@ -82,20 +118,12 @@ std::optional<PackGame> MainWindow::mountGameForPack(QProgressDialog& progress)
     PackGameMounter mounter;
     progress.setLabelText(tr("ゲームのアーカイブを読み込んでいます…"));
     progress.setRange(0, 0); // busy until the number of archives is known
-    const auto showProgress = [&progress](int done, int total) {
+    connect(&mounter, &PackGameMounter::progress, &progress, [&progress](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
-    };
-    QEventLoop wait;
-    connect(&mounter, &PackGameMounter::progress, &progress, showProgress);
-    connect(&mounter, &PackGameMounter::finished, &wait, &QEventLoop::quit);
-    connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    });
     mounter.start(request);
-    progress.show();
-    wait.exec();
-    if (mounter.isMounting() || progress.wasCanceled())
-        return std::nullopt; // nobody waits for the worker: it stops at its next archive
-    return mounter.result();
+    return waitInProgress(mounter, progress);
 }
 
 void MainWindow::pack(bool install)
