@@ -334,6 +334,14 @@
         <source>アクセサリのモデル: %1</source>
         <translation>Accessory model: %1</translation>
     </message>
+    <message>
+        <source>ゲームのアーカイブを読み込んでいます… (%1 / %2)</source>
+        <translation>Reading the game&apos;s archives… (%1 / %2)</translation>
+    </message>
+    <message>
+        <source>%1 の車内を読み込んでいます…</source>
+        <translation>Reading the cabins of %1…</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionChecks</name>
@@ -1424,6 +1432,10 @@ Switch games in the Tools menu</translation>
     <message>
         <source>ゲームのアーカイブを読み込んでいます…</source>
         <translation>Reading the game&apos;s archives…</translation>
+    </message>
+    <message>
+        <source>MODフォルダを探しています…</source>
+        <translation>Looking for the mod folder…</translation>
     </message>
 </context>
 <context>
