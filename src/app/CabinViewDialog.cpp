@@ -100,8 +100,9 @@ void CabinViewDialog::showReading()
         return;
     const int row = ui->truckList->currentRow();
     const QString truck = row >= 0 && row < trucks_.size() ? trucks_[row] : QString();
+    // The archives while the game is mounted, then the truck's own files.
     ui->cabinPicture->showMessage(
-        archivesTotal_ > 0
+        archivesTotal_ > 0 && archivesDone_ < archivesTotal_
             ? tr("ゲームのアーカイブを読み込んでいます… (%1 / %2)").arg(archivesDone_).arg(archivesTotal_)
             : tr("%1 の車内を読み込んでいます…").arg(truck));
     ui->findingsView->clear();
