@@ -7,9 +7,9 @@
 
 // The game of one Cabin view, shared by its readings. The cabin files keep
 // the models they read, for the next truck: one reading at a time uses
-// them, under the lock, so a reading called off still finishes before the
-// next one reads. Owned by the readings as much as by the reader, it goes
-// with whichever ends last.
+// them, under the lock; a reading called off lets go of it at its next
+// cabin, and the mount it started goes on for the reading after it. Owned by the readings as much as by the reader, it
+// goes with whichever ends last.
 struct CabinGame {
     CabinGame(PackGameRequest request, QString baseFolder)
         : request(std::move(request))
@@ -72,7 +72,9 @@ CabinRead readCabins(CabinGame& game, const AccessoryDefinition& accessory, cons
         return read;
     }
     try {
-        read.placement = placeInCabins(*game.files, accessory, truck);
+        read.placement = placeInCabins(*game.files, accessory, truck, &replaced);
+    } catch (const WorkCancelled&) {
+        // Replaced by a new choice: the lock is free for it at once.
     } catch (const TrinketeerError& error) {
         read.error = error.message();
     } catch (const std::exception& error) {
