@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolButton>
 
 namespace {
@@ -59,6 +60,7 @@ FindingsAnswer askWriteDespite(QWidget* parent, const QList<Finding>& findings, 
 constexpr int AccNameMaxLength = 11;
 constexpr int ClientWidth = 648;
 constexpr int ClientHeight = 607;
+constexpr int AccessoryPanelWidth = 230;
 constexpr int StatusBarHeight = 19;
 constexpr int LabelGap = 4;
 
@@ -144,7 +146,19 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
 
     setUpIconField();
     ui->clientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
-    setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
+    ui->accessoryPanel->setFixedWidth(AccessoryPanelWidth);
+    // The form's Tab order stays what it was, from the execute button round
+    // the form; the list is reached by its label's mnemonic or a click, and
+    // its buttons' work by the list's keys.
+    ui->accessoryListLabel->setBuddy(ui->accessoryList);
+    ui->accessoryList->setFocusPolicy(Qt::ClickFocus);
+    for (QPushButton* button : ui->accessoryPanel->findChildren<QPushButton*>())
+        button->setFocusPolicy(Qt::ClickFocus);
+    ui->accessoryTabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
+    setUpKindFields();
+    // The form as it always was, with the list of accessories beside it:
+    // the window takes what its parts need, which fits a 1366 x 768 screen.
+    setFixedSize(sizeHint());
 
     auto bind = [this](auto* sender, auto signal, void (MainWindow::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });

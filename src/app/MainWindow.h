@@ -20,6 +20,7 @@
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -30,6 +31,7 @@ namespace Ui {
 class MainWindow;
 }
 class QLabel;
+class QLineEdit;
 class QToolButton;
 class MaxLengthValidator;
 class GameTruckReader;
@@ -141,6 +143,19 @@ private:
     void showSession();
     AccessoryDefinition readFields() const;
     void showFields(const AccessoryDefinition& definition);
+    // The kind's own fields: the physics keys made once, and which of them
+    // and of the screen's and the patch's fields the definition's kind shows.
+    void setUpKindFields();
+    void showKindFields(const AccessoryDefinition& definition);
+    // MainWindowAccessories.cpp: the list of the project's accessories and
+    // the table of the selected one's values per truck, bound to the session.
+    void bindAccessories();
+    void showAccessories();
+    void showTruckTable();
+    void editAccessoryName();
+    void takeTruckCell(int row, int column);
+    void setSelectedTruckValues();
+    void resetSelectedTruckValues();
     void setUpIconField();
     // The icon as the menu will show it, the picture's name, the count of
     // translations; the picture is read again when it or its file changed,
@@ -189,7 +204,10 @@ private:
     QLabel* unlockLimitNote_;
     QLabel* internalNameLimitNote_;
     Session session_;
-    bool showingSession_ = false; // controls being set from the session
+    bool showingSession_ = false;            // controls being set from the session
+    QMap<QString, QLineEdit*> physicsEdits_; // physics key -> its field
+    QMap<QString, QLabel*> physicsLabels_;
+    QStringList tableTrucks_; // the truck of each row of the table
     QLabel* currentProjectLabel_;
     QLabel* truckStatusLabel_;
     QToolButton* cancelTruckReadingButton_;

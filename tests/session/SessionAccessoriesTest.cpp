@@ -34,9 +34,10 @@ struct SessionAccessoriesTest : ::testing::Test {
         Project project;
         project.definition = named(QStringLiteral("duck"));
         project.definition.rootFolder = QStringLiteral("/mods/set");
-        setProjectAccessories(project, {Accessory{project.definition, {}},
-                                        Accessory{named(QStringLiteral("cat"), QStringLiteral("toyseat")), {}},
-                                        Accessory{named(QStringLiteral("fox")), {}}});
+        setProjectAccessories(project,
+                              {Accessory{project.definition, {}},
+                               Accessory{named(QStringLiteral("cat"), QStringLiteral("toyseat")), {}},
+                               Accessory{named(QStringLiteral("fox")), {}}});
         saveProject(folder.file(QStringLiteral("set.trnprj")), project);
         session.open(folder.file(QStringLiteral("set.trnprj")));
         ASSERT_FALSE(session.isModified());
