@@ -156,6 +156,7 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
         button->setFocusPolicy(Qt::ClickFocus);
     ui->accessoryTabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
     setUpKindFields();
+    ui->kindPageLayout->setAlignment(ui->kindForm, Qt::AlignTop);
     // The form as it always was, with the list of accessories beside it:
     // the window takes what its parts need, which fits a 1366 x 768 screen.
     setFixedSize(sizeHint());
@@ -366,7 +367,7 @@ void MainWindow::showPreview()
         return;
     const QList<RunTruck> run = session_.runTrucks();
     const QStringList trucks = truckIds(run);
-    PreviewWindow preview(this, session_.definition(), trucks, session_.check(run));
+    PreviewWindow preview(this, session_.accessoryList(), session_.selectedAccessory(), trucks, session_.check(run));
     preview.exec();
 }
 
@@ -375,7 +376,10 @@ void MainWindow::showCabinView()
     takeFields();
     if (!waitForGameTrucks())
         return;
-    CabinViewDialog view(this, session_.definition(), session_.trucks(), session_.gameFolder());
+    // The selected accessory on the trucks it goes on (each truck's own
+    // values are the checks' business: the view shows the accessory's).
+    CabinViewDialog view(this, session_.definition(), accessoryTrucks(session_.selected(), session_.trucks()),
+                         session_.gameFolder());
     view.exec();
 }
 

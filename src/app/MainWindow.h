@@ -32,6 +32,7 @@ class MainWindow;
 }
 class QLabel;
 class QLineEdit;
+struct SubUnit;
 class QToolButton;
 class MaxLengthValidator;
 class GameTruckReader;
@@ -147,6 +148,7 @@ private:
     // and of the screen's and the patch's fields the definition's kind shows.
     void setUpKindFields();
     void showKindFields(const AccessoryDefinition& definition);
+    void orderPhysicsFields(const SubUnit* sub);
     // MainWindowAccessories.cpp: the list of the project's accessories and
     // the table of the selected one's values per truck, bound to the session.
     void bindAccessories();
@@ -207,7 +209,8 @@ private:
     bool showingSession_ = false;            // controls being set from the session
     QMap<QString, QLineEdit*> physicsEdits_; // physics key -> its field
     QMap<QString, QLabel*> physicsLabels_;
-    QStringList tableTrucks_; // the truck of each row of the table
+    QString physicsFieldsOrder_; // the sub-unit whose order the physics fields stand in
+    QStringList tableTrucks_;    // the truck of each row of the table
     QLabel* currentProjectLabel_;
     QLabel* truckStatusLabel_;
     QToolButton* cancelTruckReadingButton_;

@@ -147,6 +147,8 @@ void MainWindow::bindAccessories()
     ui->resetTruckValueAction->setShortcutContext(Qt::WidgetShortcut);
     ui->truckTable->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->truckTable->verticalHeader()->setVisible(false);
+    ui->truckTable->verticalHeader()->setDefaultSectionSize(ui->truckTable->fontMetrics().height() + 6);
+    ui->truckTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(ui->resetTruckValueAction, &QAction::triggered, this, [this] { resetSelectedTruckValues(); });
     connect(ui->resetTruckValueButton, &QPushButton::clicked, this, [this] { resetSelectedTruckValues(); });
     connect(ui->setTruckValueButton, &QPushButton::clicked, this, [this] { setSelectedTruckValues(); });

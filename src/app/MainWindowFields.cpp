@@ -175,6 +175,7 @@ void MainWindow::showKindFields(const AccessoryDefinition& d)
     ui->exteriorUkModelLabel->setEnabled(d.ukEnabled);
     ui->exteriorUkModelEdit->setEnabled(d.ukEnabled);
     const SubUnit* sub = subUnitOf(d);
+    orderPhysicsFields(sub);
     bool anyPhysics = false;
     for (auto edit = physicsEdits_.cbegin(); edit != physicsEdits_.cend(); ++edit) {
         const bool ofSub = sub && std::any_of(sub->keys.cbegin(), sub->keys.cend(), [&](const SubUnitKey& key) {
@@ -269,4 +270,26 @@ void MainWindow::showSession()
         shownGame_ = session_.game();
         refreshTruckSource();
     }
+}
+
+void MainWindow::orderPhysicsFields(const SubUnit* sub)
+{
+    // A key both sub-units have stands where the shown one writes it.
+    const QString order = sub ? sub->className : QString();
+    if (order == physicsFieldsOrder_)
+        return;
+    physicsFieldsOrder_ = order;
+    QStringList keys;
+    if (sub) {
+        for (const SubUnitKey& key : sub->keys)
+            keys.append(key.key);
+    }
+    for (const QString& key : physicsEdits_.keys()) {
+        if (!keys.contains(key))
+            keys.append(key);
+    }
+    while (ui->physicsForm->rowCount() > 0)
+        ui->physicsForm->takeRow(0);
+    for (const QString& key : keys)
+        ui->physicsForm->addRow(physicsLabels_.value(key), physicsEdits_.value(key));
 }
