@@ -134,7 +134,6 @@ void MainWindow::showFields(const AccessoryDefinition& d)
     ui->hangingToyCheck->setChecked(d.hangingToy);
     for (auto edit = physicsEdits_.cbegin(); edit != physicsEdits_.cend(); ++edit)
         edit.value()->setText(d.physics.value(edit.key()));
-    showKindFields(d);
 }
 
 void MainWindow::setUpKindFields()
@@ -258,6 +257,7 @@ void MainWindow::showSession()
         const QScopedValueRollback showing(showingSession_, true);
         showFields(session_.definition());
     }
+    showKindFields(session_.definition());
     showIconAndNames(false);
     showAccessories();
     currentProjectLabel_->setText(session_.path());
