@@ -148,7 +148,6 @@ void MainWindow::bindAccessories()
     ui->truckTable->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->truckTable->verticalHeader()->setVisible(false);
     ui->truckTable->verticalHeader()->setDefaultSectionSize(ui->truckTable->fontMetrics().height() + 6);
-    ui->truckTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(ui->resetTruckValueAction, &QAction::triggered, this, [this] { resetSelectedTruckValues(); });
     connect(ui->resetTruckValueButton, &QPushButton::clicked, this, [this] { resetSelectedTruckValues(); });
     connect(ui->setTruckValueButton, &QPushButton::clicked, this, [this] { setSelectedTruckValues(); });
@@ -222,6 +221,9 @@ void MainWindow::showTruckTable()
     ui->truckTableNote->setVisible(!note.isEmpty());
 
     QTableWidget* table = ui->truckTable;
+    // Filled with its updates off, then sized once: a table that measured
+    // itself at every cell would take a tenth of a second.
+    table->setUpdatesEnabled(false);
     const QStringList& fields = truckValueFields();
     if (table->columnCount() != fields.size() + 1) {
         table->setColumnCount(int(fields.size() + 1));
@@ -274,6 +276,8 @@ void MainWindow::showTruckTable()
     for (int column = 1; column <= fields.size(); ++column)
         table->setColumnHidden(column,
                                !kindHasField(accessory.values, fields[column - 1]) && !setSomewhere[column - 1]);
+    table->resizeColumnsToContents();
+    table->setUpdatesEnabled(true);
 }
 
 void MainWindow::takeTruckCell(int row, int column)

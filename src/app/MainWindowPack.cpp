@@ -236,7 +236,7 @@ StaleChoice MainWindow::askRemoveStale(const StaleOffer& offer)
     for (const auto& [type, name] : accessories) {
         QStringList changes;
         if (several && !offer.accessories.contains(std::pair{type, name}))
-            changes.append(tr("プロジェクトにもうないアクセサリ %1").arg(type + u'/' + name));
+            changes.append(tr("プロジェクトにもうないアクセサリ (%1)").arg(type + u'/' + name));
         else if (several)
             changes.append(tr("アクセサリ %1").arg(type + u'/' + name));
         if (!several && name != offer.accName)
