@@ -1531,7 +1531,7 @@ Switch games in the Tools menu</translation>
     </message>
     <message>
         <source>アクセサリの値に戻す</source>
-        <translation>Back to the accessory's value</translation>
+        <translation>Back to the accessory&apos;s value</translation>
     </message>
     <message>
         <source>アクセサリを追加(&amp;A)</source>
@@ -1559,7 +1559,7 @@ Switch games in the Tools menu</translation>
     </message>
     <message>
         <source>アクセサリの値に戻す(&amp;R)</source>
-        <translation>&amp;Reset to the accessory's value</translation>
+        <translation>&amp;Reset to the accessory&apos;s value</translation>
     </message>
     <message>
         <source>このトラックだけの値</source>
@@ -1575,7 +1575,7 @@ Switch games in the Tools menu</translation>
     </message>
     <message>
         <source>「%1」は %2 の値になりません。</source>
-        <translation>"%1" is not a value of %2.</translation>
+        <translation>&quot;%1&quot; is not a value of %2.</translation>
     </message>
     <message>
         <source>物理 (%1)</source>

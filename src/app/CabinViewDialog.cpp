@@ -23,7 +23,7 @@ QString placeText(const SlotPlace& place)
 
 } // namespace
 
-CabinViewDialog::CabinViewDialog(QWidget* owner, const AccessoryDefinition& accessory, const QStringList& trucks,
+CabinViewDialog::CabinViewDialog(QWidget* owner, const Accessory& accessory, const QStringList& trucks,
                                  const QString& gameFolder)
     : QDialog(owner)
     , ui(std::make_unique<Ui::CabinViewDialog>())
@@ -45,7 +45,7 @@ CabinViewDialog::CabinViewDialog(QWidget* owner, const AccessoryDefinition& acce
     } else {
         try {
             mount_ = mountGame(gameFolder_);
-            files_ = std::make_unique<CabinFiles>(accessory_.rootFolder, *mount_);
+            files_ = std::make_unique<CabinFiles>(accessory_.values.rootFolder, *mount_);
         } catch (const TrinketeerError& error) {
             gameError_ = tr("ゲームを読めないため、車内を読めません: %1").arg(error.message());
         }
@@ -81,7 +81,7 @@ void CabinViewDialog::showTruck(int row)
     filling_ = false;
     if (row >= 0 && row < trucks_.size() && files_) {
         try {
-            placement_ = placeInCabins(*files_, accessory_, trucks_[row]);
+            placement_ = placeInCabins(*files_, resolve(accessory_, trucks_[row]), trucks_[row]);
         } catch (const TrinketeerError& error) {
             gameError_ = error.message();
         }
@@ -123,7 +123,7 @@ void CabinViewDialog::showVariant(int index)
     if (!shown || !shown->cabin)
         return;
     const std::vector<SlotPlace> before = places_;
-    places_ = slotPlaces(shown->cabin->model, index, accessory_.accType);
+    places_ = slotPlaces(shown->cabin->model, index, accessory_.values.accType);
     const GameModel* accessory = shown->accessory ? &shown->accessory->model : nullptr;
     const CabinScene scene = cabinScene(shown->cabin->model, index, accessory, places_);
     // Comparing variants from where one stands; a toy that moved is looked at anew.
@@ -143,8 +143,8 @@ void CabinViewDialog::resetView()
         QString why = gameError_;
         if (why.isEmpty() && trucks_.isEmpty())
             why = tr("トラック一覧が空です。");
-        else if (why.isEmpty() && !isInteriorAccessory(accessory_))
-            why = tr("種類「%1」のアクセサリは車内に置かれません。").arg(accessory_.accType);
+        else if (why.isEmpty() && !isInteriorAccessory(accessory_.values))
+            why = tr("種類「%1」のアクセサリは車内に置かれません。").arg(accessory_.values.accType);
         else if (why.isEmpty() && shown)
             why = tr("車内のモデルを読めません: %1").arg(shown->cabinError);
         else if (why.isEmpty() && placement_)
@@ -168,7 +168,7 @@ void CabinViewDialog::showPlaces()
     if (shown && shown->cabin) {
         if (places_.empty()) {
             lines.append(tr("このバリエーションには「%1」の置き場所がありません。アクセサリは表示されません。")
-                             .arg(accessory_.accType));
+                             .arg(accessory_.values.accType));
         } else {
             QStringList places;
             for (const SlotPlace& place : places_)

@@ -7,7 +7,7 @@
 // the base folder; it changes nothing.
 
 #include "cabin/CabinPlacement.h"
-#include "definition/AccessoryDefinition.h"
+#include "definition/Accessory.h"
 #include "gamedata/GameMount.h"
 
 #include <QDialog>
@@ -25,8 +25,13 @@ class CabinViewDialog : public QDialog {
 
 public:
     // gameFolder: the installed game whose cabins are shown; empty when none was found.
+    // The accessory on each truck with that truck's own values.
+    CabinViewDialog(QWidget* owner, const Accessory& accessory, const QStringList& trucks, const QString& gameFolder);
     CabinViewDialog(QWidget* owner, const AccessoryDefinition& accessory, const QStringList& trucks,
-                    const QString& gameFolder);
+                    const QString& gameFolder)
+        : CabinViewDialog(owner, Accessory{accessory, {}}, trucks, gameFolder)
+    {
+    }
     ~CabinViewDialog() override;
 
 protected:
@@ -42,7 +47,7 @@ private:
     const CabinUnitPlacement* unit() const;
 
     std::unique_ptr<Ui::CabinViewDialog> ui;
-    AccessoryDefinition accessory_;
+    Accessory accessory_;
     QStringList trucks_;
     QString gameFolder_;
     QString gameError_; // why the game cannot be read; empty when it can

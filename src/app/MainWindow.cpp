@@ -376,10 +376,9 @@ void MainWindow::showCabinView()
     takeFields();
     if (!waitForGameTrucks())
         return;
-    // The selected accessory on the trucks it goes on (each truck's own
-    // values are the checks' business: the view shows the accessory's).
-    CabinViewDialog view(this, session_.definition(), accessoryTrucks(session_.selected(), session_.trucks()),
-                         session_.gameFolder());
+    // The selected accessory on the trucks it goes on, each with its own values.
+    const Accessory selected = session_.selected();
+    CabinViewDialog view(this, selected, accessoryTrucks(selected, session_.trucks()), session_.gameFolder());
     view.exec();
 }
 
@@ -443,6 +442,8 @@ void MainWindow::retranslate()
     ui->japaneseAction->setChecked(!english);
     fitLabels();
     retranslateLimits();
+    showKindFields(session_.definition()); // the physics group's title
+    showTruckTable();
     showIconAndNames(true);
     if (shownGame_) // before that, start-up has not read the lists yet
         showTruckStatus();

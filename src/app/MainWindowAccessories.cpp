@@ -225,13 +225,12 @@ void MainWindow::showTruckTable()
     // itself at every cell would take a tenth of a second.
     table->setUpdatesEnabled(false);
     const QStringList& fields = truckValueFields();
-    if (table->columnCount() != fields.size() + 1) {
-        table->setColumnCount(int(fields.size() + 1));
-        QStringList headers{tr("トラック")};
-        for (const QString& field : fields)
-            headers.append(fieldLabel(field));
-        table->setHorizontalHeaderLabels(headers);
-    }
+    // The headers are set every time, so that a switch of language shows.
+    table->setColumnCount(int(fields.size() + 1));
+    QStringList headers{tr("トラック")};
+    for (const QString& field : fields)
+        headers.append(fieldLabel(field));
+    table->setHorizontalHeaderLabels(headers);
     table->setRowCount(int(tableTrucks_.size()));
     const bool choosing = accessory.trucks.choice != TruckChoice::Every;
     const QStringList goesOn = accessoryTrucks(accessory, tableTrucks_);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -286,6 +287,54 @@ TEST_F(AccessoriesWindowTest, ARunWritesEveryAccessoryAndTheProjectReopensAsSave
     EXPECT_EQ(cell(2, "MenuModel")->text(), QStringLiteral("/model/cat/volvo.pmd"));
     EXPECT_TRUE(cell(2, "MenuModel")->font().bold());
     EXPECT_FALSE(form->isWindowModified());
+}
+
+TEST_F(AccessoriesWindowTest, TheRemovalQuestionNamesAnAccessoryNoLongerInTheProject)
+{
+    child<QPushButton>("addAccessoryButton")->click();
+    AccessoryDefinition cat = checkedDefinition(mod.path());
+    cat.accName = QStringLiteral("cat");
+    cat.accType = QStringLiteral("toyseat");
+    form->setDefinition(cat);
+    child<QPushButton>("writeButton")->click();
+    ASSERT_EQ(MessageBox::takeShown().size(), 1);
+
+    // The cat goes: its files are offered as an accessory no longer in the
+    // project, not as a rename of the duck.
+    child<QPushButton>("removeAccessoryButton")->click();
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("duck")});
+    child<QPushButton>("addAccessoryButton")->click();
+    AccessoryDefinition fox = checkedDefinition(mod.path());
+    fox.accName = QStringLiteral("fox");
+    form->setDefinition(fox);
+    MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+    child<QPushButton>("writeButton")->click();
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 2);
+    const QString reason = QStringLiteral("プロジェクトにもうないアクセサリ (toyseat/cat)");
+    EXPECT_TRUE(shown[0].text.contains(reason)) << shown[0].text.toStdString();
+    EXPECT_FALSE(shown[0].text.contains(QStringLiteral("→"))) << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].detail.startsWith(reason + QStringLiteral(":\n  "))) << shown[0].detail.toStdString();
+    EXPECT_EQ(shown[0].detail.count(QStringLiteral("cat.sii")), 3);
+    for (const char* truck : {"daf.xf", "scania.r", "volvo.fh16"}) {
+        const QString truckFolder = QStringLiteral("def/vehicle/truck/%1/accessory/").arg(QLatin1String(truck));
+        EXPECT_FALSE(QFile::exists(mod.file(truckFolder + QStringLiteral("toyseat/cat.sii")))) << truck;
+        EXPECT_TRUE(QFile::exists(mod.file(truckFolder + QStringLiteral("toyhang/fox.sii")))) << truck;
+        EXPECT_TRUE(QFile::exists(mod.file(truckFolder + QStringLiteral("toyhang/duck.sii")))) << truck;
+    }
+}
+
+TEST_F(AccessoriesWindowTest, TheTableFollowsASwitchOfLanguage)
+{
+    showTruckTab();
+    auto* table = child<QTableWidget>("truckTable");
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("トラック"));
+    form->switchLanguage(Language::English);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Truck"));
+    const int model = cell(0, "MenuModel")->column();
+    EXPECT_EQ(table->horizontalHeaderItem(model)->text(), QStringLiteral("Model file"));
+    form->switchLanguage(Language::Japanese);
+    EXPECT_EQ(table->horizontalHeaderItem(model)->text(), QStringLiteral("モデルファイル"));
 }
 
 } // namespace
