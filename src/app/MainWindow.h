@@ -9,8 +9,9 @@
 // session), MainWindowProjects.cpp (the File menu), MainWindowPickers.cpp
 // (the pickers beside the fields), MainWindowIconAndNames.cpp (the icon's
 // picture and the name's translations), MainWindowMod.cpp (the mod details,
-// packing and installing) and MainWindowTrucks.cpp (the game switch, the
-// Trucks dialog, the status bar's truck count).
+// packing and installing), MainWindowTrucks.cpp (the game switch, the
+// Trucks dialog, the status bar's truck count) and MainWindowAccessories.cpp
+// (the list of the project's accessories and the table of values per truck).
 
 #include "app/FileDialog.h"
 #include "app/StartupEnvironment.h"

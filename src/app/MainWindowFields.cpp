@@ -95,9 +95,11 @@ AccessoryDefinition MainWindow::readFields() const
     d.uiDrawableTexturePath = ui->uiDrawableTexturePathEdit->text();
     d.uiDrawableSize = ui->uiDrawableSizeEdit->text();
     d.hangingToy = ui->hangingToyCheck->isChecked();
-    d.physics.clear();
+    // A key no field stands for stays as it is.
     for (auto edit = physicsEdits_.cbegin(); edit != physicsEdits_.cend(); ++edit) {
-        if (!edit.value()->text().isEmpty())
+        if (edit.value()->text().isEmpty())
+            d.physics.remove(edit.key());
+        else
             d.physics.insert(edit.key(), edit.value()->text());
     }
     return d;

@@ -9,9 +9,11 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -335,6 +337,78 @@ TEST_F(AccessoriesWindowTest, TheTableFollowsASwitchOfLanguage)
     EXPECT_EQ(table->horizontalHeaderItem(model)->text(), QStringLiteral("Model file"));
     form->switchLanguage(Language::Japanese);
     EXPECT_EQ(table->horizontalHeaderItem(model)->text(), QStringLiteral("モデルファイル"));
+}
+
+TEST_F(AccessoriesWindowTest, AnEditInTheFormKeepsEveryOtherValueOfTheAccessory)
+{
+    // A second accessory with a value in every field the form shows, and
+    // one it has no field for: typing a name changes that name alone.
+    child<QPushButton>("addAccessoryButton")->click();
+    AccessoryDefinition flag = checkedDefinition(mod.path());
+    flag.accName = QStringLiteral("flag");
+    flag.accType = QStringLiteral("flag_l");
+    flag.kind = UnitKind::Patch;
+    flag.menuUnlock = 0;
+    flag.token = QStringLiteral("flg");
+    flag.exteriorModel = QStringLiteral("/model/flag.pmd");
+    flag.exteriorUkModel = QStringLiteral("/model/flag_uk.pmd");
+    flag.coll = QStringLiteral("/model/flag.pmc");
+    flag.look = QStringLiteral("red");
+    flag.variant = QStringLiteral("big");
+    flag.suitableFor = {QStringLiteral("a.b"), QStringLiteral("c.d")};
+    flag.physics = {{QStringLiteral("material"), QStringLiteral("/material/cloth.mat")},
+                    {QStringLiteral("x_res"), QStringLiteral("8")},
+                    {QStringLiteral("future_key"), QStringLiteral("1")}};
+    flag.localizedNames = {{QStringLiteral("de_de"), QStringLiteral("Flagge")}};
+    form->setDefinition(flag);
+    auto* list = child<QTreeWidget>("accessoryList");
+    list->setCurrentItem(list->topLevelItem(0));
+    list->setCurrentItem(list->topLevelItem(1));
+
+    QTest::keyClicks(child<QLineEdit>("nameEdit"), QStringLiteral("!"));
+    AccessoryDefinition expected = flag;
+    expected.menuName += u'!';
+    EXPECT_EQ(form->session().definition(), expected);
+    EXPECT_EQ(form->definition(), expected) << "what the controls show, as a command takes it";
+}
+
+TEST_F(AccessoriesWindowTest, ThePreviewShowsTheChosenAccessoryOnEachTruckWithItsOwnValues)
+{
+    child<QPushButton>("addAccessoryButton")->click();
+    AccessoryDefinition cat = checkedDefinition(mod.path());
+    cat.accName = QStringLiteral("cat");
+    cat.accType = QStringLiteral("toyseat");
+    form->setDefinition(cat);
+    form->session().setAccessoryTrucks(TruckChoice::AllBut, {QStringLiteral("daf.xf")});
+    form->session().setTruckValue({QStringLiteral("volvo.fh16")}, QStringLiteral("MenuModel"),
+                                  QStringLiteral("/model/cat/volvo.pmd"));
+    writeBytes(mod.file(QStringLiteral("model/cat/volvo.pmd")), "game file");
+
+    QStringList accessories, trucks, texts;
+    whileOpen<QDialog>(
+        [&](QDialog& preview) {
+            auto* accessory = preview.findChild<QComboBox*>(QStringLiteral("accessoryCombo"));
+            auto* truck = preview.findChild<QComboBox*>(QStringLiteral("truckCombo"));
+            auto* text = preview.findChild<QPlainTextEdit*>(QStringLiteral("textView"));
+            for (int i = 0; i < accessory->count(); ++i)
+                accessories.append(accessory->itemText(i));
+            accessories.append(accessory->currentText());
+            for (int i = 0; i < truck->count(); ++i) {
+                truck->setCurrentIndex(i);
+                trucks.append(truck->currentText());
+                texts.append(text->toPlainText());
+            }
+            accessory->setCurrentIndex(0);
+            trucks.append(QString::number(truck->count()));
+        },
+        QDialogButtonBox::Close);
+    child<QAction>("previewAction")->trigger();
+    EXPECT_EQ(accessories, (QStringList{"toyhang/duck", "toyseat/cat", "toyseat/cat"})) << "the one selected first";
+    EXPECT_EQ(trucks, (QStringList{"scania.r", "volvo.fh16", "3"})) << "the cat's trucks, then the duck's";
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("cat.scania.r.toyseat")));
+    EXPECT_FALSE(texts[0].contains(QStringLiteral("/model/cat/volvo.pmd")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("/model/cat/volvo.pmd")));
 }
 
 } // namespace
