@@ -1593,6 +1593,22 @@ Switch games in the Tools menu</translation>
         <source>プロジェクトにもうないアクセサリ (%1)</source>
         <translation>An accessory no longer in the project (%1)</translation>
     </message>
+    <message>
+        <source>車内のアクセサリ (これまでの種類)</source>
+        <translation>An accessory of the cabin (the kind of earlier versions)</translation>
+    </message>
+    <message>
+        <source>車内にも車外にも付くアクセサリ</source>
+        <translation>An accessory of the cabin or the outside</translation>
+    </message>
+    <message>
+        <source>画面のアクセサリ (ui_path などのキー)</source>
+        <translation>A screen (ui_path and its keys)</translation>
+    </message>
+    <message>
+        <source>布をゲームが動かす旗 (physics_patch_data、unlock なし)</source>
+        <translation>A flag whose cloth the game moves (physics_patch_data, no unlock)</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>

@@ -442,6 +442,14 @@ void MainWindow::retranslate()
     ui->japaneseAction->setChecked(!english);
     fitLabels();
     retranslateLimits();
+    const char* kindTips[] = {
+        QT_TR_NOOP("車内のアクセサリ (これまでの種類)"),
+        QT_TR_NOOP("車内にも車外にも付くアクセサリ"),
+        QT_TR_NOOP("画面のアクセサリ (ui_path などのキー)"),
+        QT_TR_NOOP("布をゲームが動かす旗 (physics_patch_data、unlock なし)"),
+    };
+    for (int index = 0; index < ui->kindCombo->count(); ++index)
+        ui->kindCombo->setItemData(index, tr(kindTips[ui->kindCombo->itemData(index).toInt()]), Qt::ToolTipRole);
     showKindFields(session_.definition()); // the physics group's title
     showTruckTable();
     showIconAndNames(true);
