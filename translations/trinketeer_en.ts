@@ -1609,6 +1609,10 @@ Switch games in the Tools menu</translation>
         <source>布をゲームが動かす旗 (physics_patch_data、unlock なし)</source>
         <translation>A flag whose cloth the game moves (physics_patch_data, no unlock)</translation>
     </message>
+    <message>
+        <source>アクセサリ %1 をプロジェクトから削除しますか？</source>
+        <translation>Remove the accessory %1 from the project?</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>

@@ -117,8 +117,15 @@ void MainWindow::bindAccessories()
             [this, edit] { edit([this] { session_.addAccessory(); }); });
     connect(ui->duplicateAccessoryAction, &QAction::triggered, this,
             [this, edit] { edit([this] { session_.duplicateAccessory(); }); });
-    connect(ui->removeAccessoryAction, &QAction::triggered, this,
-            [this, edit] { edit([this] { session_.removeAccessory(); }); });
+    connect(ui->removeAccessoryAction, &QAction::triggered, this, [this, edit] {
+        // Its values and its values per truck go with it, and there is no undo.
+        const QString label = accessoryLabel(session_.definition());
+        if (session_.accessoryCount() > 1
+            && MessageBox::show(this, tr("アクセサリ %1 をプロジェクトから削除しますか？").arg(label),
+                                MessageBox::Icon::Warning, MessageBox::Buttons::YesNo)
+                == MessageBox::Answer::Yes)
+            edit([this] { session_.removeAccessory(); });
+    });
     connect(ui->renameAccessoryAction, &QAction::triggered, this, [this] { editAccessoryName(); });
     connect(ui->moveAccessoryUpAction, &QAction::triggered, this, [this, edit] {
         edit([this] { session_.moveAccessory(session_.selectedAccessory(), session_.selectedAccessory() - 1); });

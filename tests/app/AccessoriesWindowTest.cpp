@@ -122,7 +122,14 @@ TEST_F(AccessoriesWindowTest, TheListAddsCopiesMovesRenamesAndRemovesAndTheFormF
     child<QLineEdit>("nameEdit")->setFocus();
     QTest::keyClick(child<QLineEdit>("nameEdit"), Qt::Key_Delete);
     EXPECT_EQ(listed().size(), 3);
+    MessageBox::setNextAnswer(MessageBox::Answer::No);
     pressOnList(Qt::Key_Delete);
+    EXPECT_EQ(listed().size(), 3) << "kept when the answer is No";
+    MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+    pressOnList(Qt::Key_Delete);
+    const QList<MessageBox::Shown> asked = MessageBox::takeShown();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[1].text, QStringLiteral("アクセサリ toyhang/longer_than をプロジェクトから削除しますか？"));
     EXPECT_EQ(listed(), (QStringList{"duck", "cat"}));
     EXPECT_EQ(selectedRow(), 1);
     EXPECT_EQ(child<QLineEdit>("internalNameEdit")->text(), QStringLiteral("cat"));
@@ -303,7 +310,9 @@ TEST_F(AccessoriesWindowTest, TheRemovalQuestionNamesAnAccessoryNoLongerInThePro
 
     // The cat goes: its files are offered as an accessory no longer in the
     // project, not as a rename of the duck.
+    MessageBox::setNextAnswer(MessageBox::Answer::Yes);
     child<QPushButton>("removeAccessoryButton")->click();
+    ASSERT_EQ(MessageBox::takeShown().size(), 1);
     EXPECT_EQ(listed(), QStringList{QStringLiteral("duck")});
     child<QPushButton>("addAccessoryButton")->click();
     AccessoryDefinition fox = checkedDefinition(mod.path());
