@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -156,7 +157,12 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
         button->setFocusPolicy(Qt::ClickFocus);
     ui->accessoryTabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
     setUpKindFields();
-    ui->kindPageLayout->setAlignment(ui->kindForm, Qt::AlignTop);
+    // The kind's fields stand at the top of their page, however few it shows.
+    ui->kindPageLayout->removeItem(ui->kindForm);
+    auto* kindColumn = new QVBoxLayout;
+    kindColumn->addLayout(ui->kindForm);
+    kindColumn->addStretch();
+    ui->kindPageLayout->insertLayout(0, kindColumn);
     // The form as it always was, with the list of accessories beside it:
     // the window takes what its parts need, which fits a 1366 x 768 screen.
     setFixedSize(sizeHint());
