@@ -275,7 +275,10 @@ void MainWindow::showTruckTable()
             cell->setText(cellText(field, fieldText(resolved, field)));
             cell->setFont(own ? bold : plain);
             cell->setBackground(own ? QBrush(tint) : QBrush());
-            cell->setForeground(on ? QBrush() : table->palette().brush(QPalette::Disabled, QPalette::Text));
+            // Dark text on the light tint, whatever the theme's text colour.
+            cell->setForeground(!on       ? table->palette().brush(QPalette::Disabled, QPalette::Text)
+                                    : own ? QBrush(Qt::black)
+                                          : QBrush());
             cell->setToolTip(own ? truckValueText() : QString());
         }
     }
