@@ -505,6 +505,14 @@
         <source>吊り下げ玩具</source>
         <translation>Hanging toy</translation>
     </message>
+    <message>
+        <source>UKモデル</source>
+        <translation>UK model</translation>
+    </message>
+    <message>
+        <source>追加設定</source>
+        <translation>Extra lines</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionPaths</name>
@@ -1437,6 +1445,190 @@ Switch games in the Tools menu</translation>
         <source>MODフォルダを探しています…</source>
         <translation>Looking for the mod folder…</translation>
     </message>
+    <message>
+        <source>アクセサリ(&amp;Y)</source>
+        <translation>Accessor&amp;ies</translation>
+    </message>
+    <message>
+        <source>プロジェクトのアクセサリ。選んだものを右で編集します</source>
+        <translation>The accessories of the project. The one selected is edited on the right</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>名前の変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>上へ</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下へ</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>種類と外装</source>
+        <translation>Kind and exterior</translation>
+    </message>
+    <message>
+        <source>ユニットの種類</source>
+        <translation>Unit kind</translation>
+    </message>
+    <message>
+        <source>ユニット名のトークン</source>
+        <translation>Unit name token</translation>
+    </message>
+    <message>
+        <source>空なら内部アクセサリ名</source>
+        <translation>Empty: the internal name</translation>
+    </message>
+    <message>
+        <source>外装モデル</source>
+        <translation>Exterior model</translation>
+    </message>
+    <message>
+        <source>外装モデル(UK)</source>
+        <translation>Exterior model (UK)</translation>
+    </message>
+    <message>
+        <source>1行に1つ</source>
+        <translation>One a line</translation>
+    </message>
+    <message>
+        <source>吊り下げ玩具 (physics_toy_data)</source>
+        <translation>Hanging toy (physics_toy_data)</translation>
+    </message>
+    <message>
+        <source>物理</source>
+        <translation>Physics</translation>
+    </message>
+    <message>
+        <source>トラックごとの値</source>
+        <translation>Values per truck</translation>
+    </message>
+    <message>
+        <source>対象のトラック</source>
+        <translation>Trucks</translation>
+    </message>
+    <message>
+        <source>すべてのトラック</source>
+        <translation>Every truck</translation>
+    </message>
+    <message>
+        <source>選んだトラックだけ</source>
+        <translation>Only the chosen trucks</translation>
+    </message>
+    <message>
+        <source>選んだトラック以外</source>
+        <translation>All but the chosen trucks</translation>
+    </message>
+    <message>
+        <source>選んだセルに設定する値</source>
+        <translation>Value for the selected cells</translation>
+    </message>
+    <message>
+        <source>選んだセルに設定</source>
+        <translation>Set for selected cells</translation>
+    </message>
+    <message>
+        <source>アクセサリの値に戻す</source>
+        <translation>Back to the accessory&apos;s value</translation>
+    </message>
+    <message>
+        <source>アクセサリを追加(&amp;A)</source>
+        <translation>&amp;Add accessory</translation>
+    </message>
+    <message>
+        <source>アクセサリを複製(&amp;D)</source>
+        <translation>&amp;Duplicate accessory</translation>
+    </message>
+    <message>
+        <source>アクセサリを削除(&amp;R)</source>
+        <translation>&amp;Remove accessory</translation>
+    </message>
+    <message>
+        <source>名前の変更(&amp;N)</source>
+        <translation>Re&amp;name</translation>
+    </message>
+    <message>
+        <source>上へ移動(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下へ移動(&amp;W)</source>
+        <translation>Move do&amp;wn</translation>
+    </message>
+    <message>
+        <source>アクセサリの値に戻す(&amp;R)</source>
+        <translation>&amp;Reset to the accessory&apos;s value</translation>
+    </message>
+    <message>
+        <source>車内のアクセサリ (これまでの種類)</source>
+        <translation>An accessory of the cabin (the kind of earlier versions)</translation>
+    </message>
+    <message>
+        <source>車内にも車外にも付くアクセサリ</source>
+        <translation>An accessory of the cabin or the outside</translation>
+    </message>
+    <message>
+        <source>画面のアクセサリ (ui_path などのキー)</source>
+        <translation>A screen (ui_path and its keys)</translation>
+    </message>
+    <message>
+        <source>布をゲームが動かす旗 (physics_patch_data、unlock なし)</source>
+        <translation>A flag whose cloth the game moves (physics_patch_data, no unlock)</translation>
+    </message>
+    <message>
+        <source>このトラックだけの値</source>
+        <translation>A value of this truck only</translation>
+    </message>
+    <message>
+        <source>アクセサリ %1 をプロジェクトから削除しますか？</source>
+        <translation>Remove the accessory %1 from the project?</translation>
+    </message>
+    <message>
+        <source>トラック</source>
+        <translation>Truck</translation>
+    </message>
+    <message>
+        <source>このアクセサリはこのトラックには書き出しません</source>
+        <translation>This accessory is not written for this truck</translation>
+    </message>
+    <message>
+        <source>「%1」は %2 の値になりません。</source>
+        <translation>&quot;%1&quot; is not a value of %2.</translation>
+    </message>
+    <message>
+        <source>物理 (%1)</source>
+        <translation>Physics (%1)</translation>
+    </message>
+    <message>
+        <source>プロジェクトにもうないアクセサリ (%1)</source>
+        <translation>An accessory no longer in the project (%1)</translation>
+    </message>
+    <message>
+        <source>アクセサリ %1</source>
+        <translation>Accessory %1</translation>
+    </message>
+    <message>
+        <source>今回は書き出さないトラック: %1</source>
+        <translation>Trucks this run leaves out: %1</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
@@ -1756,6 +1948,14 @@ Switch games in the Tools menu</translation>
     <message>
         <source>メニューに出る名前 (%1): %2</source>
         <translation>Name in the menu (%1): %2</translation>
+    </message>
+    <message>
+        <source>アクセサリ(&amp;A)</source>
+        <translation>&amp;Accessory</translation>
+    </message>
+    <message>
+        <source>このアクセサリを書き出すトラックがありません。</source>
+        <translation>No truck of the list gets this accessory.</translation>
     </message>
 </context>
 <context>

@@ -86,9 +86,9 @@ CabinRead readCabins(CabinGame& game, const AccessoryDefinition& accessory, cons
 
 } // namespace
 
-CabinReader::CabinReader(const PackGameRequest& game, const AccessoryDefinition& accessory, QObject* parent)
+CabinReader::CabinReader(const PackGameRequest& game, const Accessory& accessory, QObject* parent)
     : PoolWorker(WorkPool::CabinReadings, parent)
-    , game_(std::make_shared<CabinGame>(game, accessory.rootFolder))
+    , game_(std::make_shared<CabinGame>(game, accessory.values.rootFolder))
     , accessory_(accessory)
 {
 }
@@ -100,7 +100,8 @@ CabinReader::~CabinReader()
 
 void CabinReader::read(const QString& truck)
 {
-    start([game = game_, accessory = accessory_, truck](const Cancellation& replaced, const Progress& progress) {
+    start([game = game_, accessory = resolve(accessory_, truck), truck](const Cancellation& replaced,
+                                                                        const Progress& progress) {
         return readCabins(*game, accessory, truck, replaced, progress);
     });
 }

@@ -9,7 +9,7 @@
 
 #include "app/PoolWorker.h"
 #include "cabin/CabinPlacement.h"
-#include "definition/AccessoryDefinition.h"
+#include "definition/Accessory.h"
 #include "session/PackGame.h"
 
 #include <QString>
@@ -31,8 +31,9 @@ struct CabinGame;
 
 class CabinReader : public PoolWorker<CabinRead> {
 public:
-    // game: the installed game to show the cabins of (Session::packGameRequest).
-    CabinReader(const PackGameRequest& game, const AccessoryDefinition& accessory, QObject* parent = nullptr);
+    // game: the installed game to show the cabins of (Session::packGameRequest);
+    // the accessory is placed on each truck with that truck's own values.
+    CabinReader(const PackGameRequest& game, const Accessory& accessory, QObject* parent = nullptr);
     ~CabinReader() override;
 
     // Starts reading the truck's cabins; a reading under way is called off.
@@ -40,5 +41,5 @@ public:
 
 private:
     std::shared_ptr<CabinGame> game_;
-    AccessoryDefinition accessory_;
+    Accessory accessory_;
 };

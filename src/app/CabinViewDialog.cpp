@@ -23,7 +23,7 @@ QString placeText(const SlotPlace& place)
 
 } // namespace
 
-CabinViewDialog::CabinViewDialog(QWidget* owner, const AccessoryDefinition& accessory, const QStringList& trucks,
+CabinViewDialog::CabinViewDialog(QWidget* owner, const Accessory& accessory, const QStringList& trucks,
                                  const PackGameRequest& game)
     : QDialog(owner)
     , ui(std::make_unique<Ui::CabinViewDialog>())
@@ -168,7 +168,7 @@ void CabinViewDialog::showVariant(int index)
     if (!shown || !shown->cabin)
         return;
     const std::vector<SlotPlace> before = places_;
-    places_ = slotPlaces(shown->cabin->model, index, accessory_.accType);
+    places_ = slotPlaces(shown->cabin->model, index, accessory_.values.accType);
     const GameModel* accessory = shown->accessory ? &shown->accessory->model : nullptr;
     const CabinScene scene = cabinScene(shown->cabin->model, index, accessory, places_);
     // Comparing variants from where one stands; a toy that moved is looked at anew.
@@ -192,8 +192,8 @@ void CabinViewDialog::resetView()
         QString why = gameError_;
         if (why.isEmpty() && trucks_.isEmpty())
             why = tr("トラック一覧が空です。");
-        else if (why.isEmpty() && !isInteriorAccessory(accessory_))
-            why = tr("種類「%1」のアクセサリは車内に置かれません。").arg(accessory_.accType);
+        else if (why.isEmpty() && !isInteriorAccessory(accessory_.values))
+            why = tr("種類「%1」のアクセサリは車内に置かれません。").arg(accessory_.values.accType);
         else if (why.isEmpty() && shown)
             why = tr("車内のモデルを読めません: %1").arg(shown->cabinError);
         else if (why.isEmpty() && placement_)
@@ -219,7 +219,7 @@ void CabinViewDialog::showPlaces()
     if (shown && shown->cabin) {
         if (places_.empty()) {
             lines.append(tr("このバリエーションには「%1」の置き場所がありません。アクセサリは表示されません。")
-                             .arg(accessory_.accType));
+                             .arg(accessory_.values.accType));
         } else {
             QStringList places;
             for (const SlotPlace& place : places_)

@@ -7,7 +7,7 @@
 // the base folder, on a worker (CabinReader), and changes nothing.
 
 #include "cabin/CabinPlacement.h"
-#include "definition/AccessoryDefinition.h"
+#include "definition/Accessory.h"
 #include "session/PackGame.h"
 
 #include <QDialog>
@@ -26,9 +26,14 @@ class CabinViewDialog : public QDialog {
 
 public:
     // game: the installed game whose cabins are shown, found and read once
-    // the dialog is up (Session::packGameRequest).
+    // the dialog is up (Session::packGameRequest). The accessory on each
+    // truck with that truck's own values.
+    CabinViewDialog(QWidget* owner, const Accessory& accessory, const QStringList& trucks, const PackGameRequest& game);
     CabinViewDialog(QWidget* owner, const AccessoryDefinition& accessory, const QStringList& trucks,
-                    const PackGameRequest& game);
+                    const PackGameRequest& game)
+        : CabinViewDialog(owner, Accessory{accessory, {}}, trucks, game)
+    {
+    }
     ~CabinViewDialog() override;
 
     // A truck's cabins are being read; what is shown waits for them.
@@ -49,7 +54,7 @@ private:
     const CabinUnitPlacement* unit() const;
 
     std::unique_ptr<Ui::CabinViewDialog> ui;
-    AccessoryDefinition accessory_;
+    Accessory accessory_;
     QStringList trucks_;
     QString gameError_; // why the game cannot be read; empty when it can
     // Ends before the widgets it fills: called off, its result never comes.

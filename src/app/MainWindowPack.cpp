@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 
+#include <algorithm>
+
 namespace {
 
 // The progress bar counts bytes; QProgressDialog takes an int.
@@ -293,18 +295,33 @@ StaleChoice MainWindow::askRemoveStale(const StaleOffer& offer)
             accessories.append({file.accType, file.accName});
         }
     }
+    // With one accessory, its files of an earlier name or type are told as
+    // that change; with several, which one a file was of is no longer known.
+    const bool several = offer.accessories.size() > 1;
     for (const auto& [type, name] : accessories) {
         QStringList changes;
-        if (name != offer.accName)
+        if (several && !offer.accessories.contains(std::pair{type, name}))
+            changes.append(tr("プロジェクトにもうないアクセサリ (%1)").arg(type + u'/' + name));
+        else if (several)
+            changes.append(tr("アクセサリ %1").arg(type + u'/' + name));
+        if (!several && name != offer.accName)
             changes.append(tr("内部アクセサリ名 %1 → %2").arg(name, offer.accName));
-        if (type != offer.accType)
+        if (!several && type != offer.accType)
             changes.append(tr("アクセ種類 %1 → %2").arg(type, offer.accType));
         group(changes.join(tr("、")), [&](const StaleFile& file) {
             return file.leftOutTruck.isEmpty() && file.accType == type && file.accName == name;
         });
     }
+    // A truck is left out for want of the type's folder, unless an
+    // accessory goes on chosen trucks only: then that may be why.
+    const QList<Accessory> all = session_.accessoryList();
+    const bool everyTruck = std::all_of(all.cbegin(), all.cend(), [](const Accessory& accessory) {
+        return accessory.trucks.choice == TruckChoice::Every;
+    });
     if (!leftOut.isEmpty())
-        group(tr("今回は書き出さないトラック (アクセ種類のフォルダがない): %1").arg(leftOut.join(QStringLiteral(", "))),
+        group((everyTruck ? tr("今回は書き出さないトラック (アクセ種類のフォルダがない): %1")
+                          : tr("今回は書き出さないトラック: %1"))
+                  .arg(leftOut.join(QStringLiteral(", "))),
               [](const StaleFile& file) { return !file.leftOutTruck.isEmpty(); });
 
     const QString source = offer.recordFile.isEmpty()

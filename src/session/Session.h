@@ -98,15 +98,50 @@ public:
     void setCallbacks(SessionCallbacks callbacks) { callbacks_ = std::move(callbacks); }
 
     const Project& project() const { return project_; }
-    const AccessoryDefinition& definition() const { return project_.definition; }
+    // The selected accessory's values, with the project's base folder: what
+    // the window's form shows and edits (SessionAccessories.cpp).
+    AccessoryDefinition definition() const;
     Game game() const { return project_.game; }
     // The project file in use; empty for a project that has none yet.
     const QString& path() const { return path_; }
     bool isModified() const { return modified_; }
 
     // Edits. A value that differs from the one held marks the project
-    // modified; the same value changes nothing.
+    // modified; the same value changes nothing. setDefinition() sets the
+    // selected accessory's values; their base folder is the project's.
     void setDefinition(const AccessoryDefinition& definition);
+
+    // The project's accessories as the window lists them, the first one
+    // first, and the one selected for editing (never past the last: a
+    // project holds one at least). Selecting changes nothing in the project;
+    // every other edit below marks it modified and notifies.
+    QList<Accessory> accessoryList() const { return projectAccessories(project_); }
+    qsizetype accessoryCount() const { return 1 + project_.moreAccessories.size(); }
+    qsizetype selectedAccessory() const { return selected_; }
+    Accessory accessoryAt(qsizetype index) const;
+    Accessory selected() const { return accessoryAt(selected_); }
+    void selectAccessory(qsizetype index);
+    // A new accessory of the defaults in the selected one's type, after the
+    // last, with an internal name no other accessory has; it is selected.
+    void addAccessory();
+    // A copy of the selected one right after it, its internal name made
+    // unique; the copy is selected.
+    void duplicateAccessory();
+    // Removes the selected accessory and selects the one that took its
+    // place. False, with nothing removed, for the project's last one.
+    bool removeAccessory();
+    // The selected accessory's internal name (its file name).
+    void renameAccessory(const QString& name);
+    // Moves an accessory to another place in the list; the selection stays
+    // on the accessory it was on.
+    void moveAccessory(qsizetype from, qsizetype to);
+    // Which trucks of a run the selected accessory goes on.
+    void setAccessoryTrucks(TruckChoice choice, const QStringList& chosen);
+    // A value of the selected accessory for each of trucks, or their return
+    // to its own value. False, with nothing set, for a field that is not set
+    // per truck or a text that is no value of it.
+    bool setTruckValue(const QStringList& trucks, const QString& field, const QString& text);
+    void resetTruckValue(const QStringList& trucks, const QString& field);
     void setGame(Game game);
     void setModDetails(const ModDetails& mod);
 
@@ -291,6 +326,10 @@ private:
     // The accessory types of the game's trucks; empty when the lists are the source.
     GameAccessoryTypes gameTypes() const;
     void replace(const Project& project, const QString& path, bool modified);
+    // The selected accessory's values and trucks where the project keeps them.
+    AccessoryTrucks& selectedTrucks();
+    // Puts an edited list back, selects index, marks modified and notifies.
+    void takeAccessories(const QList<Accessory>& accessories, qsizetype index);
     // Puts path first among the recent projects.
     void remember(const QString& path);
     void notifyChanged() const;
@@ -303,6 +342,7 @@ private:
     QString programFolder_;
     SessionCallbacks callbacks_;
     Project project_;
+    qsizetype selected_ = 0;
     QString path_;
     bool modified_ = false;
     Settings settings_;
