@@ -258,13 +258,18 @@ PackResult Session::pack(const PackOptions& options, const PackCallbacks& callba
         }
         notify(then, files);
     };
-    return packMod(project_.definition, project_.mod, withRecord, recording);
+    return packMod(projectAccessories(project_), project_.mod, withRecord, recording);
 }
 
 QStringList Session::outdatedDefinitions() const
 {
-    const AccessoryDefinition& def = project_.definition;
-    if (!refusalText(def).isEmpty() || !QFileInfo(def.rootFolder).isDir())
+    const QString& base = project_.definition.rootFolder;
+    if (base.isEmpty() || !QFileInfo(base).isDir())
         return {};
-    return ::outdatedDefinitions(def, packageContents(QFileInfo(def.rootFolder).absoluteFilePath(), {}));
+    QList<Accessory> comparing = accessories();
+    // One that a run refuses has no files a run would write.
+    comparing.removeIf([](const Accessory& accessory) { return !refusalText(accessory.values).isEmpty(); });
+    if (comparing.isEmpty())
+        return {};
+    return ::outdatedDefinitions(comparing, packageContents(QFileInfo(base).absoluteFilePath(), {}));
 }
