@@ -100,6 +100,18 @@ QList<StaleFile> staleRunFiles(const WrittenRecord& record, const QString& baseF
 void recordRun(WrittenRecord& record, const AccessoryDefinition& def, const QStringList& written,
                const QStringList& removed);
 
+// One accessory of a run: its values and the files the run wrote for it.
+struct AccessoryRun {
+    AccessoryDefinition values;
+    QStringList written;
+};
+// The record after a run of several accessories in one base folder, as
+// recordRun of each in turn would leave it, each entry looked at once: a
+// file two of them wrote is the last one's, and the entries of an accessory
+// of the run are kept without reading their files again.
+void recordRuns(WrittenRecord& record, const QString& baseFolder, const QList<AccessoryRun>& runs,
+                const QStringList& removed);
+
 struct Removal {
     QStringList removed; // absolute paths
     QStringList errors;  // one text per file that could not be removed
