@@ -73,16 +73,28 @@ QString recordedFilePath(const QString& baseFolder, const QString& name)
     return path;
 }
 
-std::optional<WrittenFile> writtenFile(const QString& baseFolder, const QString& path)
+namespace {
+
+// The entry of a file below the base folder whose bytes have that hash.
+std::optional<WrittenFile> namedFile(const QString& baseFolder, const QString& path, const QString& sha256)
 {
     const QString base = absoluteFolder(baseFolder);
     const QString name = QDir(base).relativeFilePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (!isPlainRelativeName(name))
         return std::nullopt;
+    return WrittenFile{name, sha256};
+}
+
+} // namespace
+
+std::optional<WrittenFile> writtenFile(const QString& baseFolder, const QString& path)
+{
+    if (!namedFile(baseFolder, path, {}))
+        return std::nullopt;
     const std::optional<QByteArray> bytes = readWholeFileIfReadable(path);
     if (!bytes)
         return std::nullopt;
-    return WrittenFile{name, contentHash(*bytes)};
+    return namedFile(baseFolder, path, contentHash(*bytes));
 }
 
 bool isStillAsWritten(const QString& baseFolder, const WrittenFile& file)
@@ -161,7 +173,7 @@ void recordRun(WrittenRecord& record, const AccessoryDefinition& def, const QStr
 }
 
 void recordRuns(WrittenRecord& record, const QString& baseFolder, const QList<AccessoryRun>& runs,
-                const QStringList& removed)
+                const QStringList& removed, const QHash<QString, QString>& hashes)
 {
     const QString base = absoluteFolder(baseFolder);
     // What each accessory of the run wrote; a name two of them wrote is the last one's.
@@ -169,7 +181,9 @@ void recordRuns(WrittenRecord& record, const QString& baseFolder, const QList<Ac
     QHash<QString, qsizetype> addedBy;
     for (qsizetype i = 0; i < runs.size(); ++i) {
         for (const QString& path : runs[i].written) {
-            if (const std::optional<WrittenFile> file = writtenFile(base, path)) {
+            const auto known = hashes.constFind(path);
+            if (const std::optional<WrittenFile> file
+                = known == hashes.cend() ? writtenFile(base, path) : namedFile(base, path, *known)) {
                 added[i].append(*file);
                 addedBy.insert(file->name, i);
             }

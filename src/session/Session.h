@@ -264,8 +264,9 @@ private:
         QStringList trucks; // the list the run was given
         StaleOffer offer;
         StaleChoice choice = StaleChoice::Keep;
-        QStringList written;  // every file it wrote
-        QStringList reported; // every file it wrote, kept or would write
+        QStringList written;            // every file it wrote
+        QStringList reported;           // every file it wrote, kept or would write
+        QHash<QString, QString> hashes; // path -> SHA-256 of what a file it wrote or left holds
         std::optional<QString> completion;
         QList<Accessory> accessories;    // those the run writes
         QList<PlannedAccessory> planned; // each with the trucks it writes, once it knows

@@ -188,6 +188,10 @@ WriterCallbacks Session::recordingCallbacks(RunRecording& recording, const Write
         recording.choice = callbacks_.askRemoveStale ? callbacks_.askRemoveStale(recording.offer) : StaleChoice::Keep;
         return recording.choice != StaleChoice::Cancel;
     };
+    recorded.fileHolds = [&recording, then = callbacks.fileHolds](const QString& path, const QByteArray& bytes) {
+        recording.hashes.insert(path, contentHash(bytes));
+        notify(then, path, bytes);
+    };
     // Said once the removal is done, with what it did.
     recorded.complete = [&recording](const QString& message) { recording.completion = message; };
     return recorded;
@@ -229,7 +233,7 @@ void Session::keepRecord(const RunRecording& recording, const QStringList& remov
 {
     const WrittenRecord before = project_.written;
     recordRuns(project_.written, project_.definition.rootFolder, runsOf(recording.accessories, recording.written),
-               removed);
+               removed, recording.hashes);
     if (project_.written != before)
         saveRecord();
 }
