@@ -89,17 +89,21 @@ QList<Finding> checkUnitNamesInBase(const QString& baseFolder, const QList<Plann
 
     QList<Finding> findings;
     for (const Clash& clash : clashes) {
-        QString text
-            = QCoreApplication::translate(
-                  "UnitNamesInBase",
-                  "ユニット名「%1」を、%2 (%3) が書き出す %4 と、ベースパスにすでにある %5 の両方が宣言します。"
-                  "ユニット名が重なると、ゲームは MOD 全体を読み込めません。トークンか種類を変えるか、%5 "
-                  "を確かめてください。")
+        const QString text
+            = (clash.moreTrucks == 0
+                   ? QCoreApplication::translate(
+                       "UnitNamesInBase",
+                       "ユニット名「%1」を、%2 (%3) が書き出す %4 と、ベースパスにすでにある "
+                       "%5 の両方が宣言します。ユニット名が重なると、ゲームは MOD "
+                       "全体を読み込めません。トークンか種類を変えるか、%5 を確かめてください。")
+                   : QCoreApplication::translate(
+                       "UnitNamesInBase",
+                       "ユニット名「%1」を、%2 (%3) が書き出す %4 と、ベースパスにすでにある %5 の両方が宣言します。"
+                       "ほかに %n 台のトラックで同じように重なります。ユニット名が重なると、ゲームは MOD "
+                       "全体を読み込めません。トークンか種類を変えるか、%5 を確かめてください。",
+                       nullptr, int(clash.moreTrucks)))
                   .arg(shownInFinding(clash.unit), plan[clash.run.accessory].label, clash.run.truck,
                        shownInFinding(clash.run.file), shownInFinding(clash.other));
-        if (clash.moreTrucks > 0)
-            text += QCoreApplication::translate("UnitNamesInBase", "ほかに %n 台のトラックで同じように重なります。",
-                                                nullptr, int(clash.moreTrucks));
         findings.append(Finding{QStringLiteral("Token"), text});
     }
     return findings;
