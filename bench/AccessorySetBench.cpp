@@ -13,6 +13,7 @@
 #include "definition/Accessory.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/SiiText.h"
+#include "mod/UnitNamesInBase.h"
 #include "session/Session.h"
 #include "support/TestFiles.h"
 
@@ -258,8 +259,50 @@ void AccessorySetSave(benchmark::State& state)
         session.saveTo(set.project);
 }
 
+// The unit names of a run against a base folder that holds another
+// project's 2,080 files (which the run does not write, so each is read),
+// against reading the same files with bare POSIX calls.
+void UnitNamesInBase(benchmark::State& state)
+{
+    const SetFolder& set = setFolder();
+    const QString base = benchFolder() + QStringLiteral("/shared");
+    removeTree(base);
+    QList<Accessory> others = projectAccessories(set.values);
+    for (Accessory& other : others) {
+        other.values.rootFolder = base;
+        other.values.accName += QStringLiteral("_b");
+    }
+    std::vector<std::string> otherFiles;
+    for (const PlannedAccessory& accessory : planRun(others, set.truckIds)) {
+        for (const TruckDefinition& truck : accessory.trucks) {
+            writeBytes(definitionFilePath(truck.definition, truck.truck), siiText(truck.definition, truck.truck));
+            otherFiles.push_back(localPath(definitionFilePath(truck.definition, truck.truck)));
+        }
+    }
+    QList<Accessory> own = projectAccessories(set.values);
+    for (Accessory& accessory : own)
+        accessory.values.rootFolder = base;
+    const QList<PlannedAccessory> plan = planRun(own, set.truckIds);
+    double check = 0;
+    double posix = 0;
+    for (auto _ : state) {
+        const double c = secondsOf([&] { benchmark::DoNotOptimize(checkUnitNamesInBase(base, plan)); });
+        const double p = secondsOf([&] {
+            for (const std::string& file : otherFiles)
+                benchmark::DoNotOptimize(posixReadWhole(file));
+        });
+        check += c;
+        posix += p;
+        state.SetIterationTime(c);
+    }
+    state.counters["check_s"] = benchmark::Counter(check, benchmark::Counter::kAvgIterations);
+    state.counters["posix_s"] = benchmark::Counter(posix, benchmark::Counter::kAvgIterations);
+    removeTree(base);
+}
+
 } // namespace
 
+BENCHMARK(UnitNamesInBase)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(AccessorySetGenerate)
     ->ArgName("sync")
     ->Arg(1)
@@ -277,6 +320,8 @@ const bool rows = [] {
                 {"AccessorySetGenerate/sync:1", "posix_s"}, 1.2);
     addRatioRow("80 accessories x 26 trucks, unsynced: run / POSIX", {"AccessorySetGenerate/sync:0", "session_s"},
                 {"AccessorySetGenerate/sync:0", "posix_s"}, 1.2);
+    addRatioRow("Unit names against 2,080 other files: check / POSIX read", {"UnitNamesInBase", "check_s"},
+                {"UnitNamesInBase", "posix_s"});
     addTimeRow("Open the 80-accessory project (2,080 files recorded)", {"AccessorySetOpen"}, 0.050);
     addTimeRow("Save the 80-accessory project (2,080 files recorded)", {"AccessorySetSave"}, 0.050);
     return true;
