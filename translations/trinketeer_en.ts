@@ -334,6 +334,14 @@
         <source>アクセサリのモデル: %1</source>
         <translation>Accessory model: %1</translation>
     </message>
+    <message>
+        <source>ゲームのアーカイブを読み込んでいます… (%1 / %2)</source>
+        <translation>Reading the game&apos;s archives… (%1 / %2)</translation>
+    </message>
+    <message>
+        <source>%1 の車内を読み込んでいます…</source>
+        <translation>Reading the cabins of %1…</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionChecks</name>
@@ -1421,6 +1429,14 @@ Pack all the same?</numerusform>
         <translation>The project&apos;s game: %1
 Switch games in the Tools menu</translation>
     </message>
+    <message>
+        <source>ゲームのアーカイブを読み込んでいます…</source>
+        <translation>Reading the game&apos;s archives…</translation>
+    </message>
+    <message>
+        <source>MODフォルダを探しています…</source>
+        <translation>Looking for the mod folder…</translation>
+    </message>
 </context>
 <context>
     <name>MakeFolders</name>
@@ -1655,6 +1671,13 @@ Switch games in the Tools menu</translation>
     <message>
         <source>ベースパスには %1 のトラックのアクセサリ定義があります (%2)。このプロジェクトのゲームは %3 です。%3 の定義をこの MOD に書き出してよいか確かめてください (ゲームはツールメニューで切り替えます)。</source>
         <translation>The base folder holds accessory definitions for %1 trucks (%2), and this project is for %3. Make sure the %3 definitions belong in this mod (the Tools menu switches the game).</translation>
+    </message>
+</context>
+<context>
+    <name>PackGame</name>
+    <message>
+        <source>ゲームを読み込むためのメモリが足りません。</source>
+        <translation>There is not enough memory to read the game.</translation>
     </message>
 </context>
 <context>

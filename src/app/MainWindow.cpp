@@ -361,7 +361,7 @@ void MainWindow::showCabinView()
     takeFields();
     if (!waitForGameTrucks())
         return;
-    CabinViewDialog view(this, session_.definition(), session_.trucks(), session_.gameFolder());
+    CabinViewDialog view(this, session_.definition(), session_.trucks(), session_.packGameRequest());
     view.exec();
 }
 

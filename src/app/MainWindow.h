@@ -30,6 +30,7 @@ namespace Ui {
 class MainWindow;
 }
 class QLabel;
+class QProgressDialog;
 class QToolButton;
 class MaxLengthValidator;
 class GameTruckReader;
@@ -162,6 +163,9 @@ private:
     // Where to save the package; nothing when cancelled, an empty path to
     // let packing refuse what leaves no place for one.
     std::optional<QString> choosePackagePath();
+    // The game the pack looks in, mounted on a worker thread while progress
+    // shows it and the window goes on; nothing when cancelled there.
+    std::optional<PackGame> mountGameForPack(QProgressDialog& progress);
     // asIs: the definition files packed though they differ from the
     // project's values (the answer No to writing them first).
     void showPackCompletion(const PackResult& result, bool install, const QString& modFolder, const QStringList& asIs);

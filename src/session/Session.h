@@ -12,6 +12,7 @@
 #include "definition/ModDetails.h"
 #include "mod/ModPacker.h"
 #include "session/GameTruckSource.h"
+#include "session/PackGame.h"
 #include "storage/ProjectFile.h"
 #include "storage/SettingsFile.h"
 
@@ -214,9 +215,14 @@ public:
     // Packing the mod of the project as it is now: the checks before packing
     // (over every accessory of the project, whatever setAccessoryNames
     // chose), the mod's root files and the .scs (PackOptions::output, or
-    // beside the base folder). The paths the definitions name are looked up in the game
-    // of gameFolder(); the root files packing wrote go into the record.
+    // beside the base folder). The paths the definitions name are looked up
+    // in the game of packGameRequest(), mounted here and now (for a program
+    // without a window); the root files packing wrote go into the record.
     PackResult pack(const PackOptions& options, const PackCallbacks& callbacks);
+    // The same in the game mounted beforehand (mountPackGame, on another
+    // thread for the window); a game whose mount failed is a warning that
+    // names the reason, and a cancelled one packs nothing and writes nothing.
+    PackResult pack(const PackOptions& options, const PackCallbacks& callbacks, const PackGame& game);
     // The definition files below the base folder of the accessories() that
     // differ from what a run would write now, each accessory resolved for the
     // file's truck (paths on the disk).
@@ -226,7 +232,11 @@ public:
     // --game-folder), else, with the game as the project's truck source,
     // the setting's folder or the one Steam's libraries hold; else none.
     void setGameFolder(const QString& folder) { gameFolder_ = folder; }
-    QString gameFolder() const;
+    // Finds it at once, which may read Steam's files.
+    QString gameFolder() const { return packGameFolder(packGameRequest()); }
+    // What gameFolder() looks at, without looking yet: for a caller that
+    // finds and mounts the game elsewhere (mountPackGame).
+    PackGameRequest packGameRequest() const;
     // The package copied into modFolder (which the caller found or asked
     // for: defaultModFolder). Returns the installed path, empty when
     // replaceExisting said no.

@@ -9,8 +9,6 @@
 #include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/RunFiles.h"
-#include "gamedata/GameLocation.h"
-#include "gamedata/GameMount.h"
 #include "mod/FilesInUse.h"
 #include "mod/PackedDefinitions.h"
 #include "storage/WrittenRecordFile.h"
@@ -19,8 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-
-#include <optional>
 
 namespace {
 
@@ -254,38 +250,50 @@ void Session::saveRecord()
     notifyChanged();
 }
 
-QString Session::gameFolder() const
+PackGameRequest Session::packGameRequest() const
 {
-    if (!gameFolder_.isEmpty())
-        return gameFolder_;
+    PackGameRequest request;
+    request.user = userFolders_;
+    if (!gameFolder_.isEmpty()) {
+        request.folder = gameFolder_;
+        return request;
+    }
     const TruckSourceSetting setting = truckSourceSetting();
     if (setting.source != TruckSource::Game)
-        return {};
+        return request;
     if (const GameTruckSource* source = gameTruckSource(); source && source->isRead())
-        return source->gameFolder;
-    if (!setting.gameFolder.isEmpty())
-        return setting.gameFolder;
-    return findGameFolder(project_.game, userFolders_).value_or(QString());
+        request.folder = source->gameFolder;
+    else if (!setting.gameFolder.isEmpty())
+        request.folder = setting.gameFolder;
+    else
+        request.lookFor = project_.game;
+    return request;
 }
 
 PackResult Session::pack(const PackOptions& options, const PackCallbacks& callbacks)
 {
+    // A lookup given by the caller takes the game's place.
+    return pack(options, callbacks, options.inGame ? PackGame() : mountPackGame(packGameRequest()));
+}
+
+PackResult Session::pack(const PackOptions& options, const PackCallbacks& callbacks, const PackGame& game)
+{
+    if (game.cancelled) {
+        PackResult cancelled;
+        cancelled.outcome = PackOutcome::Cancelled;
+        return cancelled;
+    }
     PackOptions withRecord = options;
     withRecord.earlierRootFiles = project_.written.packed;
-    // The game alone, without mods: its files are there for every player.
-    std::optional<GameMount> game;
-    if (const QString folder = gameFolder(); !withRecord.inGame && !folder.isEmpty()) {
-        try {
-            game = mountGame(folder);
-            withRecord.inGame = gameFileLookup(*game);
-        } catch (const TrinketeerError& error) {
-            withRecord.moreWarnings.append(Finding{
-                QStringLiteral("Game"),
-                QCoreApplication::translate("Session",
-                                            "インストールされたゲームを読めないため、定義が名指すファイルがゲームに"
-                                            "あるかどうか確かめられません: %1")
-                    .arg(error.message())});
-        }
+    if (!withRecord.inGame && game.mount) {
+        withRecord.inGame = gameFileLookup(*game.mount);
+    } else if (!withRecord.inGame && !game.error.isEmpty()) {
+        withRecord.moreWarnings.append(
+            Finding{QStringLiteral("Game"),
+                    QCoreApplication::translate("Session",
+                                                "インストールされたゲームを読めないため、定義が名指すファイルがゲームに"
+                                                "あるかどうか確かめられません: %1")
+                        .arg(game.error)});
     }
     PackCallbacks recording = callbacks;
     recording.rootFilesRecorded = [this, then = callbacks.rootFilesRecorded](const QList<WrittenFile>& files) {

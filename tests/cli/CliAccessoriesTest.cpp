@@ -253,3 +253,75 @@ TEST(Accessories, AUnitAnotherFileInTheBaseFolderDeclaresIsAFinding)
     EXPECT_TRUE(lines[0].contains(QStringLiteral("def/vehicle/truck/%1/accessory/toyseat/item_3.sii").arg(truck)))
         << lines[0].toStdString();
 }
+
+namespace {
+
+// The set's project with its accessories replaced, saved where it was.
+void resave(const SetWorkspace& ws, const std::function<void(QList<Accessory>&)>& change)
+{
+    Project project;
+    loadProject(ws.project, project, {});
+    QList<Accessory> accessories = projectAccessories(project);
+    change(accessories);
+    setProjectAccessories(project, accessories);
+    saveProject(ws.project, project);
+}
+
+QString definitionName(const QString& truck, const QString& slot, const QString& name)
+{
+    return QStringLiteral("def/vehicle/truck/%1/accessory/%2/%3.sii").arg(truck, slot, name);
+}
+
+} // namespace
+
+// The record of written files is kept per accessory: a rename offers only
+// that accessory's earlier files, an accessory the run leaves alone
+// (--accessory) keeps all of its own, and an accessory whose trucks shrink
+// offers its files of the trucks it no longer goes on.
+TEST(Accessories, TheRecordRemovesOnlyWhatNoAccessoryOfTheProjectMakes)
+{
+    SetWorkspace ws;
+    ASSERT_EQ(runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks, ws.project}).exitCode, 0);
+    const QString truck = ws.truckIds[2];
+
+    resave(ws, [](QList<Accessory>& accessories) {
+        accessories[3].values.accName = QStringLiteral("item_3b");
+        accessories[5].trucks.choice = TruckChoice::AllBut;
+        accessories[5].trucks.chosen = {};
+    });
+    const QStringList alone{
+        QStringLiteral("generate"), QStringLiteral("--trucks"),       ws.trucks, QStringLiteral("--accessory"),
+        QStringLiteral("item_3b"),  QStringLiteral("--remove-stale"), ws.project};
+    const CliResult renamed = runCli(alone);
+    ASSERT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
+    const QStringList files = ws.filesBelowBase();
+    EXPECT_FALSE(files.contains(definitionName(truck, QStringLiteral("toyseat"), QStringLiteral("item_3"))));
+    EXPECT_TRUE(files.contains(definitionName(truck, QStringLiteral("toyseat"), QStringLiteral("item_3b"))));
+    // Every other accessory's files stay, though this run wrote none of them.
+    for (const Accessory& accessory : ws.accessories) {
+        if (accessory.values.accName == u"item_3")
+            continue;
+        for (const QString& on : accessoryTrucks(accessory, ws.truckIds))
+            EXPECT_TRUE(files.contains(definitionName(on, accessory.values.accType, accessory.values.accName)))
+                << accessory.values.accName.toStdString() << " on " << on.toStdString();
+    }
+    EXPECT_TRUE(renamed.out.contains("removed")) << renamed.out.toStdString();
+
+    // item_5 now goes on every truck but the first two: its files there are offered, then removed.
+    resave(ws, [&ws](QList<Accessory>& accessories) { accessories[5].trucks.chosen = ws.truckIds.mid(0, 2); });
+    const CliResult dry = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks,
+                                  QStringLiteral("--dry-run"), QStringLiteral("--remove-stale"), ws.project});
+    ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    const CliResult shrunk = runCli({QStringLiteral("generate"), QStringLiteral("--trucks"), ws.trucks,
+                                     QStringLiteral("--remove-stale"), ws.project});
+    ASSERT_EQ(shrunk.exitCode, 0) << shrunk.err.toStdString();
+    const QStringList after = ws.filesBelowBase();
+    for (const QString& gone : ws.truckIds.mid(0, 2)) {
+        const QString name = definitionName(gone, QStringLiteral("l_pillow"), QStringLiteral("item_5"));
+        EXPECT_FALSE(after.contains(name)) << name.toStdString();
+        EXPECT_TRUE(dry.out.contains(QDir::toNativeSeparators(name).toUtf8())) << dry.out.toStdString();
+    }
+    EXPECT_TRUE(after.contains(definitionName(ws.truckIds[2], QStringLiteral("l_pillow"), QStringLiteral("item_5"))));
+    // Nothing else went: the set less the two files.
+    EXPECT_EQ(after.size(), files.size() - 2);
+}
