@@ -1718,6 +1718,22 @@ Switch games in the Tools menu</translation>
         <source>ほかに %1 個のファイルやフォルダの名前に大文字か空白があります。</source>
         <translation>The names of %1 more files or folders hold upper-case letters or blanks.</translation>
     </message>
+    <message>
+        <source>ほか %1 台</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>ベースパス %1 の下に、プロジェクトのアクセサリの定義ファイル (def/vehicle/truck/&lt;トラック&gt;/accessory/&lt;スロット&gt;/&lt;ファイル名&gt;.sii) がまだひとつもありません。先に「実行」で書き出してください。</source>
+        <translation>The base folder %1 holds no definition file of any accessory of the project (def/vehicle/truck/&lt;truck&gt;/accessory/&lt;slot&gt;/&lt;file name&gt;.sii) yet. Write them with &quot;Write files&quot; first.</translation>
+    </message>
+    <message>
+        <source>%1: ベースパス %2 の下にこのアクセサリの定義ファイル (def/vehicle/truck/&lt;トラック&gt;/accessory/%1.sii) がないため、このアクセサリは MOD に入りません。「実行」で書き出してください。</source>
+        <translation>%1: the base folder %2 holds no definition file of this accessory (def/vehicle/truck/&lt;truck&gt;/accessory/%1.sii), so the mod goes without it. Write them with &quot;Write files&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 はトラック %2 には付けない設定ですが、そのトラックの定義ファイルがベースパスにあり、パッケージに入ります。ゲームではそのトラックにも出ます。そのファイルを消すか、付けるトラックを見直してください。</source>
+        <translation>%1 is set not to go on the trucks %2, but the base folder holds its definition files for them, and they go into the package: in the game it shows on those trucks too. Remove those files, or check the trucks it goes on.</translation>
+    </message>
 </context>
 <context>
     <name>ModDetailsDialog</name>
@@ -2320,6 +2336,20 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>a～z・0～9・_ の12文字以内の名前</source>
         <translation>name of at most 12 characters of a–z, 0–9 and _</translation>
+    </message>
+</context>
+<context>
+    <name>UnitNamesInBase</name>
+    <message>
+        <source>ユニット名「%1」を、%2 (%3) が書き出す %4 と、ベースパスにすでにある %5 の両方が宣言します。ユニット名が重なると、ゲームは MOD 全体を読み込めません。トークンか種類を変えるか、%5 を確かめてください。</source>
+        <translation>The unit name “%1” is declared both by %4, which %2 (%3) writes, and by %5, which is in the base folder already. With a unit name twice the game cannot load the whole mod. Change the token or the type, or look at %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>ユニット名「%1」を、%2 (%3) が書き出す %4 と、ベースパスにすでにある %5 の両方が宣言します。ほかに %n 台のトラックで同じように重なります。ユニット名が重なると、ゲームは MOD 全体を読み込めません。トークンか種類を変えるか、%5 を確かめてください。</source>
+        <translation>
+            <numerusform>The unit name “%1” is declared both by %4, which %2 (%3) writes, and by %5, which is in the base folder already; the same happens on %n more truck. With a unit name twice the game cannot load the whole mod. Change the token or the type, or look at %5.</numerusform>
+            <numerusform>The unit name “%1” is declared both by %4, which %2 (%3) writes, and by %5, which is in the base folder already; the same happens on %n more trucks. With a unit name twice the game cannot load the whole mod. Change the token or the type, or look at %5.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -247,18 +247,20 @@ public:
     QList<Finding> check() const;
     // The same for the trucks that runTrucks() gave, without reading the lists again.
     QList<Finding> check(const QList<RunTruck>& trucks) const;
-    // Packing the mod of the project as it is now: the checks before packing,
-    // the mod's root files and the .scs (PackOptions::output, or beside the
-    // base folder). The paths the definitions name are looked up in the game
-    // of packGameRequest(), mounted here and now (for a program without a
-    // window); the root files packing wrote go into the record.
+    // Packing the mod of the project as it is now: the checks before packing
+    // (over every accessory of the project, whatever setAccessoryNames
+    // chose), the mod's root files and the .scs (PackOptions::output, or
+    // beside the base folder). The paths the definitions name are looked up
+    // in the game of packGameRequest(), mounted here and now (for a program
+    // without a window); the root files packing wrote go into the record.
     PackResult pack(const PackOptions& options, const PackCallbacks& callbacks);
     // The same in the game mounted beforehand (mountPackGame, on another
     // thread for the window); a game whose mount failed is a warning that
     // names the reason, and a cancelled one packs nothing and writes nothing.
     PackResult pack(const PackOptions& options, const PackCallbacks& callbacks, const PackGame& game);
-    // The accessory's definition files below the base folder that differ
-    // from what a run would write now (paths on the disk).
+    // The definition files below the base folder of the accessories() that
+    // differ from what a run would write now, each accessory resolved for the
+    // file's truck (paths on the disk).
     QStringList outdatedDefinitions() const;
     // The installed game whose files count as the game's own when packing
     // looks for the paths the definitions name: the one set (a script's
@@ -288,10 +290,11 @@ public:
     QString noTrucksMessage() const;
 
 private:
-    // What the game adds to the checks of these trucks: the ones without a
-    // folder for the accessory type, a base folder that holds the other
-    // game's definitions, and what the cabins find (none when the lists are
-    // the source).
+    // What the game and the base folder add to the checks of these trucks:
+    // the ones without a folder for the accessory type, a base folder that
+    // holds the other game's definitions, a unit name that a file there the
+    // run does not write declares already, and what the cabins find (none
+    // when the lists are the source).
     QList<Finding> gameFindings(const QList<Accessory>& chosen, const QStringList& trucks) const;
     // The cabins' findings when the game is the truck source and was read,
     // each text once; none when the game cannot be mounted again.
@@ -306,8 +309,9 @@ private:
         QStringList trucks; // the list the run was given
         StaleOffer offer;
         StaleChoice choice = StaleChoice::Keep;
-        QStringList written;  // every file it wrote
-        QStringList reported; // every file it wrote, kept or would write
+        QStringList written;            // every file it wrote
+        QStringList reported;           // every file it wrote, kept or would write
+        QHash<QString, QString> hashes; // path -> SHA-256 of what a file it wrote or left holds
         std::optional<QString> completion;
         QList<Accessory> accessories;    // those the run writes
         QList<PlannedAccessory> planned; // each with the trucks it writes, once it knows
