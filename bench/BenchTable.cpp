@@ -85,9 +85,9 @@ void addRatioRow(std::string label, Figure product, Figure baseline, double targ
         {RowKind::Ratio, std::move(label), std::move(product), std::move(baseline), target, std::move(unit)});
 }
 
-void addTimeRow(std::string label, Figure time)
+void addTimeRow(std::string label, Figure time, double target)
 {
-    rows().push_back({RowKind::Time, std::move(label), std::move(time), {}, 0, {}});
+    rows().push_back({RowKind::Time, std::move(label), std::move(time), {}, target, {}});
 }
 
 void addCountRow(std::string label, Figure count, std::string unit)
@@ -155,7 +155,11 @@ void TableReporter::printTable(std::ostream& out) const
             break;
         }
         case RowKind::Time:
-            out << std::setw(9) << formatSeconds(*first) << '\n';
+            out << std::setw(9) << formatSeconds(*first);
+            if (row.target > 0)
+                out << "  (target <= " << formatSeconds(row.target) << ": " << (*first <= row.target ? "met" : "MISSED")
+                    << ')';
+            out << '\n';
             break;
         case RowKind::Count:
             out << std::setw(9) << std::llround(*first) << ' ' << row.unit << '\n';

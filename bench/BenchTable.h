@@ -20,8 +20,9 @@ struct Figure {
 // means the ratio is only reported. Both figures are times (seconds), or,
 // with a unit, counters printed with it.
 void addRatioRow(std::string label, Figure product, Figure baseline, double target = 0, std::string unit = {});
-// A time, printed in a fitting unit.
-void addTimeRow(std::string label, Figure time);
+// A time, printed in a fitting unit; with a target (seconds), whether it
+// was met.
+void addTimeRow(std::string label, Figure time, double target = 0);
 // A counter, printed as an integer followed by unit.
 void addCountRow(std::string label, Figure count, std::string unit);
 

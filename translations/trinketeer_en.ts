@@ -334,6 +334,14 @@
         <source>アクセサリのモデル: %1</source>
         <translation>Accessory model: %1</translation>
     </message>
+    <message>
+        <source>ゲームのアーカイブを読み込んでいます… (%1 / %2)</source>
+        <translation>Reading the game&apos;s archives… (%1 / %2)</translation>
+    </message>
+    <message>
+        <source>%1 の車内を読み込んでいます…</source>
+        <translation>Reading the cabins of %1…</translation>
+    </message>
 </context>
 <context>
     <name>DefinitionChecks</name>
@@ -496,6 +504,14 @@
     <message>
         <source>吊り下げ玩具</source>
         <translation>Hanging toy</translation>
+    </message>
+    <message>
+        <source>UKモデル</source>
+        <translation>UK model</translation>
+    </message>
+    <message>
+        <source>追加設定</source>
+        <translation>Extra lines</translation>
     </message>
 </context>
 <context>
@@ -942,6 +958,10 @@ Looked in:
         <translation>not SII text: skipped</translation>
     </message>
     <message>
+        <source>名前が .sii で終わらないため、定義ファイルとして読み込みませんでした</source>
+        <translation>the name does not end in .sii: not read as a definition file</translation>
+    </message>
+    <message>
         <source>ユニット名「%1」はトラックのフォルダと合わないため、そのトラックのユニット名として残しました</source>
         <translation>the unit name “%1” does not match the truck&apos;s folder: kept as that truck&apos;s unit name</translation>
     </message>
@@ -970,8 +990,20 @@ Looked in:
         <translation>a second @include, not read: %1</translation>
     </message>
     <message>
+        <source>サブユニット「%1」がないため、実行はキーのないサブユニットを書きます</source>
+        <translation>no sub-unit “%1”: a run writes one without keys</translation>
+    </message>
+    <message>
+        <source>名前がトラックによって MOD のキーと文字列に分かれているため、どのトラックの名前も書かれたままの文字列として読み込みました</source>
+        <translation>the name is a key of the mod on some trucks and text on others: every truck&apos;s name read as the text it is</translation>
+    </message>
+    <message>
         <source>読み込んだ MOD: %1</source>
         <translation>Mod read: %1</translation>
+    </message>
+    <message>
+        <source>ベースパス: %1</source>
+        <translation>Base folder: %1</translation>
     </message>
     <message>
         <source>展開したファイル: %1</source>
@@ -994,6 +1026,10 @@ Looked in:
         <translation>Trucks: %1 (%2)</translation>
     </message>
     <message>
+        <source>トラック一覧にないトラック: %1 (一覧に加えるまで、実行はこれらのトラックのファイルを書きません)</source>
+        <translation>Trucks the truck lists lack: %1 (a run writes no file for them until they are listed)</translation>
+    </message>
+    <message>
         <source>トラックごとの値: %1</source>
         <translation>Values per truck: %1</translation>
     </message>
@@ -1006,6 +1042,10 @@ Looked in:
         <translation>The name “%1” stays in the mod&apos;s own locale files</translation>
     </message>
     <message>
+        <source>manifest.sii: MOD情報を読み込み、ファイルは MOD 作者のものとして残します</source>
+        <translation>manifest.sii: the mod details read; the file stays the modder&apos;s own</translation>
+    </message>
+    <message>
         <source>manifest.sii: ありません</source>
         <translation>manifest.sii: none</translation>
     </message>
@@ -1016,30 +1056,6 @@ Looked in:
     <message>
         <source>読み込まなかったもの・変えたもの: %1</source>
         <translation>Not carried or carried otherwise: %1</translation>
-    </message>
-    <message>
-        <source>名前がトラックによって MOD のキーと文字列に分かれているため、どのトラックの名前も書かれたままの文字列として読み込みました</source>
-        <translation>the name is a key of the mod on some trucks and text on others: every truck&apos;s name read as the text it is</translation>
-    </message>
-    <message>
-        <source>ベースパス: %1</source>
-        <translation>Base folder: %1</translation>
-    </message>
-    <message>
-        <source>manifest.sii: MOD情報を読み込み、ファイルは MOD 作者のものとして残します</source>
-        <translation>manifest.sii: the mod details read; the file stays the modder&apos;s own</translation>
-    </message>
-    <message>
-        <source>名前が .sii で終わらないため、定義ファイルとして読み込みませんでした</source>
-        <translation>the name does not end in .sii: not read as a definition file</translation>
-    </message>
-    <message>
-        <source>トラック一覧にないトラック: %1 (一覧に加えるまで、実行はこれらのトラックのファイルを書きません)</source>
-        <translation>Trucks the truck lists lack: %1 (a run writes no file for them until they are listed)</translation>
-    </message>
-    <message>
-        <source>サブユニット「%1」がないため、実行はキーのないサブユニットを書きます</source>
-        <translation>no sub-unit “%1”: a run writes one without keys</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1608,198 @@ Pack all the same?</numerusform>
 Switch games in the Tools menu</translation>
     </message>
     <message>
+        <source>ゲームのアーカイブを読み込んでいます…</source>
+        <translation>Reading the game&apos;s archives…</translation>
+    </message>
+    <message>
+        <source>MODフォルダを探しています…</source>
+        <translation>Looking for the mod folder…</translation>
+    </message>
+    <message>
+        <source>アクセサリ(&amp;Y)</source>
+        <translation>Accessor&amp;ies</translation>
+    </message>
+    <message>
+        <source>プロジェクトのアクセサリ。選んだものを右で編集します</source>
+        <translation>The accessories of the project. The one selected is edited on the right</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>複製</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>名前の変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>上へ</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下へ</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>種類と外装</source>
+        <translation>Kind and exterior</translation>
+    </message>
+    <message>
+        <source>ユニットの種類</source>
+        <translation>Unit kind</translation>
+    </message>
+    <message>
+        <source>ユニット名のトークン</source>
+        <translation>Unit name token</translation>
+    </message>
+    <message>
+        <source>空なら内部アクセサリ名</source>
+        <translation>Empty: the internal name</translation>
+    </message>
+    <message>
+        <source>外装モデル</source>
+        <translation>Exterior model</translation>
+    </message>
+    <message>
+        <source>外装モデル(UK)</source>
+        <translation>Exterior model (UK)</translation>
+    </message>
+    <message>
+        <source>1行に1つ</source>
+        <translation>One a line</translation>
+    </message>
+    <message>
+        <source>吊り下げ玩具 (physics_toy_data)</source>
+        <translation>Hanging toy (physics_toy_data)</translation>
+    </message>
+    <message>
+        <source>物理</source>
+        <translation>Physics</translation>
+    </message>
+    <message>
+        <source>トラックごとの値</source>
+        <translation>Values per truck</translation>
+    </message>
+    <message>
+        <source>対象のトラック</source>
+        <translation>Trucks</translation>
+    </message>
+    <message>
+        <source>すべてのトラック</source>
+        <translation>Every truck</translation>
+    </message>
+    <message>
+        <source>選んだトラックだけ</source>
+        <translation>Only the chosen trucks</translation>
+    </message>
+    <message>
+        <source>選んだトラック以外</source>
+        <translation>All but the chosen trucks</translation>
+    </message>
+    <message>
+        <source>選んだセルに設定する値</source>
+        <translation>Value for the selected cells</translation>
+    </message>
+    <message>
+        <source>選んだセルに設定</source>
+        <translation>Set for selected cells</translation>
+    </message>
+    <message>
+        <source>アクセサリの値に戻す</source>
+        <translation>Back to the accessory&apos;s value</translation>
+    </message>
+    <message>
+        <source>アクセサリを追加(&amp;A)</source>
+        <translation>&amp;Add accessory</translation>
+    </message>
+    <message>
+        <source>アクセサリを複製(&amp;D)</source>
+        <translation>&amp;Duplicate accessory</translation>
+    </message>
+    <message>
+        <source>アクセサリを削除(&amp;R)</source>
+        <translation>&amp;Remove accessory</translation>
+    </message>
+    <message>
+        <source>名前の変更(&amp;N)</source>
+        <translation>Re&amp;name</translation>
+    </message>
+    <message>
+        <source>上へ移動(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下へ移動(&amp;W)</source>
+        <translation>Move do&amp;wn</translation>
+    </message>
+    <message>
+        <source>アクセサリの値に戻す(&amp;R)</source>
+        <translation>&amp;Reset to the accessory&apos;s value</translation>
+    </message>
+    <message>
+        <source>車内のアクセサリ (これまでの種類)</source>
+        <translation>An accessory of the cabin (the kind of earlier versions)</translation>
+    </message>
+    <message>
+        <source>車内にも車外にも付くアクセサリ</source>
+        <translation>An accessory of the cabin or the outside</translation>
+    </message>
+    <message>
+        <source>画面のアクセサリ (ui_path などのキー)</source>
+        <translation>A screen (ui_path and its keys)</translation>
+    </message>
+    <message>
+        <source>布をゲームが動かす旗 (physics_patch_data、unlock なし)</source>
+        <translation>A flag whose cloth the game moves (physics_patch_data, no unlock)</translation>
+    </message>
+    <message>
+        <source>このトラックだけの値</source>
+        <translation>A value of this truck only</translation>
+    </message>
+    <message>
+        <source>アクセサリ %1 をプロジェクトから削除しますか？</source>
+        <translation>Remove the accessory %1 from the project?</translation>
+    </message>
+    <message>
+        <source>トラック</source>
+        <translation>Truck</translation>
+    </message>
+    <message>
+        <source>このアクセサリはこのトラックには書き出しません</source>
+        <translation>This accessory is not written for this truck</translation>
+    </message>
+    <message>
+        <source>「%1」は %2 の値になりません。</source>
+        <translation>&quot;%1&quot; is not a value of %2.</translation>
+    </message>
+    <message>
+        <source>物理 (%1)</source>
+        <translation>Physics (%1)</translation>
+    </message>
+    <message>
+        <source>プロジェクトにもうないアクセサリ (%1)</source>
+        <translation>An accessory no longer in the project (%1)</translation>
+    </message>
+    <message>
+        <source>アクセサリ %1</source>
+        <translation>Accessory %1</translation>
+    </message>
+    <message>
+        <source>今回は書き出さないトラック: %1</source>
+        <translation>Trucks this run leaves out: %1</translation>
+    </message>
+    <message>
         <source>MODを読み込む(&amp;I)…</source>
         <translation>&amp;Import mod…</translation>
     </message>
@@ -1692,6 +1900,22 @@ Switch games in the Tools menu</translation>
         <source>ほかに %1 個のファイルやフォルダの名前に大文字か空白があります。</source>
         <translation>The names of %1 more files or folders hold upper-case letters or blanks.</translation>
     </message>
+    <message>
+        <source>ほか %1 台</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>ベースパス %1 の下に、プロジェクトのアクセサリの定義ファイル (def/vehicle/truck/&lt;トラック&gt;/accessory/&lt;スロット&gt;/&lt;ファイル名&gt;.sii) がまだひとつもありません。先に「実行」で書き出してください。</source>
+        <translation>The base folder %1 holds no definition file of any accessory of the project (def/vehicle/truck/&lt;truck&gt;/accessory/&lt;slot&gt;/&lt;file name&gt;.sii) yet. Write them with &quot;Write files&quot; first.</translation>
+    </message>
+    <message>
+        <source>%1: ベースパス %2 の下にこのアクセサリの定義ファイル (def/vehicle/truck/&lt;トラック&gt;/accessory/%1.sii) がないため、このアクセサリは MOD に入りません。「実行」で書き出してください。</source>
+        <translation>%1: the base folder %2 holds no definition file of this accessory (def/vehicle/truck/&lt;truck&gt;/accessory/%1.sii), so the mod goes without it. Write them with &quot;Write files&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 はトラック %2 には付けない設定ですが、そのトラックの定義ファイルがベースパスにあり、パッケージに入ります。ゲームではそのトラックにも出ます。そのファイルを消すか、付けるトラックを見直してください。</source>
+        <translation>%1 is set not to go on the trucks %2, but the base folder holds its definition files for them, and they go into the package: in the game it shows on those trucks too. Remove those files, or check the trucks it goes on.</translation>
+    </message>
 </context>
 <context>
     <name>ModDetailsDialog</name>
@@ -1786,16 +2010,16 @@ Switch games in the Tools menu</translation>
         <translation>The mod &quot;%1&quot; does not exist.</translation>
     </message>
     <message>
+        <source>MOD のフォルダはそのままベースパスになるため、展開先は指定できません。</source>
+        <translation>A mod folder becomes the base folder as it is: it takes no folder to unpack into.</translation>
+    </message>
+    <message>
         <source>まとめられた MOD &quot;%1&quot; を展開するフォルダを指定してください。</source>
         <translation>Choose the folder to unpack the packed mod &quot;%1&quot; into.</translation>
     </message>
     <message>
         <source>MOD &quot;%1&quot; には def/vehicle/truck/*/accessory/*/ のアクセサリがありません。</source>
         <translation>The mod &quot;%1&quot; holds no accessory in def/vehicle/truck/*/accessory/*/.</translation>
-    </message>
-    <message>
-        <source>MOD のフォルダはそのままベースパスになるため、展開先は指定できません。</source>
-        <translation>A mod folder becomes the base folder as it is: it takes no folder to unpack into.</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +2079,13 @@ Switch games in the Tools menu</translation>
     <message>
         <source>ベースパスには %1 のトラックのアクセサリ定義があります (%2)。このプロジェクトのゲームは %3 です。%3 の定義をこの MOD に書き出してよいか確かめてください (ゲームはツールメニューで切り替えます)。</source>
         <translation>The base folder holds accessory definitions for %1 trucks (%2), and this project is for %3. Make sure the %3 definitions belong in this mod (the Tools menu switches the game).</translation>
+    </message>
+</context>
+<context>
+    <name>PackGame</name>
+    <message>
+        <source>ゲームを読み込むためのメモリが足りません。</source>
+        <translation>There is not enough memory to read the game.</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2180,14 @@ Switch games in the Tools menu</translation>
     <message>
         <source>メニューに出る名前 (%1): %2</source>
         <translation>Name in the menu (%1): %2</translation>
+    </message>
+    <message>
+        <source>アクセサリ(&amp;A)</source>
+        <translation>&amp;Accessory</translation>
+    </message>
+    <message>
+        <source>このアクセサリを書き出すトラックがありません。</source>
+        <translation>No truck of the list gets this accessory.</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2556,20 @@ Save it as UTF-8, or delete it to start afresh with the default settings.</trans
     <message>
         <source>a～z・0～9・_ の12文字以内の名前</source>
         <translation>name of at most 12 characters of a–z, 0–9 and _</translation>
+    </message>
+</context>
+<context>
+    <name>UnitNamesInBase</name>
+    <message>
+        <source>ユニット名「%1」を、%2 (%3) が書き出す %4 と、ベースパスにすでにある %5 の両方が宣言します。ユニット名が重なると、ゲームは MOD 全体を読み込めません。トークンか種類を変えるか、%5 を確かめてください。</source>
+        <translation>The unit name “%1” is declared both by %4, which %2 (%3) writes, and by %5, which is in the base folder already. With a unit name twice the game cannot load the whole mod. Change the token or the type, or look at %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>ユニット名「%1」を、%2 (%3) が書き出す %4 と、ベースパスにすでにある %5 の両方が宣言します。ほかに %n 台のトラックで同じように重なります。ユニット名が重なると、ゲームは MOD 全体を読み込めません。トークンか種類を変えるか、%5 を確かめてください。</source>
+        <translation>
+            <numerusform>The unit name “%1” is declared both by %4, which %2 (%3) writes, and by %5, which is in the base folder already; the same happens on %n more truck. With a unit name twice the game cannot load the whole mod. Change the token or the type, or look at %5.</numerusform>
+            <numerusform>The unit name “%1” is declared both by %4, which %2 (%3) writes, and by %5, which is in the base folder already; the same happens on %n more trucks. With a unit name twice the game cannot load the whole mod. Change the token or the type, or look at %5.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CabinViewDialog.h"
 
+#include "app/CabinReader.h"
 #include "app/WindowFont.h"
-#include "base/TrinketeerError.h"
 #include "cabin/CabinSceneBuilder.h"
 #include "definition/Finding.h"
 #include "ui_CabinViewDialog.h"
@@ -23,13 +23,13 @@ QString placeText(const SlotPlace& place)
 
 } // namespace
 
-CabinViewDialog::CabinViewDialog(QWidget* owner, const AccessoryDefinition& accessory, const QStringList& trucks,
-                                 const QString& gameFolder)
+CabinViewDialog::CabinViewDialog(QWidget* owner, const Accessory& accessory, const QStringList& trucks,
+                                 const PackGameRequest& game)
     : QDialog(owner)
     , ui(std::make_unique<Ui::CabinViewDialog>())
     , accessory_(accessory)
     , trucks_(trucks)
-    , gameFolder_(gameFolder)
+    , reader_(std::make_unique<CabinReader>(game, accessory))
 {
     ui->setupUi(this);
     setFont(windowFont(12));
@@ -38,18 +38,14 @@ CabinViewDialog::CabinViewDialog(QWidget* owner, const AccessoryDefinition& acce
     ui->buttonBox->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui->resetViewButton, &QPushButton::clicked, this, &CabinViewDialog::resetView);
-
-    if (gameFolder_.isEmpty()) {
-        gameError_ = tr("インストールされたゲームが見つからないため、車内を読めません。ツール → "
-                        "トラック一覧… でゲームのフォルダを選んでください。");
-    } else {
-        try {
-            mount_ = mountGame(gameFolder_);
-            files_ = std::make_unique<CabinFiles>(accessory_.rootFolder, *mount_);
-        } catch (const TrinketeerError& error) {
-            gameError_ = tr("ゲームを読めないため、車内を読めません: %1").arg(error.message());
-        }
-    }
+    connect(reader_.get(), &CabinReader::progress, this, [this](int done, int total) {
+        archivesDone_ = done;
+        archivesTotal_ = total;
+        showReading();
+    });
+    connect(reader_.get(), &CabinReader::finished, this, &CabinViewDialog::takeReading);
+    // Closed, the dialog waits for nothing: the reading is called off.
+    connect(this, &QDialog::finished, reader_.get(), [this] { reader_->cancel(); });
 
     for (const QString& truck : trucks_)
         ui->truckList->addItem(truck);
@@ -65,6 +61,11 @@ CabinViewDialog::CabinViewDialog(QWidget* owner, const AccessoryDefinition& acce
 
 CabinViewDialog::~CabinViewDialog() = default;
 
+bool CabinViewDialog::isReading() const
+{
+    return reader_->isWorking();
+}
+
 const CabinUnitPlacement* CabinViewDialog::unit() const
 {
     const int index = ui->cabinCombo->currentIndex();
@@ -76,16 +77,60 @@ const CabinUnitPlacement* CabinViewDialog::unit() const
 void CabinViewDialog::showTruck(int row)
 {
     placement_.reset();
+    places_.clear();
     filling_ = true;
     ui->cabinCombo->clear();
+    ui->variantCombo->clear();
     filling_ = false;
-    if (row >= 0 && row < trucks_.size() && files_) {
-        try {
-            placement_ = placeInCabins(*files_, accessory_, trucks_[row]);
-        } catch (const TrinketeerError& error) {
-            gameError_ = error.message();
-        }
+    ui->cabinCombo->setEnabled(false);
+    ui->variantCombo->setEnabled(false);
+    if (row < 0 || row >= trucks_.size()) {
+        reader_->cancel();
+        showFindings();
+        resetView();
+        return;
     }
+    reader_->read(trucks_[row]);
+    showReading();
+}
+
+void CabinViewDialog::showReading()
+{
+    if (!reader_->isWorking())
+        return;
+    const int row = ui->truckList->currentRow();
+    const QString truck = row >= 0 && row < trucks_.size() ? trucks_[row] : QString();
+    // The archives while the game is mounted, then the truck's own files.
+    ui->cabinPicture->showMessage(
+        archivesTotal_ > 0 && archivesDone_ < archivesTotal_
+            ? tr("ゲームのアーカイブを読み込んでいます… (%1 / %2)").arg(archivesDone_).arg(archivesTotal_)
+            : tr("%1 の車内を読み込んでいます…").arg(truck));
+    ui->findingsView->clear();
+    ui->placeLabel->clear();
+}
+
+void CabinViewDialog::takeReading()
+{
+    archivesDone_ = 0;
+    archivesTotal_ = 0;
+    const std::optional<CabinRead>& read = reader_->result();
+    if (!read)
+        return; // called off: a new choice or the dialog's end follows
+    gameError_.clear();
+    switch (read->game) {
+    case CabinRead::Game::NotFound:
+        gameError_ = tr("インストールされたゲームが見つからないため、車内を読めません。ツール → "
+                        "トラック一覧… でゲームのフォルダを選んでください。");
+        break;
+    case CabinRead::Game::Failed:
+        gameError_ = tr("ゲームを読めないため、車内を読めません: %1").arg(read->error);
+        break;
+    case CabinRead::Game::Mounted:
+        if (!read->placement)
+            gameError_ = read->error;
+        break;
+    }
+    placement_ = read->placement;
     if (placement_) {
         filling_ = true;
         for (const CabinUnitPlacement& unit : placement_->units)
@@ -123,7 +168,7 @@ void CabinViewDialog::showVariant(int index)
     if (!shown || !shown->cabin)
         return;
     const std::vector<SlotPlace> before = places_;
-    places_ = slotPlaces(shown->cabin->model, index, accessory_.accType);
+    places_ = slotPlaces(shown->cabin->model, index, accessory_.values.accType);
     const GameModel* accessory = shown->accessory ? &shown->accessory->model : nullptr;
     const CabinScene scene = cabinScene(shown->cabin->model, index, accessory, places_);
     // Comparing variants from where one stands; a toy that moved is looked at anew.
@@ -138,13 +183,17 @@ void CabinViewDialog::showVariant(int index)
 
 void CabinViewDialog::resetView()
 {
+    if (reader_->isWorking()) {
+        showReading();
+        return;
+    }
     const CabinUnitPlacement* shown = unit();
     if (!shown || !shown->cabin) {
         QString why = gameError_;
         if (why.isEmpty() && trucks_.isEmpty())
             why = tr("トラック一覧が空です。");
-        else if (why.isEmpty() && !isInteriorAccessory(accessory_))
-            why = tr("種類「%1」のアクセサリは車内に置かれません。").arg(accessory_.accType);
+        else if (why.isEmpty() && !isInteriorAccessory(accessory_.values))
+            why = tr("種類「%1」のアクセサリは車内に置かれません。").arg(accessory_.values.accType);
         else if (why.isEmpty() && shown)
             why = tr("車内のモデルを読めません: %1").arg(shown->cabinError);
         else if (why.isEmpty() && placement_)
@@ -163,12 +212,14 @@ void CabinViewDialog::resetView()
 
 void CabinViewDialog::showPlaces()
 {
+    if (reader_->isWorking())
+        return;
     const CabinUnitPlacement* shown = unit();
     QStringList lines;
     if (shown && shown->cabin) {
         if (places_.empty()) {
             lines.append(tr("このバリエーションには「%1」の置き場所がありません。アクセサリは表示されません。")
-                             .arg(accessory_.accType));
+                             .arg(accessory_.values.accType));
         } else {
             QStringList places;
             for (const SlotPlace& place : places_)
@@ -185,6 +236,10 @@ void CabinViewDialog::showPlaces()
 
 void CabinViewDialog::showFindings()
 {
+    if (reader_->isWorking()) {
+        showReading();
+        return;
+    }
     if (!placement_) {
         ui->findingsView->setPlainText(gameError_);
         return;

@@ -4,11 +4,11 @@
 // active, the accessory highlighted at its slot, seen first from the
 // driver's seat; the cabin unit and the variant chosen from the cabin's
 // lists, and the truck's findings beside it. It reads the game's files and
-// the base folder; it changes nothing.
+// the base folder, on a worker (CabinReader), and changes nothing.
 
 #include "cabin/CabinPlacement.h"
-#include "definition/AccessoryDefinition.h"
-#include "gamedata/GameMount.h"
+#include "definition/Accessory.h"
+#include "session/PackGame.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -19,21 +19,33 @@
 namespace Ui {
 class CabinViewDialog;
 }
+class CabinReader;
 
 class CabinViewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // gameFolder: the installed game whose cabins are shown; empty when none was found.
+    // game: the installed game whose cabins are shown, found and read once
+    // the dialog is up (Session::packGameRequest). The accessory on each
+    // truck with that truck's own values.
+    CabinViewDialog(QWidget* owner, const Accessory& accessory, const QStringList& trucks, const PackGameRequest& game);
     CabinViewDialog(QWidget* owner, const AccessoryDefinition& accessory, const QStringList& trucks,
-                    const QString& gameFolder);
+                    const PackGameRequest& game)
+        : CabinViewDialog(owner, Accessory{accessory, {}}, trucks, game)
+    {
+    }
     ~CabinViewDialog() override;
+
+    // A truck's cabins are being read; what is shown waits for them.
+    bool isReading() const;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void showTruck(int row);
+    void takeReading();
+    void showReading();
     void showUnit(int index);
     void showVariant(int index);
     void showPlaces();
@@ -42,12 +54,13 @@ private:
     const CabinUnitPlacement* unit() const;
 
     std::unique_ptr<Ui::CabinViewDialog> ui;
-    AccessoryDefinition accessory_;
+    Accessory accessory_;
     QStringList trucks_;
-    QString gameFolder_;
     QString gameError_; // why the game cannot be read; empty when it can
-    std::optional<GameMount> mount_;
-    std::unique_ptr<CabinFiles> files_;
+    // Ends before the widgets it fills: called off, its result never comes.
+    std::unique_ptr<CabinReader> reader_;
+    int archivesDone_ = 0; // of the game's mount, while the first reading mounts it
+    int archivesTotal_ = 0;
     std::optional<TruckCabinPlacement> placement_;
     std::vector<SlotPlace> places_; // of the slot in the variant shown
     bool filling_ = false;          // the combos being filled: their changes are not the user's

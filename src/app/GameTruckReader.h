@@ -5,49 +5,50 @@
 // while it reads, finished() with the result. A new start() cancels the
 // reading it replaces, and so do cancel() and the reader's end: the worker
 // sees the flag between archives and trucks and stops. Nothing here ever
-// waits for a worker; the workers run in a pool that the application waits
-// for only when it ends.
+// waits for a worker.
 
+#include "app/PoolWorker.h"
 #include "session/GameTruckSource.h"
 
-#include <QObject>
-
-#include <memory>
-#include <optional>
-
-class GameTruckReading;
-
-class GameTruckReader : public QObject {
-    Q_OBJECT
-
+class GameTruckReader : public PoolWorker<GameTruckSource> {
 public:
-    explicit GameTruckReader(QObject* parent = nullptr);
-    ~GameTruckReader() override;
+    explicit GameTruckReader(QObject* parent = nullptr)
+        : PoolWorker(WorkPool::TruckReadings, parent)
+    {
+        // Connected first, so that whoever hears progress() reads it here.
+        connect(this, &PoolWorkerBase::progress, this, [this](int done, int total) {
+            done_ = done;
+            total_ = total;
+        });
+    }
 
     // Starts reading; a reading under way is cancelled.
-    void start(const GameTruckRequest& request);
+    void start(const GameTruckRequest& request)
+    {
+        request_ = request;
+        PoolWorker::start([request](const Cancellation& cancellation, const Progress& progress) {
+            return readGameTruckSource(request, &cancellation, progress);
+        });
+    }
     // The reading under way ends now, as a cancelled result (finished()).
-    void cancel();
-    bool isReading() const { return reading_ != nullptr; }
+    void cancel()
+    {
+        if (!isReading())
+            return;
+        GameTruckSource cancelled;
+        cancelled.request = *request_;
+        cancelled.cancelled = true;
+        PoolWorker::cancel(std::move(cancelled));
+    }
+    bool isReading() const { return isWorking(); }
     // The request of the reading under way, or of the last result.
     const std::optional<GameTruckRequest>& request() const { return request_; }
-    // The last result; nothing before the first ends.
-    const std::optional<GameTruckSource>& result() const { return result_; }
     // How far the reading under way is (0 of 0 before the first step).
     int done() const { return done_; }
     int total() const { return total_; }
 
-signals:
-    void progress(int done, int total);
-    void finished();
-
 private:
-    void stopWorker();
-    void deliver(GameTruckSource result);
-
-    std::shared_ptr<GameTruckReading> reading_;
     std::optional<GameTruckRequest> request_;
-    std::optional<GameTruckSource> result_;
     int done_ = 0;
     int total_ = 0;
 };

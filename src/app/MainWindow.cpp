@@ -34,7 +34,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -59,6 +61,7 @@ FindingsAnswer askWriteDespite(QWidget* parent, const QList<Finding>& findings, 
 constexpr int AccNameMaxLength = 11;
 constexpr int ClientWidth = 648;
 constexpr int ClientHeight = 607;
+constexpr int AccessoryPanelWidth = 230;
 constexpr int StatusBarHeight = 19;
 constexpr int LabelGap = 4;
 
@@ -144,7 +147,25 @@ MainWindow::MainWindow(const StartupEnvironment& environment, QWidget* parent)
 
     setUpIconField();
     ui->clientArea->setFixedSize(ClientWidth, ClientHeight - StatusBarHeight);
-    setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
+    ui->accessoryPanel->setFixedWidth(AccessoryPanelWidth);
+    // The form's Tab order stays what it was, from the execute button round
+    // the form; the list is reached by its label's mnemonic or a click, and
+    // its buttons' work by the list's keys.
+    ui->accessoryListLabel->setBuddy(ui->accessoryList);
+    ui->accessoryList->setFocusPolicy(Qt::ClickFocus);
+    for (QPushButton* button : ui->accessoryPanel->findChildren<QPushButton*>())
+        button->setFocusPolicy(Qt::ClickFocus);
+    ui->accessoryTabs->tabBar()->setFocusPolicy(Qt::ClickFocus);
+    setUpKindFields();
+    // The kind's fields stand at the top of their page, however few it shows.
+    ui->kindPageLayout->removeItem(ui->kindForm);
+    auto* kindColumn = new QVBoxLayout;
+    kindColumn->addLayout(ui->kindForm);
+    kindColumn->addStretch();
+    ui->kindPageLayout->insertLayout(0, kindColumn);
+    // The form as it always was, with the list of accessories beside it:
+    // the window takes what its parts need, which fits a 1366 x 768 screen.
+    setFixedSize(sizeHint());
 
     auto bind = [this](auto* sender, auto signal, void (MainWindow::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
@@ -353,7 +374,7 @@ void MainWindow::showPreview()
         return;
     const QList<RunTruck> run = session_.runTrucks();
     const QStringList trucks = truckIds(run);
-    PreviewWindow preview(this, session_.definition(), trucks, session_.check(run));
+    PreviewWindow preview(this, session_.accessoryList(), session_.selectedAccessory(), trucks, session_.check(run));
     preview.exec();
 }
 
@@ -362,7 +383,9 @@ void MainWindow::showCabinView()
     takeFields();
     if (!waitForGameTrucks())
         return;
-    CabinViewDialog view(this, session_.definition(), session_.trucks(), session_.gameFolder());
+    // The selected accessory on the trucks it goes on, each with its own values.
+    const Accessory selected = session_.selected();
+    CabinViewDialog view(this, selected, accessoryTrucks(selected, session_.trucks()), session_.packGameRequest());
     view.exec();
 }
 
@@ -426,6 +449,16 @@ void MainWindow::retranslate()
     ui->japaneseAction->setChecked(!english);
     fitLabels();
     retranslateLimits();
+    const char* kindTips[] = {
+        QT_TR_NOOP("車内のアクセサリ (これまでの種類)"),
+        QT_TR_NOOP("車内にも車外にも付くアクセサリ"),
+        QT_TR_NOOP("画面のアクセサリ (ui_path などのキー)"),
+        QT_TR_NOOP("布をゲームが動かす旗 (physics_patch_data、unlock なし)"),
+    };
+    for (int index = 0; index < ui->kindCombo->count(); ++index)
+        ui->kindCombo->setItemData(index, tr(kindTips[ui->kindCombo->itemData(index).toInt()]), Qt::ToolTipRole);
+    showKindFields(session_.definition()); // the physics group's title
+    showTruckTable();
     showIconAndNames(true);
     if (shownGame_) // before that, start-up has not read the lists yet
         showTruckStatus();

@@ -9,8 +9,9 @@
 // session), MainWindowProjects.cpp (the File menu), MainWindowPickers.cpp
 // (the pickers beside the fields), MainWindowIconAndNames.cpp (the icon's
 // picture and the name's translations), MainWindowMod.cpp (the mod details,
-// packing and installing) and MainWindowTrucks.cpp (the game switch, the
-// Trucks dialog, the status bar's truck count).
+// packing and installing), MainWindowTrucks.cpp (the game switch, the
+// Trucks dialog, the status bar's truck count) and MainWindowAccessories.cpp
+// (the list of the project's accessories and the table of values per truck).
 
 #include "app/FileDialog.h"
 #include "app/StartupEnvironment.h"
@@ -20,6 +21,7 @@
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -30,6 +32,9 @@ namespace Ui {
 class MainWindow;
 }
 class QLabel;
+class QProgressDialog;
+class QLineEdit;
+struct SubUnit;
 class QToolButton;
 class MaxLengthValidator;
 class GameTruckReader;
@@ -143,6 +148,20 @@ private:
     void showSession();
     AccessoryDefinition readFields() const;
     void showFields(const AccessoryDefinition& definition);
+    // The kind's own fields: the physics keys made once, and which of them
+    // and of the screen's and the patch's fields the definition's kind shows.
+    void setUpKindFields();
+    void showKindFields(const AccessoryDefinition& definition);
+    void orderPhysicsFields(const SubUnit* sub);
+    // MainWindowAccessories.cpp: the list of the project's accessories and
+    // the table of the selected one's values per truck, bound to the session.
+    void bindAccessories();
+    void showAccessories();
+    void showTruckTable();
+    void editAccessoryName();
+    void takeTruckCell(int row, int column);
+    void setSelectedTruckValues();
+    void resetSelectedTruckValues();
     void setUpIconField();
     // The icon as the menu will show it, the picture's name, the count of
     // translations; the picture is read again when it or its file changed,
@@ -164,6 +183,9 @@ private:
     // Where to save the package; nothing when cancelled, an empty path to
     // let packing refuse what leaves no place for one.
     std::optional<QString> choosePackagePath();
+    // The game the pack looks in, mounted on a worker thread while progress
+    // shows it and the window goes on; nothing when cancelled there.
+    std::optional<PackGame> mountGameForPack(QProgressDialog& progress);
     // asIs: the definition files packed though they differ from the
     // project's values (the answer No to writing them first).
     void showPackCompletion(const PackResult& result, bool install, const QString& modFolder, const QStringList& asIs);
@@ -191,7 +213,11 @@ private:
     QLabel* unlockLimitNote_;
     QLabel* internalNameLimitNote_;
     Session session_;
-    bool showingSession_ = false; // controls being set from the session
+    bool showingSession_ = false;            // controls being set from the session
+    QMap<QString, QLineEdit*> physicsEdits_; // physics key -> its field
+    QMap<QString, QLabel*> physicsLabels_;
+    QString physicsFieldsOrder_; // the sub-unit whose order the physics fields stand in
+    QStringList tableTrucks_;    // the truck of each row of the table
     QLabel* currentProjectLabel_;
     QLabel* truckStatusLabel_;
     QToolButton* cancelTruckReadingButton_;

@@ -23,7 +23,7 @@ void MainWindow::editModDetails()
         else if (!base.isEmpty())
             modPictureDialog_.setDirectory(base);
     }
-    ModDetailsDialog dialog(this, session_.project().mod, session_.definition().menuName, modPictureDialog_);
+    ModDetailsDialog dialog(this, session_.project().mod, session_.accessoryAt(0).values.menuName, modPictureDialog_);
     dialog.showModFolder(session_.settings().modFolder(game), defaultModFolder(game, environment_.userFolders),
                          modFolderDialog_);
     if (dialog.exec() != QDialog::Accepted)

@@ -6,14 +6,19 @@
 
 #include "app/FolderOpener.h"
 #include "app/MessageBox.h"
+#include "app/PackGameMounter.h"
+#include "app/PoolWorker.h"
 #include "base/TrinketeerError.h"
 #include "definition/Finding.h"
 #include "gamedata/GameLocation.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +39,38 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// Runs the window's event loop until the worker's result comes or the
+// progress box is cancelled; none then. Nobody waits for a worker called
+// off: it stops at its next step, and its result is dropped.
+template <class Result>
+std::optional<Result> waitInProgress(PoolWorker<Result>& worker, QProgressDialog& progress)
+{
+    QEventLoop wait;
+    QObject::connect(&worker, &PoolWorkerBase::finished, &wait, &QEventLoop::quit);
+    QObject::connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
+    progress.show();
+    wait.exec();
+    if (worker.isWorking() || progress.wasCanceled())
+        return std::nullopt;
+    return worker.result();
+}
+
+// The first of the game's mod folders that is there, found on a worker:
+// Steam's library list may be on a drive that does not answer. Empty when
+// none is; none when the user cancelled the search.
+std::optional<QString> lookUpModFolder(QWidget* window, Game game, const UserFolders& user)
+{
+    QProgressDialog progress(MainWindow::tr("MODフォルダを探しています…"), MainWindow::tr("キャンセル"), 0, 0, window);
+    progress.setObjectName(QStringLiteral("modFolderProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    PoolWorker<QString> lookup(WorkPool::ModFolderLookups);
+    lookup.start(
+        [game, user](const Cancellation&, const PoolWorkerBase::Progress&) { return defaultModFolder(game, user); });
+    return waitInProgress(lookup, progress);
+}
+
 } // namespace
 
 QString MainWindow::chooseModFolder()
@@ -43,8 +80,11 @@ QString MainWindow::chooseModFolder()
     // gone: the install then says so, rather than going elsewhere.
     if (const QString set = session_.settings().modFolder(game); !set.isEmpty())
         return set;
-    if (const QString found = defaultModFolder(game, environment_.userFolders); !found.isEmpty())
-        return found;
+    const std::optional<QString> found = lookUpModFolder(this, game, environment_.userFolders);
+    if (!found)
+        return {};
+    if (!found->isEmpty())
+        return *found;
     modFolderDialog_.setTitle(tr("ゲームのMODフォルダを選択してください"));
     const QStringList chosen = modFolderDialog_.exec();
     if (chosen.isEmpty())
@@ -70,6 +110,22 @@ std::optional<QString> MainWindow::choosePackagePath()
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.first();
+}
+
+std::optional<PackGame> MainWindow::mountGameForPack(QProgressDialog& progress)
+{
+    const PackGameRequest request = session_.packGameRequest();
+    if (request.isNone())
+        return PackGame();
+    PackGameMounter mounter;
+    progress.setLabelText(tr("ゲームのアーカイブを読み込んでいます…"));
+    progress.setRange(0, 0); // busy until the number of archives is known
+    connect(&mounter, &PackGameMounter::progress, &progress, [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+    });
+    mounter.start(request);
+    return waitInProgress(mounter, progress);
 }
 
 void MainWindow::pack(bool install)
@@ -113,7 +169,18 @@ void MainWindow::pack(bool install)
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    progress.reset(); // shown only once the archive is being written
+    progress.reset();
+
+    // Before anything is written: a cancel here leaves the folder as it was.
+    const std::optional<PackGame> game = mountGameForPack(progress);
+    if (!game)
+        return;
+    // From here shown only once the archive is being written: the questions
+    // of the checks come first.
+    progress.hide();
+    progress.reset();
+    progress.setLabelText(tr("パッケージを作成しています..."));
+    progress.setRange(0, ProgressSteps);
 
     PackCallbacks callbacks;
     callbacks.refuse = [this](const QList<Finding>& refusals) {
@@ -143,7 +210,7 @@ void MainWindow::pack(bool install)
     };
     PackOptions options;
     options.output = *output;
-    const PackResult result = session_.pack(options, callbacks);
+    const PackResult result = session_.pack(options, callbacks, *game);
     progress.close();
     if (result.outcome == PackOutcome::Completed)
         showPackCompletion(result, install, modFolder, asIs);
@@ -228,18 +295,33 @@ StaleChoice MainWindow::askRemoveStale(const StaleOffer& offer)
             accessories.append({file.accType, file.accName});
         }
     }
+    // With one accessory, its files of an earlier name or type are told as
+    // that change; with several, which one a file was of is no longer known.
+    const bool several = offer.accessories.size() > 1;
     for (const auto& [type, name] : accessories) {
         QStringList changes;
-        if (name != offer.accName)
+        if (several && !offer.accessories.contains(std::pair{type, name}))
+            changes.append(tr("プロジェクトにもうないアクセサリ (%1)").arg(type + u'/' + name));
+        else if (several)
+            changes.append(tr("アクセサリ %1").arg(type + u'/' + name));
+        if (!several && name != offer.accName)
             changes.append(tr("内部アクセサリ名 %1 → %2").arg(name, offer.accName));
-        if (type != offer.accType)
+        if (!several && type != offer.accType)
             changes.append(tr("アクセ種類 %1 → %2").arg(type, offer.accType));
         group(changes.join(tr("、")), [&](const StaleFile& file) {
             return file.leftOutTruck.isEmpty() && file.accType == type && file.accName == name;
         });
     }
+    // A truck is left out for want of the type's folder, unless an
+    // accessory goes on chosen trucks only: then that may be why.
+    const QList<Accessory> all = session_.accessoryList();
+    const bool everyTruck = std::all_of(all.cbegin(), all.cend(), [](const Accessory& accessory) {
+        return accessory.trucks.choice == TruckChoice::Every;
+    });
     if (!leftOut.isEmpty())
-        group(tr("今回は書き出さないトラック (アクセ種類のフォルダがない): %1").arg(leftOut.join(QStringLiteral(", "))),
+        group((everyTruck ? tr("今回は書き出さないトラック (アクセ種類のフォルダがない): %1")
+                          : tr("今回は書き出さないトラック: %1"))
+                  .arg(leftOut.join(QStringLiteral(", "))),
               [](const StaleFile& file) { return !file.leftOutTruck.isEmpty(); });
 
     const QString source = offer.recordFile.isEmpty()

@@ -101,7 +101,7 @@ QString MainWindow::chooseSavePath()
         saveProjectDialog_.setDirectory(!recent.isEmpty()                  ? QFileInfo(recent.first()).absolutePath()
                                             : QFileInfo(documents).isDir() ? documents
                                                                            : environment_.userFolders.home);
-        const QString name = session_.definition().accName;
+        const QString name = session_.accessoryAt(0).values.accName; // the project is named after its first
         if (name.isEmpty())
             saveProjectDialog_.clearFileName();
         else

@@ -65,6 +65,7 @@ void MainWindow::takeGameTrucks()
     if (const std::optional<GameTruckSource>& result = gameTrucksReader_->result())
         session_.setGameTruckSource(*result); // counts only while it answers the current choice
     showTruckStatus();
+    showTruckTable(); // its rows are the trucks just read
 }
 
 bool MainWindow::waitForGameTrucks()
@@ -161,4 +162,5 @@ void MainWindow::showTrucks()
     }
     // The lists may have been edited meanwhile; a failed reading is tried again.
     refreshTruckSource();
+    guarded([this] { showTruckTable(); });
 }

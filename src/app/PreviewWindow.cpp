@@ -61,12 +61,12 @@ QString extraFilesText(const AccessoryDefinition& def)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks,
-                             const QList<Finding>& findings)
+PreviewWindow::PreviewWindow(QWidget* owner, const QList<Accessory>& accessories, qsizetype shown,
+                             const QStringList& runTrucks, const QList<Finding>& findings)
     : QDialog(owner)
     , ui(std::make_unique<Ui::PreviewWindow>())
-    , definition_(definition)
-    , trucks_(trucks)
+    , accessories_(accessories)
+    , runTrucks_(runTrucks)
 {
     ui->setupUi(this);
     setFont(windowFont(12));
@@ -79,11 +79,7 @@ PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definiti
     ui->pathLabel->setFont(monospace);
     ui->textView->setTabStopDistance(TabWidth * QFontMetricsF(monospace).horizontalAdvance(u' '));
 
-    // The name as a player who reads the interface's language sees it.
-    const QString folder = languageFolder(currentLanguage());
-    ui->menuNameLabel->setText(tr("メニューに出る名前 (%1): %2").arg(folder, localizedName(definition_, folder)));
     ui->extraFilesView->setFont(monospace);
-    ui->extraFilesView->setPlainText(extraFilesText(definition_));
     ui->extraFilesView->setFixedHeight(ExtraFilesLines * QFontMetrics(monospace).lineSpacing()
                                        + 2 * (ui->extraFilesView->frameWidth() + 4));
 
@@ -92,16 +88,43 @@ PreviewWindow::PreviewWindow(QWidget* owner, const AccessoryDefinition& definiti
     ui->findingsView->setFixedHeight(FindingsLines * findingsMetrics.lineSpacing()
                                      + 2 * (ui->findingsView->frameWidth() + 4));
 
-    // An entry may stand in the list more than once; the index tells them apart.
-    for (const QString& truck : trucks_)
-        ui->truckCombo->addItem(truck);
+    for (const Accessory& accessory : accessories_)
+        ui->accessoryCombo->addItem(accessoryLabel(accessory.values));
+    ui->accessoryLabel->setVisible(accessories_.size() > 1);
+    ui->accessoryCombo->setVisible(accessories_.size() > 1);
     connect(ui->truckCombo, &QComboBox::currentIndexChanged, this, &PreviewWindow::showTruck);
-    if (trucks_.isEmpty())
-        ui->pathLabel->setText(tr("トラック一覧が空です。書き出すファイルはありません。"));
+    connect(ui->accessoryCombo, &QComboBox::currentIndexChanged, this, &PreviewWindow::showAccessory);
+    const int first = int(std::clamp<qsizetype>(shown, 0, std::max<qsizetype>(0, accessories_.size() - 1)));
+    if (ui->accessoryCombo->currentIndex() == first)
+        showAccessory(first);
     else
-        showTruck(0);
+        ui->accessoryCombo->setCurrentIndex(first);
     fitToText();
     ui->truckCombo->setFocus();
+}
+
+void PreviewWindow::showAccessory(int index)
+{
+    accessory_ = accessories_.value(index);
+    trucks_ = accessoryTrucks(accessory_, runTrucks_);
+    // The name as a player who reads the interface's language sees it.
+    const QString folder = languageFolder(currentLanguage());
+    ui->menuNameLabel->setText(tr("メニューに出る名前 (%1): %2").arg(folder, localizedName(accessory_.values, folder)));
+    ui->extraFilesView->setPlainText(extraFilesText(accessory_.values));
+    // An entry may stand in the list more than once; the index tells them apart.
+    {
+        const QSignalBlocker quiet(ui->truckCombo);
+        ui->truckCombo->clear();
+        for (const QString& truck : trucks_)
+            ui->truckCombo->addItem(truck);
+    }
+    if (trucks_.isEmpty()) {
+        ui->pathLabel->setText(runTrucks_.isEmpty() ? tr("トラック一覧が空です。書き出すファイルはありません。")
+                                                    : tr("このアクセサリを書き出すトラックがありません。"));
+        ui->textView->clear();
+    } else {
+        showTruck(0);
+    }
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -111,10 +134,11 @@ void PreviewWindow::showTruck(int index)
     if (index < 0 || index >= trucks_.size())
         return;
     const QString& truck = trucks_[index];
-    ui->pathLabel->setText(destination(definition_, truck));
+    const AccessoryDefinition definition = resolve(accessory_, truck);
+    ui->pathLabel->setText(destination(definition, truck));
     // The edit shows lines, not line ends: every line of the file, the last
     // one too, ends in CR LF.
-    QString text = QString::fromUtf8(siiText(definition_, truck));
+    QString text = QString::fromUtf8(siiText(definition, truck));
     text.chop(2);
     ui->textView->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -5,7 +5,7 @@
 // session's, the installed game's finding included). It shows the fields as
 // they were when it opened; it changes nothing.
 
-#include "definition/AccessoryDefinition.h"
+#include "definition/Accessory.h"
 #include "definition/Finding.h"
 
 #include <QDialog>
@@ -22,15 +22,27 @@ class PreviewWindow : public QDialog {
     Q_OBJECT
 
 public:
-    PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks,
+    // The accessories of the run, the one shown first, and the trucks of
+    // the run: each accessory is shown on the trucks it goes on, with their
+    // own values. The accessory's choice is hidden for a project of one.
+    PreviewWindow(QWidget* owner, const QList<Accessory>& accessories, qsizetype shown, const QStringList& runTrucks,
                   const QList<Finding>& findings);
+    // One accessory of these values on every truck.
+    PreviewWindow(QWidget* owner, const AccessoryDefinition& definition, const QStringList& trucks,
+                  const QList<Finding>& findings)
+        : PreviewWindow(owner, {Accessory{definition, {}}}, 0, trucks, findings)
+    {
+    }
     ~PreviewWindow() override;
 
 private:
+    void showAccessory(int index);
     void showTruck(int index);
     void fitToText();
 
     std::unique_ptr<Ui::PreviewWindow> ui;
-    AccessoryDefinition definition_;
-    QStringList trucks_;
+    QList<Accessory> accessories_;
+    QStringList runTrucks_;
+    Accessory accessory_; // the one shown
+    QStringList trucks_;  // those it goes on
 };

@@ -177,7 +177,8 @@ std::vector<SlotPlace> slotPlaces(const GameModel& cabin, int variant, const QSt
     return places;
 }
 
-TruckCabinPlacement placeInCabins(CabinFiles& files, const AccessoryDefinition& accessory, const QString& truck)
+TruckCabinPlacement placeInCabins(CabinFiles& files, const AccessoryDefinition& accessory, const QString& truck,
+                                  const Cancellation* cancellation)
 {
     TruckCabinPlacement placement;
     placement.truck = truck;
@@ -185,6 +186,7 @@ TruckCabinPlacement placeInCabins(CabinFiles& files, const AccessoryDefinition& 
     if (!isInteriorAccessory(accessory))
         return placement;
     for (const CabinUnit& unit : cabinUnits(files, truck)) {
+        checkCancelled(cancellation);
         CabinUnitPlacement one;
         one.unit = unit;
         try {
@@ -208,6 +210,7 @@ TruckCabinPlacement placeInCabins(CabinFiles& files, const AccessoryDefinition& 
         }
         placement.units.push_back(std::move(one));
     }
+    checkCancelled(cancellation);
     placement.findings = cabinFindings(placement);
     return placement;
 }

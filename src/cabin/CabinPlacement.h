@@ -5,6 +5,7 @@
 // the places (locators) named after the accessory's slot in the parts the
 // unit's variant shows, and the accessory's model placed there.
 
+#include "base/Cancellation.h"
 #include "definition/AccessoryDefinition.h"
 #include "definition/Finding.h"
 #include "gamedata/GameModel.h"
@@ -106,8 +107,10 @@ QString accessoryModelPath(const AccessoryDefinition& accessory, bool rightHandD
 // The accessory (one flat definition: its slot is accType, its models
 // menuModel and, when ukEnabled, menuUkModel) in every cabin of the truck.
 // Never throws for what the files hold: a model that cannot be found or
-// read becomes an error in its unit and a finding.
-TruckCabinPlacement placeInCabins(CabinFiles& files, const AccessoryDefinition& accessory, const QString& truck);
+// read becomes an error in its unit and a finding. A cancellation is looked
+// at before each cabin and before the findings (WorkCancelled).
+TruckCabinPlacement placeInCabins(CabinFiles& files, const AccessoryDefinition& accessory, const QString& truck,
+                                  const Cancellation* cancellation = nullptr);
 
 // Whether the accessory's type sits in the cabin (an interior accessory),
 // so placing it means anything.

@@ -30,8 +30,14 @@ namespace {
 QString staleReason(const StaleOffer& offer, const StaleFile& file)
 {
     if (!file.leftOutTruck.isEmpty())
-        return QStringLiteral("an earlier run wrote this file for %1, which this run leaves out (--only-with-type)")
+        return QStringLiteral("an earlier run wrote this file for %1, which this run leaves out "
+                              "(--only-with-type, or the accessory's choice of trucks)")
             .arg(file.leftOutTruck);
+    // With several accessories there is no one new name to set the old beside.
+    if (offer.accessories.size() > 1)
+        return QStringLiteral("an earlier run wrote this file for the accessory %1/%2, which the project no "
+                              "longer has")
+            .arg(file.accType, file.accName);
     QStringList changes;
     if (file.accName != offer.accName)
         changes.append(QStringLiteral("internal name %1 -> %2").arg(file.accName, offer.accName));

@@ -56,13 +56,27 @@ QString namedValue(const UserPiece& piece)
     return QStringLiteral("%1 \"%2\"").arg(piece.what, shownInFinding(piece.value));
 }
 
+// Whether a piece between '/' or '\\' is "..": a run checks every file's
+// path, so this takes no pattern and makes no list.
+bool hasParentPiece(QStringView placed)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= placed.size(); ++i) {
+        if (i < placed.size() && placed[i] != u'/' && placed[i] != u'\\')
+            continue;
+        if (placed.sliced(start, i - start) == u"..")
+            return true;
+        start = i + 1;
+    }
+    return false;
+}
+
 // Rooted ("/x", and on Windows "\\server\share"), or on Windows on a drive, or
 // with a ".." piece.
 QString leavingTheBaseFolder(const PathRules& rules, const QList<UserPiece>& pieces)
 {
     for (const UserPiece& piece : pieces) {
-        const QStringList parts = piece.placed.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-        const bool leaves = parts.contains(QStringLiteral(".."))
+        const bool leaves = hasParentPiece(piece.placed)
             || (!piece.placed.isEmpty() && isPathSeparator(piece.placed[0]))
             || (isWindows(rules) && startsWithDrive(piece.placed));
         if (leaves)

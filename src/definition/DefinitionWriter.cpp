@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -87,6 +88,7 @@ bool writeOne(const QString& path, const QByteArray& bytes, const WriterOptions&
     case Step::Unchanged:
         ++run.unchanged;
         notify(callbacks.fileDone, path, FileAction::Unchanged);
+        notify(callbacks.fileHolds, path, bytes);
         return true;
     case Step::Write:
         break;
@@ -97,6 +99,7 @@ bool writeOne(const QString& path, const QByteArray& bytes, const WriterOptions&
     } else {
         replaceFile(path, bytes, options.sync);
         notify(callbacks.fileDone, path, FileAction::Written);
+        notify(callbacks.fileHolds, path, bytes);
     }
     return true;
 }
@@ -227,20 +230,26 @@ RunOutcome writeAccessories(const QList<PlannedAccessory>& plan, const QStringLi
     if (callbacks.beforeFiles && !callbacks.beforeFiles(writing))
         return RunOutcome::Declined;
     RunState run;
+    // Each folder is made once a run: thousands of files share a few hundred.
+    QSet<QString> made;
+    auto makeFolder = [&](const QString& folder) {
+        if (options.dryRun || made.contains(folder))
+            return;
+        makeFolders(folder);
+        made.insert(folder);
+    };
     for (const PlannedAccessory& accessory : writing) {
         for (const TruckDefinition& truck : accessory.trucks) {
             const AccessoryDefinition& def = truck.definition;
             checkDefinitionPath(def, truck.truck, rules);
             const QString path = definitionFilePath(def, truck.truck, rules);
-            if (!options.dryRun)
-                makeFolders(definitionFolder(def, truck.truck, rules));
+            makeFolder(definitionFolder(def, truck.truck, rules));
             if (!writeOne(path, siiText(def, truck.truck), options, callbacks, run))
                 return RunOutcome::Cancelled;
         }
     }
     for (const RunFile& file : extraFiles) {
-        if (!options.dryRun)
-            makeFolders(QFileInfo(file.path).path());
+        makeFolder(QFileInfo(file.path).path());
         if (!writeOne(file.path, file.bytes, options, callbacks, run))
             return RunOutcome::Cancelled;
     }

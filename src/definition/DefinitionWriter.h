@@ -47,6 +47,10 @@ struct WriterCallbacks {
     std::function<void()> beep;
     std::function<void(const QString& message)> complete; // box without icon, OK
     std::function<void(const QString& path, FileAction)> fileDone;
+    // Each file written or found holding the very bytes (Written,
+    // Unchanged), with those bytes, right after its fileDone: what the record
+    // of a run keeps without reading the file again.
+    std::function<void(const QString& path, const QByteArray& bytes)> fileHolds;
     // Given the checks' findings once, after the refusals and before anything
     // is made, when there is any, with the trucks that lack the accessory
     // type (WriterOptions::withoutType); returns whether to write, and what.

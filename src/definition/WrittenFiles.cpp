@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -72,16 +73,28 @@ QString recordedFilePath(const QString& baseFolder, const QString& name)
     return path;
 }
 
-std::optional<WrittenFile> writtenFile(const QString& baseFolder, const QString& path)
+namespace {
+
+// The entry of a file below the base folder whose bytes have that hash.
+std::optional<WrittenFile> namedFile(const QString& baseFolder, const QString& path, const QString& sha256)
 {
     const QString base = absoluteFolder(baseFolder);
     const QString name = QDir(base).relativeFilePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (!isPlainRelativeName(name))
         return std::nullopt;
+    return WrittenFile{name, sha256};
+}
+
+} // namespace
+
+std::optional<WrittenFile> writtenFile(const QString& baseFolder, const QString& path)
+{
+    if (!namedFile(baseFolder, path, {}))
+        return std::nullopt;
     const std::optional<QByteArray> bytes = readWholeFileIfReadable(path);
     if (!bytes)
         return std::nullopt;
-    return WrittenFile{name, contentHash(*bytes)};
+    return namedFile(baseFolder, path, contentHash(*bytes));
 }
 
 bool isStillAsWritten(const QString& baseFolder, const WrittenFile& file)
@@ -156,40 +169,68 @@ QList<StaleFile> staleRunFiles(const WrittenRecord& record, const QString& baseF
 void recordRun(WrittenRecord& record, const AccessoryDefinition& def, const QStringList& written,
                const QStringList& removed)
 {
-    QList<WrittenFile> added;
-    for (const QString& path : written) {
-        if (const std::optional<WrittenFile> file = writtenFile(def.rootFolder, path))
-            added.append(*file);
+    recordRuns(record, def.rootFolder, {AccessoryRun{def, written}}, removed);
+}
+
+void recordRuns(WrittenRecord& record, const QString& baseFolder, const QList<AccessoryRun>& runs,
+                const QStringList& removed, const QHash<QString, QString>& hashes)
+{
+    const QString base = absoluteFolder(baseFolder);
+    // What each accessory of the run wrote; a name two of them wrote is the last one's.
+    QList<QList<WrittenFile>> added(runs.size());
+    QHash<QString, qsizetype> addedBy;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        for (const QString& path : runs[i].written) {
+            const auto known = hashes.constFind(path);
+            if (const std::optional<WrittenFile> file
+                = known == hashes.cend() ? writtenFile(base, path) : namedFile(base, path, *known)) {
+                added[i].append(*file);
+                addedBy.insert(file->name, i);
+            }
+        }
     }
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        added[i].removeIf([&](const WrittenFile& file) { return addedBy.value(file.name) != i; });
     QSet<QString> gone;
     for (const QString& path : removed) {
-        if (const QString name = QDir(absoluteFolder(def.rootFolder)).relativeFilePath(path); isPlainRelativeName(name))
+        if (const QString name = QDir(base).relativeFilePath(path); isPlainRelativeName(name))
             gone.insert(name);
     }
-    for (const WrittenFile& file : added)
-        gone.insert(file.name); // taken over by this run
+    for (auto it = addedBy.cbegin(); it != addedBy.cend(); ++it)
+        gone.insert(it.key()); // taken over by this run
 
-    QList<AccessoryFiles> runs;
-    bool hasCurrent = false;
-    for (const AccessoryFiles& run : record.accessories) {
-        const bool isCurrent = sameIdentity(run, def);
-        AccessoryFiles kept{run.accType, run.accName, {}};
-        for (const WrittenFile& file : run.files) {
-            const QString path = recordedFilePath(def.rootFolder, file.name);
-            if (gone.contains(file.name) || path.isEmpty() || (!isCurrent && !isStillFrom(run, file, path)))
+    auto runOf = [&](const AccessoryFiles& files) -> qsizetype {
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            if (sameIdentity(files, runs[i].values))
+                return i;
+        }
+        return -1;
+    };
+    QList<AccessoryFiles> kept;
+    QList<bool> placed(runs.size(), false);
+    for (const AccessoryFiles& earlier : record.accessories) {
+        const qsizetype current = runOf(earlier);
+        AccessoryFiles files{earlier.accType, earlier.accName, {}};
+        for (const WrittenFile& file : earlier.files) {
+            if (gone.contains(file.name))
                 continue;
-            kept.files.append(file);
+            const QString path = recordedFilePath(base, file.name);
+            if (path.isEmpty() || (current < 0 && !isStillFrom(earlier, file, path)))
+                continue;
+            files.files.append(file);
         }
-        if (isCurrent) {
-            kept.files.append(added);
-            hasCurrent = true;
+        if (current >= 0 && !placed[current]) {
+            files.files.append(added[current]);
+            placed[current] = true;
         }
-        if (!kept.files.isEmpty())
-            runs.append(kept);
+        if (!files.files.isEmpty())
+            kept.append(files);
     }
-    if (!hasCurrent && !added.isEmpty())
-        runs.append(AccessoryFiles{def.accType, def.accName, added});
-    record.accessories = runs;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (!placed[i] && !added[i].isEmpty())
+            kept.append(AccessoryFiles{runs[i].values.accType, runs[i].values.accName, added[i]});
+    }
+    record.accessories = kept;
 }
 
 Removal removeWrittenFiles(const QString& baseFolder, const QStringList& paths)

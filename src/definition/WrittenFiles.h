@@ -8,6 +8,7 @@
 
 #include "definition/AccessoryDefinition.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -99,6 +100,20 @@ QList<StaleFile> staleRunFiles(const WrittenRecord& record, const QString& baseF
 // forgotten.
 void recordRun(WrittenRecord& record, const AccessoryDefinition& def, const QStringList& written,
                const QStringList& removed);
+
+// One accessory of a run: its values and the files the run wrote for it.
+struct AccessoryRun {
+    AccessoryDefinition values;
+    QStringList written;
+};
+// The record after a run of several accessories in one base folder, as
+// recordRun of each in turn would leave it, each entry looked at once: a
+// file two of them wrote is the last one's, and the entries of an accessory
+// of the run are kept without reading their files again. hashes holds the
+// SHA-256 of what a written file holds, by its path, where the run knew it
+// (WriterCallbacks::fileHolds); any other file is read.
+void recordRuns(WrittenRecord& record, const QString& baseFolder, const QList<AccessoryRun>& runs,
+                const QStringList& removed, const QHash<QString, QString>& hashes = {});
 
 struct Removal {
     QStringList removed; // absolute paths

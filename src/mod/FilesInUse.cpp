@@ -26,23 +26,6 @@ bool mentions(const QByteArray& text, const QString& name)
     return QString::fromUtf8(text).contains(fileNameOf(name), Qt::CaseInsensitive);
 }
 
-// Every definition file of the mod: def/vehicle/truck/<truck>/accessory/<type>/<name>.sii.
-QStringList definitionFiles(const QString& base)
-{
-    QStringList names;
-    const QString trucks = QStringLiteral("def/vehicle/truck");
-    for (const QString& truck : QDir(base + u'/' + trucks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString accessory = trucks + u'/' + truck + QStringLiteral("/accessory");
-        for (const QString& type : QDir(base + u'/' + accessory).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString folder = accessory + u'/' + type;
-            for (const QString& file :
-                 QDir(base + u'/' + folder).entryList({QStringLiteral("*.sii")}, QDir::Files | QDir::Hidden))
-                names.append(folder + u'/' + file);
-        }
-    }
-    return names;
-}
-
 // The icon's files the mod holds, material/ui/accessory/**.{mat,tobj}: the
 // ones that lead on to others.
 QStringList iconLinkFiles(const QString& base)
@@ -83,7 +66,7 @@ public:
         : base_(std::move(base))
         , defs_(defs)
         , candidates_(candidates)
-        , definitions_(definitionFiles(base_))
+        , definitions_(definitionFilesBelow(base_))
         , iconLinks_(iconLinkFiles(base_))
     {
     }
@@ -157,6 +140,22 @@ private:
 };
 
 } // namespace
+
+QStringList definitionFilesBelow(const QString& base)
+{
+    QStringList names;
+    const QString trucks = QStringLiteral("def/vehicle/truck");
+    for (const QString& truck : QDir(base + u'/' + trucks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString accessory = trucks + u'/' + truck + QStringLiteral("/accessory");
+        for (const QString& type : QDir(base + u'/' + accessory).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString folder = accessory + u'/' + type;
+            for (const QString& file :
+                 QDir(base + u'/' + folder).entryList({QStringLiteral("*.sii")}, QDir::Files | QDir::Hidden))
+                names.append(folder + u'/' + file);
+        }
+    }
+    return names;
+}
 
 QStringList unusedFiles(const QString& baseFolder, const QStringList& candidates, const AccessoryDefinition& def)
 {

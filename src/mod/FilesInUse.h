@@ -8,6 +8,10 @@
 
 #include <QStringList>
 
+// Every definition file of the mod in baseFolder, by its name below it:
+// def/vehicle/truck/<truck>/accessory/<slot>/<name>.sii.
+QStringList definitionFilesBelow(const QString& baseFolder);
+
 // Of candidates (absolute paths below baseFolder), those that nothing uses,
 // in their order. A file is used when def names it (its icon's .mat, .tobj
 // and .dds, the locale files of its name's key, anything its text mentions)

@@ -22,7 +22,7 @@ constexpr qsizetype TrucksNamed = 5;
 
 struct Reference {
     QString path;  // game path without the leading slash
-    QString field; // MenuModel, MenuUKModel, IncludeFile, MenuIcon
+    QString field; // MenuModel, ExteriorModel, …, IncludeFile, MenuIcon (checkReferences)
     QString via;   // the package's file that names it, when it is not the definition file
     QStringList trucks;
 };
@@ -80,6 +80,26 @@ private:
     QList<Reference> all_;
 };
 
+// The field of a key whose value is a model's path, in the accessory unit or
+// its physics sub-unit; empty for any other key.
+QString modelField(const QString& key)
+{
+    static const std::pair<QLatin1StringView, QLatin1StringView> fields[] = {
+        {QLatin1StringView("interior_model"), QLatin1StringView("MenuModel")},
+        {QLatin1StringView("interior_model_uk"), QLatin1StringView("MenuUKModel")},
+        {QLatin1StringView("exterior_model"), QLatin1StringView("ExteriorModel")},
+        {QLatin1StringView("exterior_model_uk"), QLatin1StringView("ExteriorUKModel")},
+        {QLatin1StringView("coll"), QLatin1StringView("Coll")},
+        {QLatin1StringView("phys_model"), QLatin1StringView("Physics.phys_model")},
+        {QLatin1StringView("phys_model_coll"), QLatin1StringView("Physics.phys_model_coll")},
+    };
+    for (const auto& [name, field] : fields) {
+        if (key == name)
+            return field;
+    }
+    return {};
+}
+
 QString fieldText(const Reference& reference)
 {
     QString text = QStringLiteral("%1 (%2)").arg(fieldLabel(reference.field), reference.field);
@@ -114,10 +134,8 @@ ReferenceFindings checkReferences(const QList<PackedDefinition>& definitions, co
         const QStringList truck{definition.truck};
         for (const SiiUnit& unit : readSiiUnits(bytes)) {
             for (const auto& [name, value] : unit.attributes) {
-                if (name == QLatin1String("interior_model"))
-                    references.add(gamePath(value, folder), QStringLiteral("MenuModel"), {}, truck);
-                else if (name == QLatin1String("interior_model_uk"))
-                    references.add(gamePath(value, folder), QStringLiteral("MenuUKModel"), {}, truck);
+                if (const QString field = modelField(name); !field.isEmpty())
+                    references.add(gamePath(value, folder), field, {}, truck);
                 else if (name == QLatin1String("icon") && !value.isEmpty())
                     references.add(
                         gamePath(QStringLiteral("/material/ui/accessory/%1.mat").arg(iconGamePath(value)), {}),

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game paths that the accessory's definition files name (the model, the
-// UK model, the include file, the icon's material and the texture object
-// and texture that it names) and whether the package or the game holds
+// The game paths that the accessories' definition files name (the interior
+// and exterior models and their UK twins, the collision model, the physics
+// sub-unit's models, the include file, the icon's material and the texture
+// object and texture that it names) and whether the package or the game holds
 // each one: a path the package leaves out is refused, one that neither holds
 // is a warning.
 
@@ -30,6 +31,8 @@ struct ReferenceFindings {
 };
 
 // Each path is named once, with the field it comes from and the trucks whose
-// file names it. Fields: MenuModel, MenuUKModel, IncludeFile, MenuIcon.
+// file names it. Fields: MenuModel, MenuUKModel, ExteriorModel,
+// ExteriorUKModel, Coll, Physics.phys_model, Physics.phys_model_coll,
+// IncludeFile, MenuIcon.
 ReferenceFindings checkReferences(const QList<PackedDefinition>& definitions, const PackageContents& contents,
                                   const GameFileLookup& inGame);

@@ -38,11 +38,23 @@ QString named(const QString& field)
     return QStringLiteral("%1 (%2)").arg(label, field);
 }
 
+// At most this many trucks are named in one finding; the rest are counted.
+constexpr qsizetype TrucksNamed = 5;
+
+QString truckList(const QStringList& trucks)
+{
+    QStringList named = trucks.first(std::min(TrucksNamed, trucks.size()));
+    if (trucks.size() > TrucksNamed)
+        named.append(QCoreApplication::translate("ModChecks", "ほか %1 台").arg(trucks.size() - TrucksNamed));
+    return named.join(QStringLiteral(", "));
+}
+
 class Checker {
 public:
-    Checker(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents,
+    Checker(const QList<Accessory>& accessories, const ModDetails& mod, const PackageContents& contents,
             const ModRootFiles& root, const GameFileLookup& inGame)
-        : def_(def)
+        : accessories_(accessories)
+        , def_(accessories.first().values)
         , mod_(mod)
         , contents_(contents)
         , root_(root)
@@ -55,16 +67,8 @@ public:
         if (root_.ownManifest)
             checkManifestValues();
         checkIcon();
-        const QList<PackedDefinition> definitions = packedDefinitions(def_, contents_);
-        if (definitions.isEmpty())
-            refuse(QStringLiteral("RootFolder"),
-                   QCoreApplication::translate(
-                       "ModChecks",
-                       "ベースパス %1 の下に、このアクセサリの定義ファイル "
-                       "(def/vehicle/truck/<トラック>/accessory/%2/%3.sii) がまだありません。先に「実行」で書き出してく"
-                       "ださい。")
-                       .arg(QDir::toNativeSeparators(def_.rootFolder), shownInFinding(def_.accType),
-                            shownInFinding(def_.accName)));
+        const QList<PackedDefinition> definitions = packedDefinitions(accessories_, contents_);
+        checkDefinitionFiles(definitions);
         const ReferenceFindings references = checkReferences(definitions, contents_, inGame_);
         findings_.refusals += references.refusals;
         findings_.warnings += references.warnings;
@@ -77,6 +81,58 @@ public:
 private:
     void refuse(const QString& field, const QString& text) { findings_.refusals.append(Finding{field, text}); }
     void warn(const QString& field, const QString& text) { findings_.warnings.append(Finding{field, text}); }
+
+    // Every accessory's files: none at all leaves nothing to pack; with
+    // several, one without any is left out of the mod, and a file of a truck
+    // an accessory is not to go on puts it there all the same.
+    void checkDefinitionFiles(const QList<PackedDefinition>& definitions)
+    {
+        const QString base = QDir::toNativeSeparators(def_.rootFolder);
+        if (definitions.isEmpty()) {
+            const QString text = accessories_.size() == 1
+                ? QCoreApplication::translate(
+                      "ModChecks",
+                      "ベースパス %1 の下に、このアクセサリの定義ファイル "
+                      "(def/vehicle/truck/<トラック>/accessory/%2/%3.sii) がまだありません。先に「実行」で書き出し"
+                      "てください。")
+                      .arg(base, shownInFinding(def_.accType), shownInFinding(def_.accName))
+                : QCoreApplication::translate(
+                      "ModChecks",
+                      "ベースパス %1 の下に、プロジェクトのアクセサリの定義ファイル "
+                      "(def/vehicle/truck/<トラック>/accessory/<スロット>/<ファイル名>.sii) がまだひとつもありません。"
+                      "先に「実行」で書き出してください。")
+                      .arg(base);
+            refuse(QStringLiteral("RootFolder"), text);
+            return;
+        }
+        QList<qsizetype> files(accessories_.size(), 0);
+        QList<QStringList> notOn(accessories_.size());
+        for (const PackedDefinition& definition : definitions) {
+            ++files[definition.accessory];
+            const Accessory& accessory = accessories_[definition.accessory];
+            if (accessoryTrucks(accessory, {definition.truck}).isEmpty())
+                notOn[definition.accessory].append(definition.truck);
+        }
+        for (qsizetype i = 0; i < accessories_.size(); ++i) {
+            const AccessoryDefinition& values = accessories_[i].values;
+            if (files[i] == 0)
+                warn(QStringLiteral("RootFolder"),
+                     QCoreApplication::translate(
+                         "ModChecks",
+                         "%1: ベースパス %2 の下にこのアクセサリの定義ファイル "
+                         "(def/vehicle/truck/<トラック>/accessory/%1.sii) がないため、このアクセサリは MOD に入り"
+                         "ません。「実行」で書き出してください。")
+                         .arg(shownInFinding(accessoryLabel(values)), base));
+            if (!notOn[i].isEmpty())
+                warn(QStringLiteral("Trucks"),
+                     QCoreApplication::translate(
+                         "ModChecks",
+                         "%1 はトラック %2 には付けない設定ですが、そのトラックの定義ファイルがベースパスにあり、"
+                         "パッケージに入ります。ゲームではそのトラックにも出ます。そのファイルを消すか、付けるトラ"
+                         "ックを見直してください。")
+                         .arg(shownInFinding(accessoryLabel(values)), truckList(notOn[i])));
+        }
+    }
 
     void checkManifestValues()
     {
@@ -227,7 +283,8 @@ private:
                      .arg(unnamed));
     }
 
-    const AccessoryDefinition& def_;
+    const QList<Accessory>& accessories_;
+    const AccessoryDefinition& def_; // the first accessory's
     const ModDetails& mod_;
     const PackageContents& contents_;
     const ModRootFiles& root_;
@@ -237,8 +294,16 @@ private:
 
 } // namespace
 
+ModFindings checkMod(const QList<Accessory>& accessories, const ModDetails& mod, const PackageContents& contents,
+                     const ModRootFiles& root, const GameFileLookup& inGame)
+{
+    if (accessories.isEmpty())
+        return checkMod(AccessoryDefinition{}, mod, contents, root, inGame);
+    return Checker(accessories, mod, contents, root, inGame).run();
+}
+
 ModFindings checkMod(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents,
                      const ModRootFiles& root, const GameFileLookup& inGame)
 {
-    return Checker(def, mod, contents, root, inGame).run();
+    return checkMod(QList<Accessory>{Accessory{def, {}}}, mod, contents, root, inGame);
 }

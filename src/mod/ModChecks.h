@@ -4,6 +4,7 @@
 // (refusals: nothing is packed) and what the mod maker should know first
 // (warnings: the window asks, the command line prints them and packs).
 
+#include "definition/Accessory.h"
 #include "definition/AccessoryDefinition.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/ModDetails.h"
@@ -24,17 +25,23 @@ struct ModFindings {
 // one more says how many were left unnamed.
 inline constexpr qsizetype MaxNameFindings = 20;
 
-// The findings for these values and the files that packing would take
-// (contents of the base folder, root the manifest's files). Refusals: no
-// display name, a manifest value that cannot stand in an SII string (both
-// only when packing writes its own manifest), a picture that cannot be read,
-// no definition file of the accessory, a file name the archive cannot carry,
-// a path the definitions name that the package leaves out. Warnings: an
-// unknown category, more than two, names with upper-case letters or spaces,
-// an existing mod_icon.jpg of the wrong size when no picture is set, a path
-// the definitions name that neither the package nor the game (inGame) holds,
-// a file a kept manifest names that is not there. The fields are the [Mod]
-// keys of the project, the definition's fields, or RootFolder for what
-// concerns the files.
+// The findings for the project's accessories (the first one's values name
+// the base folder and stand in for the mod's display name) and the files
+// that packing would take (contents of the base folder, root the manifest's
+// files). Refusals: no display name, a manifest value that cannot stand in
+// an SII string (both only when packing writes its own manifest), a picture
+// that cannot be read, no definition file of any accessory, a file name the
+// archive cannot carry, a path the definitions name that the package leaves
+// out. Warnings: an unknown category, more than two, names with upper-case
+// letters or spaces, an existing mod_icon.jpg of the wrong size when no
+// picture is set, a path the definitions name that neither the package nor
+// the game (inGame) holds, a file a kept manifest names that is not there;
+// with several accessories, one that has no definition file yet; a
+// definition file of a truck the accessory is set not to go on. The fields
+// are the [Mod] keys of the project, the definition's fields, RootFolder
+// for what concerns the files, or Trucks.
+ModFindings checkMod(const QList<Accessory>& accessories, const ModDetails& mod, const PackageContents& contents,
+                     const ModRootFiles& root = ownRootFiles(), const GameFileLookup& inGame = {});
+// The same for a project of one accessory with these values on every truck.
 ModFindings checkMod(const AccessoryDefinition& def, const ModDetails& mod, const PackageContents& contents,
                      const ModRootFiles& root = ownRootFiles(), const GameFileLookup& inGame = {});

@@ -16,13 +16,16 @@
 
 namespace {
 
-// What stops packing before the base folder is looked at.
-QList<Finding> folderRefusals(const AccessoryDefinition& def, const QString& output)
+// What stops packing before the base folder is looked at: as for a run,
+// every accessory needs its file name.
+QList<Finding> folderRefusals(const QList<Accessory>& accessories, const QString& output)
 {
+    const AccessoryDefinition& def = accessories.first().values;
     const QString field = QStringLiteral("RootFolder");
     if (def.rootFolder.isEmpty())
         return {Finding{field, noBaseFolderMessage()}};
-    if (def.accName.isEmpty())
+    if (std::any_of(accessories.cbegin(), accessories.cend(),
+                    [](const Accessory& accessory) { return accessory.values.accName.isEmpty(); }))
         return {Finding{QStringLiteral("AccName"), noAccNameMessage()}};
     if (!QFileInfo(def.rootFolder).isDir())
         return {Finding{field,
@@ -114,9 +117,18 @@ QString defaultPackagePath(const QString& baseFolder)
 PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const PackOptions& options,
                    const PackCallbacks& callbacks)
 {
+    return packMod(QList<Accessory>{Accessory{def, {}}}, mod, options, callbacks);
+}
+
+PackResult packMod(const QList<Accessory>& accessories, const ModDetails& mod, const PackOptions& options,
+                   const PackCallbacks& callbacks)
+{
+    if (accessories.isEmpty())
+        return packMod(AccessoryDefinition{}, mod, options, callbacks);
+    const AccessoryDefinition& def = accessories.first().values;
     PackResult result;
     const QString output = options.output.isEmpty() ? defaultPackagePath(def.rootFolder) : options.output;
-    if (const QList<Finding> refusals = folderRefusals(def, output); !refusals.isEmpty()) {
+    if (const QList<Finding> refusals = folderRefusals(accessories, output); !refusals.isEmpty()) {
         notify(callbacks.refuse, refusals);
         return result;
     }
@@ -137,7 +149,7 @@ PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const 
 
     const PackageContents contents
         = packageContents(base, [&rootFiles](const QString& name) { return rootFiles.takes(name); });
-    ModFindings findings = checkMod(def, mod, contents, rootFiles, options.inGame);
+    ModFindings findings = checkMod(accessories, mod, contents, rootFiles, options.inGame);
     findings.warnings += options.moreWarnings;
     result.files = plannedNames(base, rootFiles, contents, writes, removes);
     result.skipped = contents.skipped;

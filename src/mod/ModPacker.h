@@ -6,6 +6,7 @@
 // shows boxes and a progress bar and the command line prints lines;
 // failures are thrown as TrinketeerError.
 
+#include "definition/Accessory.h"
 #include "definition/AccessoryDefinition.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionWriter.h"
@@ -79,5 +80,11 @@ struct PackResult {
 // folder has no parent to put it in.
 QString defaultPackagePath(const QString& baseFolder);
 
+// The mod of the project's accessories, the first one first: its base
+// folder is the mod's, and its menu name the display name when the details
+// give none; the checks (checkMod) look at every accessory's files.
+PackResult packMod(const QList<Accessory>& accessories, const ModDetails& mod, const PackOptions& options,
+                   const PackCallbacks& callbacks);
+// The same for one accessory with these values on every truck.
 PackResult packMod(const AccessoryDefinition& def, const ModDetails& mod, const PackOptions& options,
                    const PackCallbacks& callbacks);

@@ -20,15 +20,6 @@ Session::Session(QString programFolder)
 {
 }
 
-void Session::setDefinition(const AccessoryDefinition& definition)
-{
-    if (definition == project_.definition)
-        return;
-    project_.definition = definition;
-    modified_ = true;
-    notifyChanged();
-}
-
 void Session::setModDetails(const ModDetails& mod)
 {
     if (mod == project_.mod)
@@ -76,6 +67,7 @@ void Session::tellRememberedProjects()
 void Session::replace(const Project& project, const QString& path, bool modified)
 {
     project_ = project;
+    selected_ = 0;
     path_ = path;
     modified_ = modified;
     missingLastProject_.clear();

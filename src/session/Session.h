@@ -12,6 +12,7 @@
 #include "definition/ModDetails.h"
 #include "mod/ModPacker.h"
 #include "session/GameTruckSource.h"
+#include "session/PackGame.h"
 #include "storage/ProjectFile.h"
 #include "storage/SettingsFile.h"
 
@@ -97,15 +98,50 @@ public:
     void setCallbacks(SessionCallbacks callbacks) { callbacks_ = std::move(callbacks); }
 
     const Project& project() const { return project_; }
-    const AccessoryDefinition& definition() const { return project_.definition; }
+    // The selected accessory's values, with the project's base folder: what
+    // the window's form shows and edits (SessionAccessories.cpp).
+    AccessoryDefinition definition() const;
     Game game() const { return project_.game; }
     // The project file in use; empty for a project that has none yet.
     const QString& path() const { return path_; }
     bool isModified() const { return modified_; }
 
     // Edits. A value that differs from the one held marks the project
-    // modified; the same value changes nothing.
+    // modified; the same value changes nothing. setDefinition() sets the
+    // selected accessory's values; their base folder is the project's.
     void setDefinition(const AccessoryDefinition& definition);
+
+    // The project's accessories as the window lists them, the first one
+    // first, and the one selected for editing (never past the last: a
+    // project holds one at least). Selecting changes nothing in the project;
+    // every other edit below marks it modified and notifies.
+    QList<Accessory> accessoryList() const { return projectAccessories(project_); }
+    qsizetype accessoryCount() const { return 1 + project_.moreAccessories.size(); }
+    qsizetype selectedAccessory() const { return selected_; }
+    Accessory accessoryAt(qsizetype index) const;
+    Accessory selected() const { return accessoryAt(selected_); }
+    void selectAccessory(qsizetype index);
+    // A new accessory of the defaults in the selected one's type, after the
+    // last, with an internal name no other accessory has; it is selected.
+    void addAccessory();
+    // A copy of the selected one right after it, its internal name made
+    // unique; the copy is selected.
+    void duplicateAccessory();
+    // Removes the selected accessory and selects the one that took its
+    // place. False, with nothing removed, for the project's last one.
+    bool removeAccessory();
+    // The selected accessory's internal name (its file name).
+    void renameAccessory(const QString& name);
+    // Moves an accessory to another place in the list; the selection stays
+    // on the accessory it was on.
+    void moveAccessory(qsizetype from, qsizetype to);
+    // Which trucks of a run the selected accessory goes on.
+    void setAccessoryTrucks(TruckChoice choice, const QStringList& chosen);
+    // A value of the selected accessory for each of trucks, or their return
+    // to its own value. False, with nothing set, for a field that is not set
+    // per truck or a text that is no value of it.
+    bool setTruckValue(const QStringList& trucks, const QString& field, const QString& text);
+    void resetTruckValue(const QStringList& trucks, const QString& field);
     void setGame(Game game);
     void setModDetails(const ModDetails& mod);
 
@@ -211,20 +247,31 @@ public:
     QList<Finding> check() const;
     // The same for the trucks that runTrucks() gave, without reading the lists again.
     QList<Finding> check(const QList<RunTruck>& trucks) const;
-    // Packing the mod of the project as it is now: the checks before packing,
-    // the mod's root files and the .scs (PackOptions::output, or beside the
-    // base folder). The paths the definitions name are looked up in the game
-    // of gameFolder(); the root files packing wrote go into the record.
+    // Packing the mod of the project as it is now: the checks before packing
+    // (over every accessory of the project, whatever setAccessoryNames
+    // chose), the mod's root files and the .scs (PackOptions::output, or
+    // beside the base folder). The paths the definitions name are looked up
+    // in the game of packGameRequest(), mounted here and now (for a program
+    // without a window); the root files packing wrote go into the record.
     PackResult pack(const PackOptions& options, const PackCallbacks& callbacks);
-    // The accessory's definition files below the base folder that differ
-    // from what a run would write now (paths on the disk).
+    // The same in the game mounted beforehand (mountPackGame, on another
+    // thread for the window); a game whose mount failed is a warning that
+    // names the reason, and a cancelled one packs nothing and writes nothing.
+    PackResult pack(const PackOptions& options, const PackCallbacks& callbacks, const PackGame& game);
+    // The definition files below the base folder of the accessories() that
+    // differ from what a run would write now, each accessory resolved for the
+    // file's truck (paths on the disk).
     QStringList outdatedDefinitions() const;
     // The installed game whose files count as the game's own when packing
     // looks for the paths the definitions name: the one set (a script's
     // --game-folder), else, with the game as the project's truck source,
     // the setting's folder or the one Steam's libraries hold; else none.
     void setGameFolder(const QString& folder) { gameFolder_ = folder; }
-    QString gameFolder() const;
+    // Finds it at once, which may read Steam's files.
+    QString gameFolder() const { return packGameFolder(packGameRequest()); }
+    // What gameFolder() looks at, without looking yet: for a caller that
+    // finds and mounts the game elsewhere (mountPackGame).
+    PackGameRequest packGameRequest() const;
     // The package copied into modFolder (which the caller found or asked
     // for: defaultModFolder). Returns the installed path, empty when
     // replaceExisting said no.
@@ -243,10 +290,11 @@ public:
     QString noTrucksMessage() const;
 
 private:
-    // What the game adds to the checks of these trucks: the ones without a
-    // folder for the accessory type, a base folder that holds the other
-    // game's definitions, and what the cabins find (none when the lists are
-    // the source).
+    // What the game and the base folder add to the checks of these trucks:
+    // the ones without a folder for the accessory type, a base folder that
+    // holds the other game's definitions, a unit name that a file there the
+    // run does not write declares already, and what the cabins find (none
+    // when the lists are the source).
     QList<Finding> gameFindings(const QList<Accessory>& chosen, const QStringList& trucks) const;
     // The cabins' findings when the game is the truck source and was read,
     // each text once; none when the game cannot be mounted again.
@@ -261,8 +309,9 @@ private:
         QStringList trucks; // the list the run was given
         StaleOffer offer;
         StaleChoice choice = StaleChoice::Keep;
-        QStringList written;  // every file it wrote
-        QStringList reported; // every file it wrote, kept or would write
+        QStringList written;            // every file it wrote
+        QStringList reported;           // every file it wrote, kept or would write
+        QHash<QString, QString> hashes; // path -> SHA-256 of what a file it wrote or left holds
         std::optional<QString> completion;
         QList<Accessory> accessories;    // those the run writes
         QList<PlannedAccessory> planned; // each with the trucks it writes, once it knows
@@ -281,6 +330,10 @@ private:
     // The accessory types of the game's trucks; empty when the lists are the source.
     GameAccessoryTypes gameTypes() const;
     void replace(const Project& project, const QString& path, bool modified);
+    // The selected accessory's values and trucks where the project keeps them.
+    AccessoryTrucks& selectedTrucks();
+    // Puts an edited list back, selects index, marks modified and notifies.
+    void takeAccessories(const QList<Accessory>& accessories, qsizetype index);
     // Puts path first among the recent projects.
     void remember(const QString& path);
     void notifyChanged() const;
@@ -293,6 +346,7 @@ private:
     QString programFolder_;
     SessionCallbacks callbacks_;
     Project project_;
+    qsizetype selected_ = 0;
     QString path_;
     bool modified_ = false;
     Settings settings_;

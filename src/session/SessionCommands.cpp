@@ -10,6 +10,7 @@
 #include "definition/AccessoryChecks.h"
 #include "definition/OtherGameCheck.h"
 #include "mod/ModInstall.h"
+#include "mod/UnitNamesInBase.h"
 #include "trucks/TruckListFile.h"
 
 #include <QCoreApplication>
@@ -270,6 +271,7 @@ QList<Finding> Session::gameFindings(const QList<Accessory>& chosen, const QStri
     if (const std::optional<Finding> finding
         = checkOtherGameInBase(project_.definition.rootFolder, project_.game, trucks, otherGameListedTrucks()))
         findings.append(*finding);
+    findings += checkUnitNamesInBase(project_.definition.rootFolder, planRun(chosen, trucks));
     for (const Finding& finding : cabinFindings(chosen, trucks)) {
         if (!findings.contains(finding))
             findings.append(finding);

@@ -9,8 +9,6 @@
 #include "base/TrinketeerError.h"
 #include "definition/DefinitionPaths.h"
 #include "definition/RunFiles.h"
-#include "gamedata/GameLocation.h"
-#include "gamedata/GameMount.h"
 #include "mod/FilesInUse.h"
 #include "mod/PackedDefinitions.h"
 #include "storage/WrittenRecordFile.h"
@@ -18,8 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-#include <optional>
+#include <QHash>
 
 namespace {
 
@@ -36,19 +33,51 @@ bool containsFile(const QStringList& paths, const QString& path)
                        [&](const QString& other) { return comparable(other).compare(wanted, FileNameCase) == 0; });
 }
 
-// What a run wrote for one accessory: its definition files and its other
-// files (an icon two accessories share is each one's).
-QStringList writtenFor(const AccessoryDefinition& def, const QStringList& written)
+// A comparable() path as the system tells files apart, for looking up.
+QString fileKey(const QString& path)
 {
-    const QStringList extra = extraRunFilePaths(def);
-    const QDir base(QFileInfo(def.rootFolder).absoluteFilePath());
-    QStringList own;
-    for (const QString& path : written) {
-        const QString below = base.relativeFilePath(QFileInfo(path).absoluteFilePath());
-        if (!definitionFileTruck(def.accType, def.accName, below).isEmpty() || containsFile(extra, path))
-            own.append(path);
+    const QString clean = comparable(path);
+    return FileNameCase == Qt::CaseInsensitive ? clean.toLower() : clean;
+}
+
+// What a run wrote for each of its accessories: its definition files and its
+// other files (an icon two accessories share is each one's). Each written
+// file is looked up once, by name, however many accessories the run has.
+QList<AccessoryRun> runsOf(const QList<Accessory>& accessories, const QStringList& written)
+{
+    QList<AccessoryRun> runs;
+    if (accessories.isEmpty())
+        return runs;
+    QHash<QString, QList<qsizetype>> byDefinition; // "<slot>/<file name>.sii"
+    QHash<QString, QList<qsizetype>> byExtra;      // fileKey of an icon or locale file
+    for (qsizetype i = 0; i < accessories.size(); ++i) {
+        const AccessoryDefinition& values = accessories[i].values;
+        runs.append(AccessoryRun{values, {}});
+        byDefinition[values.accType + u'/' + values.accName + QStringLiteral(".sii")].append(i);
+        for (const QString& path : extraRunFilePaths(values)) {
+            QList<qsizetype>& owners = byExtra[fileKey(path)];
+            if (!owners.contains(i))
+                owners.append(i);
+        }
     }
-    return own;
+    const QDir base(comparable(accessories.first().values.rootFolder));
+    for (const QString& path : written) {
+        const QString key = fileKey(path);
+        const QList<qsizetype>* owners = nullptr;
+        if (const auto extra = byExtra.constFind(key); extra != byExtra.cend())
+            owners = &*extra;
+        const QStringList pieces = base.relativeFilePath(comparable(path)).split(u'/');
+        if (!owners && pieces.size() == 7 && pieces[0] == u"def" && pieces[1] == u"vehicle" && pieces[2] == u"truck"
+            && !pieces[3].isEmpty() && pieces[4] == u"accessory") {
+            if (const auto own = byDefinition.constFind(pieces[5] + u'/' + pieces[6]); own != byDefinition.cend())
+                owners = &*own;
+        }
+        if (owners) {
+            for (const qsizetype i : *owners)
+                runs[i].written.append(path);
+        }
+    }
+    return runs;
 }
 
 QString removalSummary(const StaleOffer& offer, StaleChoice choice, qsizetype removed)
@@ -155,6 +184,10 @@ WriterCallbacks Session::recordingCallbacks(RunRecording& recording, const Write
         recording.choice = callbacks_.askRemoveStale ? callbacks_.askRemoveStale(recording.offer) : StaleChoice::Keep;
         return recording.choice != StaleChoice::Cancel;
     };
+    recorded.fileHolds = [&recording, then = callbacks.fileHolds](const QString& path, const QByteArray& bytes) {
+        recording.hashes.insert(path, contentHash(bytes));
+        notify(then, path, bytes);
+    };
     // Said once the removal is done, with what it did.
     recorded.complete = [&recording](const QString& message) { recording.completion = message; };
     return recorded;
@@ -195,8 +228,8 @@ void Session::endRecording(const RunRecording& recording, RunOutcome outcome, co
 void Session::keepRecord(const RunRecording& recording, const QStringList& removed)
 {
     const WrittenRecord before = project_.written;
-    for (const Accessory& accessory : recording.accessories)
-        recordRun(project_.written, accessory.values, writtenFor(accessory.values, recording.written), removed);
+    recordRuns(project_.written, project_.definition.rootFolder, runsOf(recording.accessories, recording.written),
+               removed, recording.hashes);
     if (project_.written != before)
         saveRecord();
 }
@@ -217,38 +250,50 @@ void Session::saveRecord()
     notifyChanged();
 }
 
-QString Session::gameFolder() const
+PackGameRequest Session::packGameRequest() const
 {
-    if (!gameFolder_.isEmpty())
-        return gameFolder_;
+    PackGameRequest request;
+    request.user = userFolders_;
+    if (!gameFolder_.isEmpty()) {
+        request.folder = gameFolder_;
+        return request;
+    }
     const TruckSourceSetting setting = truckSourceSetting();
     if (setting.source != TruckSource::Game)
-        return {};
+        return request;
     if (const GameTruckSource* source = gameTruckSource(); source && source->isRead())
-        return source->gameFolder;
-    if (!setting.gameFolder.isEmpty())
-        return setting.gameFolder;
-    return findGameFolder(project_.game, userFolders_).value_or(QString());
+        request.folder = source->gameFolder;
+    else if (!setting.gameFolder.isEmpty())
+        request.folder = setting.gameFolder;
+    else
+        request.lookFor = project_.game;
+    return request;
 }
 
 PackResult Session::pack(const PackOptions& options, const PackCallbacks& callbacks)
 {
+    // A lookup given by the caller takes the game's place.
+    return pack(options, callbacks, options.inGame ? PackGame() : mountPackGame(packGameRequest()));
+}
+
+PackResult Session::pack(const PackOptions& options, const PackCallbacks& callbacks, const PackGame& game)
+{
+    if (game.cancelled) {
+        PackResult cancelled;
+        cancelled.outcome = PackOutcome::Cancelled;
+        return cancelled;
+    }
     PackOptions withRecord = options;
     withRecord.earlierRootFiles = project_.written.packed;
-    // The game alone, without mods: its files are there for every player.
-    std::optional<GameMount> game;
-    if (const QString folder = gameFolder(); !withRecord.inGame && !folder.isEmpty()) {
-        try {
-            game = mountGame(folder);
-            withRecord.inGame = gameFileLookup(*game);
-        } catch (const TrinketeerError& error) {
-            withRecord.moreWarnings.append(Finding{
-                QStringLiteral("Game"),
-                QCoreApplication::translate("Session",
-                                            "インストールされたゲームを読めないため、定義が名指すファイルがゲームに"
-                                            "あるかどうか確かめられません: %1")
-                    .arg(error.message())});
-        }
+    if (!withRecord.inGame && game.mount) {
+        withRecord.inGame = gameFileLookup(*game.mount);
+    } else if (!withRecord.inGame && !game.error.isEmpty()) {
+        withRecord.moreWarnings.append(
+            Finding{QStringLiteral("Game"),
+                    QCoreApplication::translate("Session",
+                                                "インストールされたゲームを読めないため、定義が名指すファイルがゲームに"
+                                                "あるかどうか確かめられません: %1")
+                        .arg(game.error)});
     }
     PackCallbacks recording = callbacks;
     recording.rootFilesRecorded = [this, then = callbacks.rootFilesRecorded](const QList<WrittenFile>& files) {
@@ -258,13 +303,18 @@ PackResult Session::pack(const PackOptions& options, const PackCallbacks& callba
         }
         notify(then, files);
     };
-    return packMod(project_.definition, project_.mod, withRecord, recording);
+    return packMod(projectAccessories(project_), project_.mod, withRecord, recording);
 }
 
 QStringList Session::outdatedDefinitions() const
 {
-    const AccessoryDefinition& def = project_.definition;
-    if (!refusalText(def).isEmpty() || !QFileInfo(def.rootFolder).isDir())
+    const QString& base = project_.definition.rootFolder;
+    if (base.isEmpty() || !QFileInfo(base).isDir())
         return {};
-    return ::outdatedDefinitions(def, packageContents(QFileInfo(def.rootFolder).absoluteFilePath(), {}));
+    QList<Accessory> comparing = accessories();
+    // One that a run refuses has no files a run would write.
+    comparing.removeIf([](const Accessory& accessory) { return !refusalText(accessory.values).isEmpty(); });
+    if (comparing.isEmpty())
+        return {};
+    return ::outdatedDefinitions(comparing, packageContents(QFileInfo(base).absoluteFilePath(), {}));
 }

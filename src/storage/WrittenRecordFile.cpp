@@ -35,17 +35,12 @@ WrittenFile readFile(const KeyValueFile& store, const QString& section, qsizetyp
                        store.readText(section, numbered("Sha", i), QString())};
 }
 
+// Every line of the section out, at once: one key at a time would look
+// through the section for each of a record's thousands of keys. Writing to
+// it again brings it back in its place.
 void clearSection(KeyValueFile& store, const QString& section)
 {
-    for (const KeyValueFile::Section& stored : store.sections()) {
-        if (stored.name.compare(section, Qt::CaseInsensitive) != 0)
-            continue;
-        QStringList keys;
-        for (const KeyValueFile::Entry& entry : stored.entries)
-            keys.append(entry.key.toString());
-        for (const QString& key : keys)
-            store.removeKey(section, key);
-    }
+    store.removeSection(section);
 }
 
 bool hasSection(const KeyValueFile& store, const QString& section)

@@ -34,12 +34,14 @@ QStringList comboItems(const QComboBox* combo)
     return items;
 }
 
+// The truck's cabins are read on a worker: shown once the reading ends.
 void selectTruck(CabinViewDialog& dialog, const QString& truck)
 {
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("truckList"));
     const QList<QListWidgetItem*> found = list->findItems(truck, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << truck.toStdString();
     list->setCurrentItem(found.front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isReading(); }, 20000));
 }
 
 void wheel(QWidget* widget, int angle)
@@ -212,13 +214,16 @@ TEST_F(CabinViewTest, ATruckWithoutACabinAndAGameThatIsNotThereSayWhy)
 
     // Without the game, nothing can be read: the dialog says so and how to choose it.
     const QString folder = mod.file(QStringLiteral("no game here"));
-    CabinViewDialog dialog(form.get(), form->session().definition(), {QStringLiteral("volvo.fh16")}, folder);
+    CabinViewDialog dialog(form.get(), form->session().definition(), {QStringLiteral("volvo.fh16")},
+                           PackGameRequest{folder, std::nullopt, {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isReading(); }, 20000));
     auto* picture = dialog.findChild<CabinPictureView*>(QStringLiteral("cabinPicture"));
     EXPECT_FALSE(picture->hasScene());
     EXPECT_TRUE(picture->message().startsWith(QStringLiteral("ゲームを読めないため、車内を読めません: ")))
         << picture->message().toStdString();
     EXPECT_TRUE(picture->message().contains(QDir::toNativeSeparators(folder)) || picture->message().contains(folder));
-    CabinViewDialog noGame(form.get(), form->session().definition(), {QStringLiteral("volvo.fh16")}, QString());
+    CabinViewDialog noGame(form.get(), form->session().definition(), {QStringLiteral("volvo.fh16")}, PackGameRequest());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !noGame.isReading(); }, 20000));
     EXPECT_TRUE(noGame.findChild<CabinPictureView*>(QStringLiteral("cabinPicture"))
                     ->message()
                     .contains(QStringLiteral("トラック一覧…")));

@@ -57,7 +57,7 @@ protected:
         form->setDefinition(def);
     }
 
-    const AccessoryDefinition& held() const { return form->session().definition(); }
+    AccessoryDefinition held() const { return form->session().definition(); }
 
     QImage shownIcon() const { return child<QLabel>("iconPreview")->pixmap().toImage(); }
 };

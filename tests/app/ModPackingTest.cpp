@@ -297,6 +297,32 @@ TEST_F(ModPackingTest, ACancelInTheProgressLeavesNoPackage)
     EXPECT_TRUE(MessageBox::takeShown().isEmpty()) << "a cancel is no failure";
 }
 
+// The game is mounted off the window's thread; a folder that cannot be
+// mounted is still a warning that names it and why, before anything is written.
+TEST_F(ModPackingTest, AGameThatCannotBeMountedIsAWarningNamingTheFolder)
+{
+    const QString noGame = mod.file(QStringLiteral("no game"));
+    QDir().mkpath(noGame);
+    TruckSourceSetting source;
+    source.source = TruckSource::Game;
+    source.gameFolder = noGame;
+    form->session().settings().trucks(Game::Ets2) = source;
+    const QStringList before = treeBelow(mod.path());
+    MessageBox::setNextAnswer(Answer::No);
+    FileDialog::setNextResult({package()});
+    trigger("packModAction");
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].buttons, MessageBox::Buttons::YesNo);
+    EXPECT_TRUE(shown[0].detail.contains(QStringLiteral("インストールされたゲームを読めないため")))
+        << shown[0].detail.toStdString();
+    EXPECT_TRUE(shown[0].detail.contains(
+        QStringLiteral("\"%1\" にゲームのアーカイブ (.scs) がありません").arg(QDir::toNativeSeparators(noGame))))
+        << shown[0].detail.toStdString();
+    EXPECT_EQ(treeBelow(mod.path()), before);
+}
+
 TEST_F(ModPackingTest, InstallGoesToTheGamesModFolderWithoutAQuestion)
 {
     // The window's home (MainWindowFixture) has no mod folder until the

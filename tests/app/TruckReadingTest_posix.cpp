@@ -4,6 +4,7 @@
 // wait for it: Execute waits in a box that can be cancelled, the status bar
 // cancels, a new choice in the dialog cancels the old reading, and closing
 // the dialog returns at once. (POSIX: FIFOs.)
+#include "BlockingFile_posix.h"
 #include "MainWindowFixture.h"
 
 #include "app/TrucksDialog.h"
@@ -20,49 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// A FIFO at path that a reader opens at once and then blocks on until
-// release(), which also puts a plain (empty) file in its place for any
-// reading that comes later.
-class BlockingFile {
-public:
-    explicit BlockingFile(const QString& path)
-        : path_(path)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
-            throw std::runtime_error("mkfifo failed");
-        // Held open for reading and writing: a reader's open() returns, and
-        // its read() waits for data that never comes while this is open.
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR);
-        if (fd_ < 0)
-            throw std::runtime_error("cannot open the FIFO");
-    }
-    ~BlockingFile() { release(); }
-
-    void release()
-    {
-        if (fd_ < 0)
-            return;
-        const QString plain = path_ + QStringLiteral(".plain");
-        writeBytes(plain, "");
-        ::rename(QFile::encodeName(plain).constData(), QFile::encodeName(path_).constData());
-        ::close(fd_); // the blocked read ends: no writer is left
-        fd_ = -1;
-    }
-
-private:
-    QString path_;
-    int fd_ = -1;
-};
-
-} // namespace
 
 class TruckReadingTest : public MainWindowTest {
 protected:

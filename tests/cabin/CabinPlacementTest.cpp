@@ -173,6 +173,12 @@ TEST(CabinPlacement, TheBaseFolderComesBeforeTheGameAndTheUkModelGoesIntoARightH
     // Without the UK model ticked, the right-hand-drive cabin gets the model.
     accessory.ukEnabled = false;
     EXPECT_EQ(placeInCabins(game.files(), accessory, u"t.x"_s).units[1].accessoryPath, accessory.menuModel);
+
+    // Called off, it stops before reading on; the files serve the next reading as before.
+    Cancellation calledOff;
+    calledOff.cancel();
+    EXPECT_THROW(placeInCabins(game.files(), accessory, u"t.x"_s, &calledOff), WorkCancelled);
+    EXPECT_EQ(placeInCabins(game.files(), accessory, u"t.x"_s).units.size(), 2u);
 }
 
 TEST(CabinPlacement, PlacesFollowTheirPartsAndNumberedNamesCountOnlyWithDigits)

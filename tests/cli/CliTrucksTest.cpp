@@ -486,7 +486,8 @@ TEST(OnlyWithType, OffersTheFilesAnEarlierRunWroteForTheTrucksLeftOut)
         EXPECT_TRUE(QFileInfo::exists(file));
         EXPECT_TRUE(kept.err.contains(QFile::encodeName(
             QStringLiteral("warning: an earlier run wrote this file for %1, which this run leaves out "
-                           "(--only-with-type); it stays (--remove-stale removes it): %2")
+                           "(--only-with-type, or the accessory's choice of trucks); it stays (--remove-stale "
+                           "removes it): %2")
                 .arg(truck, file))))
             << kept.err.toStdString();
     }

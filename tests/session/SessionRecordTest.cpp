@@ -9,6 +9,7 @@
 #include "storage/WrittenRecordFile.h"
 #include "support/TestArchives.h"
 #include "support/TestFiles.h"
+#include "support/WriterTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,4 +242,76 @@ TEST_F(SessionRecord, APackReliesOnTheGameOfTheTruckSource)
     // A game that cannot be read says so, and the path stays unconfirmed.
     session.setGameFolder(mod.file(QStringLiteral("no game")));
     EXPECT_EQ(warnings(), (QStringList{QStringLiteral("MenuModel"), QStringLiteral("Game")}));
+}
+
+// The game a pack relies on, found and mounted apart from the pack (the
+// window does it on another thread): what the mount gives the pack in each
+// case, and a cancelled mount packs nothing.
+TEST_F(SessionRecord, AGameMountedApartFromThePackCountsAsTheGame)
+{
+    TestArchiveFiles files;
+    files[QStringLiteral("model/game_duck.pmd")] = {"model"};
+    writeBytes(mod.file(QStringLiteral("game/base.scs")), hashFsV2Bytes(files));
+    writeBytes(mod.file(QStringLiteral("game/dlc_toys.scs")), hashFsV2Bytes(files));
+    QDir().mkpath(mod.file(QStringLiteral("empty")));
+    UserFolders nobody; // no Steam: nothing is found
+    nobody.home = mod.file(QStringLiteral("home"));
+
+    PackGameRequest game;
+    game.folder = mod.file(QStringLiteral("game"));
+    QList<std::pair<int, int>> steps;
+    const PackGame mounted = mountPackGame(game, nullptr, [&](int done, int total) { steps.append({done, total}); });
+    EXPECT_EQ(mounted.folder, game.folder);
+    ASSERT_TRUE(mounted.mount);
+    EXPECT_EQ(mounted.mount->archives.size(), 2u);
+    EXPECT_EQ(mounted.error, QString());
+    EXPECT_EQ(steps, (QList<std::pair<int, int>>{{0, 0}, {1, 2}, {2, 2}}));
+
+    PackGameRequest empty;
+    empty.folder = mod.file(QStringLiteral("empty"));
+    const PackGame failed = mountPackGame(empty);
+    EXPECT_FALSE(failed.mount);
+    EXPECT_TRUE(failed.error.contains(QDir::toNativeSeparators(empty.folder))) << failed.error.toStdString();
+
+    PackGameRequest lookedFor;
+    lookedFor.lookFor = Game::Ets2;
+    lookedFor.user = nobody;
+    const PackGame none = mountPackGame(lookedFor);
+    EXPECT_EQ(none.folder, QString());
+    EXPECT_FALSE(none.mount);
+    EXPECT_EQ(none.error, QString()) << "no game found is no failure";
+
+    Cancellation cancelled;
+    cancelled.cancel();
+    EXPECT_TRUE(mountPackGame(game, &cancelled).cancelled);
+
+    // The pack in each: the model found, a warning with the reason, nothing
+    // written at all.
+    AccessoryDefinition d = session.definition();
+    d.menuModel = QStringLiteral("/model/game_duck.pmd");
+    session.setDefinition(d);
+    ASSERT_EQ(run(), RunOutcome::Completed);
+    auto warnings = [this](const PackGame& with) {
+        QStringList found;
+        PackCallbacks callbacks;
+        callbacks.packDespite = [&](const QList<Finding>& w) {
+            for (const Finding& finding : w)
+                found.append(finding.field);
+            return false;
+        };
+        session.pack(PackOptions{}, callbacks, with);
+        return found;
+    };
+    EXPECT_EQ(warnings(mounted), QStringList());
+    EXPECT_EQ(warnings(failed), (QStringList{QStringLiteral("MenuModel"), QStringLiteral("Game")}));
+    EXPECT_EQ(warnings(none), QStringList{QStringLiteral("MenuModel")});
+    PackGame cancelledGame;
+    cancelledGame.cancelled = true;
+    const QStringList before = treeBelow(mod.path());
+    bool asked = false;
+    PackCallbacks callbacks;
+    callbacks.packDespite = [&](const QList<Finding>&) { return asked = true; };
+    EXPECT_EQ(session.pack(PackOptions{}, callbacks, cancelledGame).outcome, PackOutcome::Cancelled);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(treeBelow(mod.path()), before);
 }

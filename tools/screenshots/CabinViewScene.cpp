@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QTest>
 
 SCENE(cabin_view)
 {
@@ -19,7 +20,8 @@ SCENE(cabin_view)
     window->session().setDefinition(definition);
     return grabModal([&] { childOf<QAction>(window.get(), "cabinViewAction")->trigger(); },
                      [](QWidget* box) {
-                         if (!qobject_cast<CabinViewDialog*>(box))
+                         auto* view = qobject_cast<CabinViewDialog*>(box);
+                         if (!view)
                              sceneFailed(QStringLiteral("the Cabin view did not open"));
                          auto* trucks = childOf<QListWidget>(box, "truckList");
                          const QList<QListWidgetItem*> truck
@@ -27,6 +29,9 @@ SCENE(cabin_view)
                          if (truck.isEmpty())
                              sceneFailed(QStringLiteral("no volvo.fh_2024 in the Cabin view's list"));
                          trucks->setCurrentItem(truck.front());
+                         // The cabin is read on a worker.
+                         if (!QTest::qWaitFor([view] { return !view->isReading(); }, 60000))
+                             sceneFailed(QStringLiteral("the Cabin view never read volvo.fh_2024's cabin"));
                          settle(300);
                      });
 }
