@@ -45,7 +45,8 @@ void MainWindow::importExistingMod()
     request.knownTrucks = [programFolder](Game game) { return listedTrucksOf(programFolder, game); };
 
     // The new project's file, offered beside the base folder under its name.
-    const QFileInfo base(request.into.isEmpty() ? request.mod : request.into);
+    const QFileInfo base(
+        QDir::cleanPath(QFileInfo(request.into.isEmpty() ? request.mod : request.into).absoluteFilePath()));
     FileDialog save(this, {{QT_TRANSLATE_NOOP("FileDialog", "trnprjファイル"), QStringLiteral("*.trnprj")}});
     save.setTitle(tr("読み込んだ MOD のプロジェクトファイルを指定してください"));
     save.setFileNameLabel(tr("ファイル名:"));

@@ -15,7 +15,8 @@ namespace {
 // The project file beside the base folder, named after it.
 QString defaultProjectPath(const QString& baseFolder)
 {
-    const QFileInfo folder(baseFolder);
+    // "mods/duck/" names the folder duck too.
+    const QFileInfo folder(QDir::cleanPath(QFileInfo(baseFolder).absoluteFilePath()));
     return QDir(folder.absolutePath()).filePath(folder.fileName() + QStringLiteral(".trnprj"));
 }
 

@@ -128,6 +128,14 @@ TEST(CliImportOptions, AProjectFileIsNeverReplacedAndAPackedModNeedsItsFolder)
         messageLine(QStringLiteral("the project file %1 exists already: give another with --output").arg(project)));
     EXPECT_EQ(readBytes(project), "mine");
 
+    // The default project beside the folder, also for a folder given with its separator.
+    const CliResult beside = runCli({QStringLiteral("import"), mod + u'/'});
+    EXPECT_EQ(beside.exitCode, 1) << "ducks.trnprj is still there";
+    QFile::remove(project);
+    const CliResult made = runCli({QStringLiteral("import"), mod + u'/'});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_TRUE(made.out.endsWith(QStringLiteral("wrote %1\n").arg(project).toUtf8())) << made.out.toStdString();
+
     const QString archive = asZip(temp, sampleModFiles());
     const CliResult packed = runCli(
         {QStringLiteral("import"), QStringLiteral("--output"), temp.file(QStringLiteral("p.trnprj")), archive});
