@@ -249,9 +249,9 @@ ImportResult importMod(const ImportRequest& request)
     for (const QString& other : files.otherNames)
         report.notes.append({ImportNoteKind::OtherFileName, other, QString()});
 
-    // file name and slot -> the trucks' files, in the order first met
+    // slot and file name -> the trucks' files, the accessories in that order
     std::map<std::pair<QString, QString>, QList<TruckFile>> groups;
-    const QList<ReadFile> read = readDefinitions(base, files.definitions);
+    QList<ReadFile> read = readDefinitions(base, files.definitions);
     for (qsizetype i = 0; i < read.size(); ++i) {
         const DefinitionPlace& place = files.definitions[i];
         if (read[i].failure)
