@@ -30,6 +30,13 @@
         <source>%2 と %3 は同じファイル「%1」に書き出され、後のものが先のものを上書きします。ファイル名か種類を変えてください。</source>
         <translation>%2 and %3 are written to the same file “%1”, the later replacing the earlier. Change the file name or the type.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 の %n 個のキーが空です: %2。どれも %1 に欠かせないキーで、ないとゲームはこのアクセサリを正しく読めません。値を入れてください。</source>
+        <translation>
+            <numerusform>%n key of %1 is empty: %2. %1 needs it; without it the game cannot read the accessory correctly. Enter its value.</numerusform>
+            <numerusform>%n keys of %1 are empty: %2. %1 needs each of them; without them the game cannot read the accessory correctly. Enter their values.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AccessoryTypeTips</name>

@@ -59,8 +59,25 @@ private:
     {
         const SubUnit* sub = subUnitOf(def_);
         if (sub) {
-            for (const SubUnitKey& key : sub->keys)
-                required(QStringLiteral("Physics.") + key.key, def_.physics.value(key.key), key.form);
+            // Keys left empty are one finding, not one each: a mod that
+            // writes only a few of them would otherwise bury every other.
+            QStringList empty;
+            for (const SubUnitKey& key : sub->keys) {
+                const QString value = def_.physics.value(key.key);
+                if (value.isEmpty())
+                    empty.append(key.key);
+                else
+                    form(QStringLiteral("Physics.") + key.key, value, key.form);
+            }
+            if (empty.size() == 1)
+                required(QStringLiteral("Physics.") + empty.first(), {}, ValueForm::String);
+            else if (!empty.isEmpty())
+                add(QStringLiteral("Physics.") + empty.first(),
+                    QCoreApplication::translate("AccessoryChecks",
+                                                "%1 の %n 個のキーが空です: %2。どれも %1 に欠かせないキーで、"
+                                                "ないとゲームはこのアクセサリを正しく読めません。値を入れてください。",
+                                                nullptr, int(empty.size()))
+                        .arg(sub->className, empty.join(QStringLiteral(", "))));
         }
         for (auto value = def_.physics.cbegin(); value != def_.physics.cend(); ++value) {
             const bool ofSub = sub && std::any_of(sub->keys.cbegin(), sub->keys.cend(), [&](const SubUnitKey& key) {

@@ -18,14 +18,6 @@ QStringList fieldsOf(const QList<Finding>& findings)
     return fields;
 }
 
-QStringList prefixed(const QString& prefix, const QList<SubUnitKey>& keys)
-{
-    QStringList fields;
-    for (const SubUnitKey& key : keys)
-        fields.append(prefix + key.key);
-    return fields;
-}
-
 AccessoryDefinition valid(UnitKind kind)
 {
     AccessoryDefinition def;
@@ -88,11 +80,19 @@ TEST(AccessoryChecks, EachKindsKeysPresentNoneOfAnotherKindAndValuesInTheirForms
              def.menuUnlock = 5;
          },
          {QStringLiteral("ExteriorModel"), QStringLiteral("Coll"), QStringLiteral("MenuUnlock")}},
-        {"a patch without physics", UnitKind::Patch, [](AccessoryDefinition& def) { def.physics.clear(); },
-         prefixed(QStringLiteral("Physics."), patchPhysics().keys)},
-        {"a hanging toy without physics", UnitKind::InteriorAddon,
+        // The keys left empty are one finding, at the first of them.
+        {"a patch without physics",
+         UnitKind::Patch,
+         [](AccessoryDefinition& def) { def.physics.clear(); },
+         {QStringLiteral("Physics.material")}},
+        {"a hanging toy without physics",
+         UnitKind::InteriorAddon,
          [](AccessoryDefinition& def) { def.hangingToy = true; },
-         prefixed(QStringLiteral("Physics."), toyPhysics().keys)},
+         {QStringLiteral("Physics.phys_model")}},
+        {"a patch without one key",
+         UnitKind::Patch,
+         [](AccessoryDefinition& def) { def.physics.remove(QStringLiteral("x_res")); },
+         {QStringLiteral("Physics.x_res")}},
         {"a toy's physics on a patch",
          UnitKind::Patch,
          [](AccessoryDefinition& def) {
@@ -118,6 +118,21 @@ TEST(AccessoryChecks, EachKindsKeysPresentNoneOfAnotherKindAndValuesInTheirForms
         c.change(def);
         EXPECT_EQ(fieldsOf(checkKindValues(def)), c.fields) << c.label;
     }
+
+    // That one finding names every key left empty, and its sub-unit.
+    AccessoryDefinition toy = valid(UnitKind::InteriorAddon);
+    toy.hangingToy = true;
+    toy.physics = {{QStringLiteral("phys_model"), QStringLiteral("/model/duck.pmd")}};
+    const QList<Finding> findings = checkKindValues(toy);
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings.first().text.contains(QStringLiteral("physics_toy_data")));
+    const QString& text = findings.first().text;
+    for (const SubUnitKey& key : toyPhysics().keys) {
+        if (key.key != u"phys_model")
+            EXPECT_TRUE(text.contains(key.key)) << key.key.toStdString();
+    }
+    // The list starts at the first key left empty: phys_model has its value.
+    EXPECT_TRUE(text.contains(QStringLiteral(": phys_model_coll, "))) << text.toStdString();
 }
 
 TEST(AccessoryChecks, ATokenOfItsOwnIsCheckedInPlaceOfTheFileName)
