@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Values set per truck through the real trinketeer-cli, where they meet what
+// the accessory has as a whole: its icon's picture, its translations, the
+// record of what runs wrote.
+#include "CliFixtures.h"
+
+#include "definition/Accessory.h"
+#include "definition/DefinitionPaths.h"
+#include "storage/ProjectFile.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One accessory on three trucks with an icon made from a picture.
+struct TruckValuesWorkspace {
+    TempFolder temp;
+    QString base = temp.file(QStringLiteral("base"));
+    QString project = temp.file(QStringLiteral("duck.trnprj"));
+    QString trucks = temp.file(QStringLiteral("trucks.txt"));
+    Accessory duck;
+
+    TruckValuesWorkspace()
+    {
+        QImage picture(8, 4, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        EXPECT_TRUE(picture.save(temp.file(QStringLiteral("duck.png"))));
+        AccessoryDefinition& def = duck.values;
+        def.rootFolder = base;
+        def.accName = QStringLiteral("duck");
+        def.menuName = QStringLiteral("Duck");
+        def.menuIcon = QStringLiteral("duck_icon");
+        def.menuModel = QStringLiteral("/model/duck/duck.pmd");
+        def.iconPicture = QDir::toNativeSeparators(temp.file(QStringLiteral("duck.png")));
+        writeBytes(trucks, ThreeTrucks);
+        writeBytes(base + QStringLiteral("/model/duck/duck.pmd"), "model");
+    }
+
+    void save(const QList<Accessory>& accessories) const
+    {
+        Project saved;
+        saved.definition.rootFolder = base;
+        setProjectAccessories(saved, accessories);
+        saveProject(project, saved);
+    }
+
+    CliResult run(const QString& command, const QStringList& more = {}) const
+    {
+        return runCli(QStringList{command, QStringLiteral("--trucks"), trucks} + more + QStringList{project});
+    }
+};
+
+} // namespace
+
+// The picture is made into the accessory's own icon; a truck given an icon
+// of its own names a material the run does not make, which must be in the
+// mod, as for an icon without a picture.
+TEST(TruckValues, AnIconOfATrucksOwnIsLookedForThoughTheAccessoryHasAPicture)
+{
+    TruckValuesWorkspace ws;
+    ASSERT_TRUE(
+        setTruckValue(ws.duck, {QStringLiteral("man.tgx")}, QStringLiteral("MenuIcon"), QStringLiteral("red_icon")));
+    ws.save({ws.duck});
+    const QString missing = iconMaterialFolder(ws.base) + QStringLiteral("/red_icon.mat");
+
+    const CliResult found = ws.run(QStringLiteral("check"));
+    EXPECT_EQ(found.exitCode, 1) << found.err.toStdString();
+    const QStringList lines = QString::fromUtf8(found.out).split(u'\n').filter(missing);
+    ASSERT_EQ(lines.size(), 1) << found.out.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("man.tgx"))) << lines[0].toStdString();
+
+    // The run makes the accessory's icon alone; with the truck's material
+    // in place the checks have nothing more to say.
+    ASSERT_EQ(ws.run(QStringLiteral("generate")).exitCode, 0);
+    EXPECT_TRUE(QFileInfo(iconMaterialFolder(ws.base) + QStringLiteral("/duck_icon.mat")).isFile());
+    EXPECT_FALSE(QFileInfo(missing).exists());
+    writeBytes(missing, "material : \"ui\" {\r\n}\r\n");
+    const CliResult placed = ws.run(QStringLiteral("check"));
+    EXPECT_EQ(placed.exitCode, 0) << placed.out.toStdString();
+}
