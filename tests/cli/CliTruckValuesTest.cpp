@@ -81,3 +81,42 @@ TEST(TruckValues, AnIconOfATrucksOwnIsLookedForThoughTheAccessoryHasAPicture)
     const CliResult placed = ws.run(QStringLiteral("check"));
     EXPECT_EQ(placed.exitCode, 0) << placed.out.toStdString();
 }
+
+// An accessory that a run leaves alone (--accessory) keeps what it names on
+// a truck of its own as much as what it names as a whole: the icon files an
+// earlier name of another accessory made stay while it names them.
+TEST(TruckValues, AFileAnAccessoryLeftAloneNamesOnATruckIsNotRemoved)
+{
+    TruckValuesWorkspace ws;
+    Accessory goose;
+    goose.values.accType = QStringLiteral("toystand");
+    goose.values.accName = QStringLiteral("goose");
+    goose.values.menuName = QStringLiteral("Goose");
+    goose.values.menuIcon = QStringLiteral("goose_icon");
+    ws.save({ws.duck, goose});
+    ASSERT_EQ(ws.run(QStringLiteral("generate")).exitCode, 0);
+    const QString icon = iconMaterialFolder(ws.base) + QStringLiteral("/duck_icon");
+    ASSERT_TRUE(QFileInfo(icon + QStringLiteral(".mat")).isFile());
+
+    // The duck takes a new name and icon; the goose's own icon on one truck
+    // is the duck's earlier one.
+    Project project;
+    loadProject(ws.project, project, {});
+    QList<Accessory> accessories = projectAccessories(project);
+    accessories[0].values.accName = QStringLiteral("duck2");
+    accessories[0].values.menuIcon = QStringLiteral("duck2_icon");
+    ASSERT_TRUE(setTruckValue(accessories[1], {QStringLiteral("man.tgx")}, QStringLiteral("MenuIcon"),
+                              QStringLiteral("duck_icon")));
+    setProjectAccessories(project, accessories);
+    saveProject(ws.project, project);
+
+    const CliResult result
+        = ws.run(QStringLiteral("generate"),
+                 {QStringLiteral("--accessory"), QStringLiteral("duck2"), QStringLiteral("--remove-stale")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    // The duck's earlier definitions go; the icon the goose names stays.
+    EXPECT_FALSE(QFileInfo(definitionFilePath(ws.duck.values, QStringLiteral("man.tgx"))).exists())
+        << result.out.toStdString();
+    for (const char* suffix : {".mat", ".tobj", ".dds"})
+        EXPECT_TRUE(QFileInfo(icon + QLatin1String(suffix)).isFile()) << suffix << "\n" << result.out.toStdString();
+}
