@@ -120,3 +120,26 @@ TEST(TruckValues, AFileAnAccessoryLeftAloneNamesOnATruckIsNotRemoved)
     for (const char* suffix : {".mat", ".tobj", ".dds"})
         EXPECT_TRUE(QFileInfo(icon + QLatin1String(suffix)).isFile()) << suffix << "\n" << result.out.toStdString();
 }
+
+// With translations every truck's definition names the name's key, whose
+// locale files hold the accessory's names: a truck's own name would go
+// unseen, so the checks say so, naming the trucks.
+TEST(TruckValues, ANameOfATrucksOwnBesideTranslationsIsAFinding)
+{
+    TruckValuesWorkspace ws;
+    ws.duck.values.localizedNames.insert(QStringLiteral("de_de"), QStringLiteral("Ente"));
+    ASSERT_TRUE(setTruckValue(ws.duck, {QStringLiteral("man.tgx"), QStringLiteral("volvo.fh16")},
+                              QStringLiteral("MenuName"), QStringLiteral("Big duck")));
+    ws.save({ws.duck});
+    const CliResult result = ws.run(QStringLiteral("check"));
+    EXPECT_EQ(result.exitCode, 1);
+    const QStringList lines = QString::fromUtf8(result.out).split(u'\n').filter(QStringLiteral("Big duck"));
+    ASSERT_EQ(lines.size(), 1) << result.out.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("man.tgx, volvo.fh16"))) << lines[0].toStdString();
+
+    // Without translations the truck's name is its definition's.
+    ws.duck.values.localizedNames.clear();
+    ws.save({ws.duck});
+    const CliResult plain = ws.run(QStringLiteral("check"));
+    EXPECT_EQ(plain.exitCode, 0) << plain.out.toStdString();
+}
