@@ -30,6 +30,10 @@
         <source>%2 と %3 は同じファイル「%1」に書き出され、後のものが先のものを上書きします。ファイル名か種類を変えてください。</source>
         <translation>%2 and %3 are written to the same file “%1”, the later replacing the earlier. Change the file name or the type.</translation>
     </message>
+    <message>
+        <source>%1 (%2): トラックごとの %3 の「%4」は使われません。名前に翻訳があるため、どのトラックの定義も翻訳のキーを名指し、アクセサリの名前が表示されます。トラックごとの値を戻すか、翻訳を外してください。</source>
+        <translation>%1 (%2): the %3 “%4” set per truck is not used. As the name has translations, every truck’s definition names the translations’ key, and the accessory’s name is shown. Reset the value per truck or remove the translations.</translation>
+    </message>
 </context>
 <context>
     <name>AccessoryTypeTips</name>

@@ -11,6 +11,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 QString named(const QString& field)
@@ -178,6 +180,33 @@ Finding namedFor(const Finding& finding, const QString& whose)
     return Finding{finding.field, whose + QStringLiteral(": ") + finding.text};
 }
 
+// With translations every truck's definition names the name's key, and the
+// locale files hold the accessory's own names: a name set for a truck would
+// be written nowhere.
+std::optional<Finding> unseenTruckNames(const PlannedAccessory& accessory)
+{
+    if (accessory.values.localizedNames.isEmpty())
+        return std::nullopt;
+    QStringList trucks;
+    QString name;
+    for (const TruckDefinition& truck : accessory.trucks) {
+        if (truck.definition.menuName == accessory.values.menuName)
+            continue;
+        trucks.append(truck.truck);
+        if (name.isEmpty())
+            name = truck.definition.menuName;
+    }
+    if (trucks.isEmpty())
+        return std::nullopt;
+    return Finding{QStringLiteral("MenuName"),
+                   QCoreApplication::translate("AccessoryChecks",
+                                               "%1 (%2): トラックごとの %3 の「%4」は使われません。名前に翻訳が"
+                                               "あるため、どのトラックの定義も翻訳のキーを名指し、アクセサリの名前"
+                                               "が表示されます。トラックごとの値を戻すか、翻訳を外してください。")
+                       .arg(accessory.label, trucks.join(QStringLiteral(", ")), named(QStringLiteral("MenuName")),
+                            shownInFinding(name))};
+}
+
 } // namespace
 
 QList<Finding> checkRun(const QList<PlannedAccessory>& plan, const QStringList& runTrucks,
@@ -226,6 +255,8 @@ QList<Finding> checkRun(const QList<PlannedAccessory>& plan, const QStringList& 
         for (qsizetype i = 0; i < added.size(); ++i)
             findings.append(namedFor(
                 added[i], QStringLiteral("%1 (%2)").arg(accessory.label, addedOn[i].join(QStringLiteral(", ")))));
+        if (const std::optional<Finding> unseen = unseenTruckNames(accessory))
+            findings.append(*unseen);
     }
     return findings + checkSharedNames(plan);
 }
