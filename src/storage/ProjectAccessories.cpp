@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -122,7 +123,22 @@ void writeTrucks(KeyValueFile& store, const QString& section, const AccessoryTru
     }
 }
 
-void readTrucks(const KeyValueFile& store, const QString& section, AccessoryTrucks& trucks)
+// The sections of a file by their name folded, each with its entries: an
+// accessory's trucks are read from its own section's entries, looked up once,
+// as a project of thousands of accessories must not go through the whole
+// file for each of them.
+using SectionsByName = QHash<QString, QList<const KeyValueFile::Section*>>;
+
+SectionsByName sectionsByName(const std::vector<KeyValueFile::Section>& sections)
+{
+    SectionsByName byName;
+    for (const KeyValueFile::Section& section : sections)
+        byName[section.name.toString().toCaseFolded()].append(&section);
+    return byName;
+}
+
+void readTrucks(const KeyValueFile& store, const SectionsByName& sections, const QString& section,
+                AccessoryTrucks& trucks)
 {
     const QString choice = store.readText(section, QStringLiteral("Trucks"), QString());
     trucks.choice = choice == u"only" ? TruckChoice::Only
@@ -131,10 +147,8 @@ void readTrucks(const KeyValueFile& store, const QString& section, AccessoryTruc
     trucks.chosen = splitModList(store.readText(section, QStringLiteral("ChosenTrucks"), QString()));
     trucks.values.clear();
     // The keys name the trucks: every "Truck/<truck>/<field>" of the section.
-    for (const KeyValueFile::Section& stored : store.sections()) {
-        if (stored.name.compare(section, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const KeyValueFile::Entry& entry : stored.entries) {
+    for (const KeyValueFile::Section* stored : sections.value(section.toCaseFolded())) {
+        for (const KeyValueFile::Entry& entry : stored->entries) {
             if (!entry.key.startsWith(u"Truck/", Qt::CaseInsensitive))
                 continue;
             const QStringView rest = entry.key.sliced(6);
@@ -194,7 +208,7 @@ void writeWhole(KeyValueFile& store, const QString& section, const Accessory& ac
     writeTrucks(store, section, accessory.trucks);
 }
 
-Accessory readWhole(const KeyValueFile& store, const QString& section)
+Accessory readWhole(const KeyValueFile& store, const SectionsByName& sections, const QString& section)
 {
     Accessory accessory;
     AccessoryDefinition& def = accessory.values;
@@ -207,7 +221,7 @@ Accessory readWhole(const KeyValueFile& store, const QString& section)
         if (!name.isEmpty())
             def.localizedNames.insert(language.folder, name);
     }
-    readTrucks(store, section, accessory.trucks);
+    readTrucks(store, sections, section, accessory.trucks);
     return accessory;
 }
 
@@ -231,11 +245,13 @@ void readAccessories(const KeyValueFile& store, Project& project)
     const qint32 count = std::clamp(store.readNumber(Accessories, Count, 0), 0, MaxAccessories);
     if (count == 0)
         return;
+    const std::vector<KeyValueFile::Section> stored = store.sections();
+    const SectionsByName sections = sectionsByName(stored);
     readValues(store, sectionOf(1), project.definition, true);
-    readTrucks(store, sectionOf(1), project.definitionTrucks);
+    readTrucks(store, sections, sectionOf(1), project.definitionTrucks);
     project.moreAccessories.reserve(count - 1);
     for (qint32 number = 2; number <= count; ++number)
-        project.moreAccessories.append(readWhole(store, sectionOf(number)));
+        project.moreAccessories.append(readWhole(store, sections, sectionOf(number)));
 }
 
 void writeAccessories(KeyValueFile& store, const Project& project)
