@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/ProjectAccessories.h"
 
+#include "base/Notify.h"
 #include "definition/AccessoryFields.h"
 #include "definition/LocalizedNames.h"
 
@@ -70,6 +71,23 @@ std::optional<QString> readField(const KeyValueFile& store, const QString& secti
     return lines.join(u'\n');
 }
 
+// A price or unlock is read as revision 2 reads the first accessory's: in
+// any number form the file allows, and outside its range as the nearest end
+// of it, the user told which. Any other value is taken as it stands.
+QString readableText(const QString& field, const QString& text, const LoadNotice& notice)
+{
+    const qint32 max = field == u"MenuPrice" ? MenuPriceMax : field == u"MenuUnlock" ? MenuUnlockMax : -1;
+    if (max < 0)
+        return text;
+    const std::optional<qint32> value = KeyValueFile::parseNumber(text);
+    if (!value)
+        return text;
+    const qint32 kept = std::clamp(*value, 0, max);
+    if (kept != *value)
+        notify(notice, outOfRangeText(field, text, kept, max));
+    return QString::number(kept);
+}
+
 // The values that differ from the defaults: a value missing reads as its default.
 void writeValues(KeyValueFile& store, const QString& section, const AccessoryDefinition& def, bool first)
 {
@@ -83,13 +101,14 @@ void writeValues(KeyValueFile& store, const QString& section, const AccessoryDef
     }
 }
 
-void readValues(const KeyValueFile& store, const QString& section, AccessoryDefinition& def, bool first)
+void readValues(const KeyValueFile& store, const QString& section, AccessoryDefinition& def, bool first,
+                const LoadNotice& notice)
 {
     for (const QString& field : truckValueFields()) {
         if (first && keptByRevision2(field))
             continue;
         if (const std::optional<QString> text = readField(store, section, field, field))
-            setFieldText(def, field, *text);
+            setFieldText(def, field, readableText(field, *text, notice));
     }
 }
 
@@ -138,7 +157,7 @@ SectionsByName sectionsByName(const std::vector<KeyValueFile::Section>& sections
 }
 
 void readTrucks(const KeyValueFile& store, const SectionsByName& sections, const QString& section,
-                AccessoryTrucks& trucks)
+                AccessoryTrucks& trucks, const LoadNotice& notice)
 {
     const QString choice = store.readText(section, QStringLiteral("Trucks"), QString());
     trucks.choice = choice == u"only" ? TruckChoice::Only
@@ -167,10 +186,11 @@ void readTrucks(const KeyValueFile& store, const SectionsByName& sections, const
             } else if (isListField(field)) {
                 continue;
             }
-            if (const std::optional<QString> text = readField(store, section, truckKey(truck, field), field)) {
+            if (const std::optional<QString> read = readField(store, section, truckKey(truck, field), field)) {
+                const QString text = readableText(field, *read, notice);
                 AccessoryDefinition probe;
-                if (setFieldText(probe, field, *text))
-                    trucks.values[truck].insert(field, *text);
+                if (setFieldText(probe, field, text))
+                    trucks.values[truck].insert(field, text);
             }
         }
     }
@@ -208,20 +228,21 @@ void writeWhole(KeyValueFile& store, const QString& section, const Accessory& ac
     writeTrucks(store, section, accessory.trucks);
 }
 
-Accessory readWhole(const KeyValueFile& store, const SectionsByName& sections, const QString& section)
+Accessory readWhole(const KeyValueFile& store, const SectionsByName& sections, const QString& section,
+                    const LoadNotice& notice)
 {
     Accessory accessory;
     AccessoryDefinition& def = accessory.values;
     def.accName = store.readText(section, QStringLiteral("AccName"), QString());
     def.accType = store.readText(section, QStringLiteral("Category"), QString());
-    readValues(store, section, def, false);
+    readValues(store, section, def, false, notice);
     def.iconPicture = readPicture(store, section);
     for (const GameLanguage& language : gameLanguages()) {
         const QString name = store.readText(section, QStringLiteral("Name/") + language.folder, QString());
         if (!name.isEmpty())
             def.localizedNames.insert(language.folder, name);
     }
-    readTrucks(store, sections, section, accessory.trucks);
+    readTrucks(store, sections, section, accessory.trucks, notice);
     return accessory;
 }
 
@@ -238,7 +259,7 @@ bool needsRevision3(const Project& project)
     });
 }
 
-void readAccessories(const KeyValueFile& store, Project& project)
+void readAccessories(const KeyValueFile& store, Project& project, const LoadNotice& notice)
 {
     project.definitionTrucks = {};
     project.moreAccessories.clear();
@@ -247,11 +268,11 @@ void readAccessories(const KeyValueFile& store, Project& project)
         return;
     const std::vector<KeyValueFile::Section> stored = store.sections();
     const SectionsByName sections = sectionsByName(stored);
-    readValues(store, sectionOf(1), project.definition, true);
-    readTrucks(store, sections, sectionOf(1), project.definitionTrucks);
+    readValues(store, sectionOf(1), project.definition, true, notice);
+    readTrucks(store, sections, sectionOf(1), project.definitionTrucks, notice);
     project.moreAccessories.reserve(count - 1);
     for (qint32 number = 2; number <= count; ++number)
-        project.moreAccessories.append(readWhole(store, sections, sectionOf(number)));
+        project.moreAccessories.append(readWhole(store, sections, sectionOf(number), notice));
 }
 
 void writeAccessories(KeyValueFile& store, const Project& project)
