@@ -143,3 +143,29 @@ TEST(TruckValues, ANameOfATrucksOwnBesideTranslationsIsAFinding)
     const CliResult plain = ws.run(QStringLiteral("check"));
     EXPECT_EQ(plain.exitCode, 0) << plain.out.toStdString();
 }
+
+// Two accessories that make an icon of one name from different pictures
+// write the same three files: the later would replace the earlier, and both
+// show its picture. One picture for both is one icon, as a set shares it.
+TEST(TruckValues, OneIconMadeFromTwoPicturesIsAFinding)
+{
+    TruckValuesWorkspace ws;
+    Accessory goose = ws.duck;
+    goose.values.accType = QStringLiteral("toystand");
+    goose.values.accName = QStringLiteral("goose");
+    ws.save({ws.duck, goose});
+    const CliResult shared = ws.run(QStringLiteral("check"));
+    EXPECT_EQ(shared.exitCode, 0) << shared.out.toStdString();
+
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(ws.temp.file(QStringLiteral("goose.png"))));
+    goose.values.iconPicture = QDir::toNativeSeparators(ws.temp.file(QStringLiteral("goose.png")));
+    ws.save({ws.duck, goose});
+    const CliResult found = ws.run(QStringLiteral("check"));
+    EXPECT_EQ(found.exitCode, 1);
+    const QStringList lines = QString::fromUtf8(found.out).split(u'\n').filter(QStringLiteral("duck_icon"));
+    ASSERT_EQ(lines.size(), 1) << found.out.toStdString();
+    for (const char* named : {"toyhang/duck", "toystand/goose", "goose.png"})
+        EXPECT_TRUE(lines[0].contains(QLatin1String(named))) << named << ": " << lines[0].toStdString();
+}
