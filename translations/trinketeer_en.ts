@@ -34,6 +34,10 @@
         <source>%1 (%2): トラックごとの %3 の「%4」は使われません。名前に翻訳があるため、どのトラックの定義も翻訳のキーを名指し、アクセサリの名前が表示されます。トラックごとの値を戻すか、翻訳を外してください。</source>
         <translation>%1 (%2): the %3 “%4” set per truck is not used. As the name has translations, every truck’s definition names the translations’ key, and the accessory’s name is shown. Reset the value per truck or remove the translations.</translation>
     </message>
+    <message>
+        <source>%1 と %2 はどちらもアイコン「%3」を別々の画像 (%4、%5) から書き出し、後のものが先のものを上書きします。どちらのアクセサリにも後の画像が表示されます。アイコン名か画像を変えてください。</source>
+        <translation>%1 and %2 both write the icon “%3”, from different pictures (%4, %5), the later replacing the earlier. Both accessories show the later picture. Change the icon name or the picture.</translation>
+    </message>
 </context>
 <context>
     <name>AccessoryTypeTips</name>
