@@ -200,3 +200,23 @@ TEST(ProjectAccessories, ValuesOutOfRangeAreBroughtIntoItAndTold)
                      outOfRangeText(QStringLiteral("MenuPrice"), QStringLiteral("250000"), MenuPriceMax, MenuPriceMax),
                      outOfRangeText(QStringLiteral("MenuUnlock"), QStringLiteral("-3"), 0, MenuUnlockMax)}));
 }
+
+// More accessories than a project may hold read as that many, and the user
+// hears that the rest were not read, rather than finding them gone.
+TEST(ProjectAccessories, ACountPastTheBoundReadsTheBoundAndIsTold)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("many.trnprj"));
+    const QByteArray count = "Count=" + QByteArray::number(MaxAccessories + 5);
+    writeBytes(path,
+               keyValueBytes(
+                   {"[ProjectFormat]", "Revision=3", "[Data1]", "AccName=duck", "[Accessories]", count.constData()}));
+    Project project;
+    QStringList notices;
+    loadProject(
+        path, project, [] {}, [&notices](const QString& text) { notices.append(text); });
+    EXPECT_EQ(project.moreAccessories.size(), MaxAccessories - 1);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QString::number(MaxAccessories + 5))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(QString::number(MaxAccessories))) << notices[0].toStdString();
+}
