@@ -1983,6 +1983,13 @@ Switch games in the Tools menu</translation>
     </message>
 </context>
 <context>
+    <name>ProjectAccessories</name>
+    <message>
+        <source>プロジェクトのアクセサリは %1 個ありますが、1 つのプロジェクトに入るのは %2 個までのため、最初の %2 個だけを読み込みました。</source>
+        <translation>The project has %1 accessories, but a project holds at most %2, so only the first %2 were read.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>古いプロジェクトデータなので、一部設定が欠損している場合があります。
@@ -2067,6 +2074,10 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
     <message>
         <source>アクセサリ「%1」はプロジェクトにありません。プロジェクトのアクセサリ: %2</source>
         <translation>The project has no accessory “%1”. Its accessories: %2</translation>
+    </message>
+    <message>
+        <source>1 つのプロジェクトに入るアクセサリは %1 個までです。</source>
+        <translation>A project holds at most %1 accessories.</translation>
     </message>
 </context>
 <context>

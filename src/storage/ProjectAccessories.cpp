@@ -5,6 +5,7 @@
 #include "definition/AccessoryFields.h"
 #include "definition/LocalizedNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -263,11 +264,19 @@ void readAccessories(const KeyValueFile& store, Project& project, const LoadNoti
 {
     project.definitionTrucks = {};
     project.moreAccessories.clear();
-    const qint32 count = std::clamp(store.readNumber(Accessories, Count, 0), 0, MaxAccessories);
+    const qint32 stored = store.readNumber(Accessories, Count, 0);
+    const qint32 count = std::clamp(stored, 0, MaxAccessories);
+    if (stored > MaxAccessories)
+        notify(notice,
+               QCoreApplication::translate("ProjectAccessories",
+                                           "プロジェクトのアクセサリは %1 個ありますが、1 つのプロジェクトに"
+                                           "入るのは %2 個までのため、最初の %2 個だけを読み込みました。")
+                   .arg(stored)
+                   .arg(MaxAccessories));
     if (count == 0)
         return;
-    const std::vector<KeyValueFile::Section> stored = store.sections();
-    const SectionsByName sections = sectionsByName(stored);
+    const std::vector<KeyValueFile::Section> storedSections = store.sections();
+    const SectionsByName sections = sectionsByName(storedSections);
     readValues(store, sectionOf(1), project.definition, true, notice);
     readTrucks(store, sections, sectionOf(1), project.definitionTrucks, notice);
     project.moreAccessories.reserve(count - 1);
