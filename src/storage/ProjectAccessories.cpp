@@ -89,6 +89,15 @@ QString readableText(const QString& field, const QString& text, const LoadNotice
     return QString::number(kept);
 }
 
+// The notice with whose value it is (an accessory, or its value for a truck)
+// before each text: a project of many accessories has many prices.
+LoadNotice noticeOf(const LoadNotice& notice, const QString& whose)
+{
+    if (!notice)
+        return notice;
+    return [notice, whose](const QString& text) { notice(whose + QStringLiteral(": ") + text); };
+}
+
 // The values that differ from the defaults: a value missing reads as its default.
 void writeValues(KeyValueFile& store, const QString& section, const AccessoryDefinition& def, bool first)
 {
@@ -109,7 +118,7 @@ void readValues(const KeyValueFile& store, const QString& section, AccessoryDefi
         if (first && keptByRevision2(field))
             continue;
         if (const std::optional<QString> text = readField(store, section, field, field))
-            setFieldText(def, field, readableText(field, *text, notice));
+            setFieldText(def, field, readableText(field, *text, noticeOf(notice, accessoryLabel(def))));
     }
 }
 
@@ -158,7 +167,7 @@ SectionsByName sectionsByName(const std::vector<KeyValueFile::Section>& sections
 }
 
 void readTrucks(const KeyValueFile& store, const SectionsByName& sections, const QString& section,
-                AccessoryTrucks& trucks, const LoadNotice& notice)
+                AccessoryTrucks& trucks, const QString& label, const LoadNotice& notice)
 {
     const QString choice = store.readText(section, QStringLiteral("Trucks"), QString());
     trucks.choice = choice == u"only" ? TruckChoice::Only
@@ -188,7 +197,8 @@ void readTrucks(const KeyValueFile& store, const SectionsByName& sections, const
                 continue;
             }
             if (const std::optional<QString> read = readField(store, section, truckKey(truck, field), field)) {
-                const QString text = readableText(field, *read, notice);
+                const QString text
+                    = readableText(field, *read, noticeOf(notice, QStringLiteral("%1 (%2)").arg(label, truck)));
                 AccessoryDefinition probe;
                 if (setFieldText(probe, field, text))
                     trucks.values[truck].insert(field, text);
@@ -243,7 +253,7 @@ Accessory readWhole(const KeyValueFile& store, const SectionsByName& sections, c
         if (!name.isEmpty())
             def.localizedNames.insert(language.folder, name);
     }
-    readTrucks(store, sections, section, accessory.trucks, notice);
+    readTrucks(store, sections, section, accessory.trucks, accessoryLabel(def), notice);
     return accessory;
 }
 
@@ -278,7 +288,7 @@ void readAccessories(const KeyValueFile& store, Project& project, const LoadNoti
     const std::vector<KeyValueFile::Section> storedSections = store.sections();
     const SectionsByName sections = sectionsByName(storedSections);
     readValues(store, sectionOf(1), project.definition, true, notice);
-    readTrucks(store, sections, sectionOf(1), project.definitionTrucks, notice);
+    readTrucks(store, sections, sectionOf(1), project.definitionTrucks, accessoryLabel(project.definition), notice);
     project.moreAccessories.reserve(count - 1);
     for (qint32 number = 2; number <= count; ++number)
         project.moreAccessories.append(readWhole(store, sections, sectionOf(number), notice));

@@ -178,9 +178,9 @@ TEST(ProjectAccessories, ValuesOutOfRangeAreBroughtIntoItAndTold)
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("edited.trnprj"));
     writeBytes(path,
-               keyValueBytes({"[ProjectFormat]", "Revision=3", "[Data1]", "AccName=duck", "[Data2]", "MenuPrice=100",
-                              "[Accessories]", "Count=2", "[Accessory1]", "Truck/daf.xf/MenuUnlock=99", "[Accessory2]",
-                              "AccName=flag", "Category=flag_l", "MenuPrice=250000", "MenuUnlock=-3",
+               keyValueBytes({"[ProjectFormat]", "Revision=3", "[Data1]", "AccName=duck", "Category=toyhang", "[Data2]",
+                              "MenuPrice=100", "[Accessories]", "Count=2", "[Accessory1]", "Truck/daf.xf/MenuUnlock=99",
+                              "[Accessory2]", "AccName=flag", "Category=flag_l", "MenuPrice=250000", "MenuUnlock=-3",
                               "Truck/man.tgx/MenuPrice=0x10"}));
     Project project;
     QStringList notices;
@@ -194,11 +194,15 @@ TEST(ProjectAccessories, ValuesOutOfRangeAreBroughtIntoItAndTold)
     EXPECT_EQ(flag.values.menuUnlock, 0);
     // A number in a form the file allows is taken as the first accessory's are.
     EXPECT_EQ(resolve(flag, QStringLiteral("man.tgx")).menuPrice, 16);
+    // Each says whose value it is: the accessory, and the truck.
+    const auto told = [](const QString& whose, const char* field, const char* text, qint32 kept, qint32 max) {
+        return whose + QStringLiteral(": ") + outOfRangeText(QLatin1String(field), QLatin1String(text), kept, max);
+    };
     EXPECT_EQ(
         notices,
-        (QStringList{outOfRangeText(QStringLiteral("MenuUnlock"), QStringLiteral("99"), MenuUnlockMax, MenuUnlockMax),
-                     outOfRangeText(QStringLiteral("MenuPrice"), QStringLiteral("250000"), MenuPriceMax, MenuPriceMax),
-                     outOfRangeText(QStringLiteral("MenuUnlock"), QStringLiteral("-3"), 0, MenuUnlockMax)}));
+        (QStringList{told(QStringLiteral("toyhang/duck (daf.xf)"), "MenuUnlock", "99", MenuUnlockMax, MenuUnlockMax),
+                     told(QStringLiteral("flag_l/flag"), "MenuPrice", "250000", MenuPriceMax, MenuPriceMax),
+                     told(QStringLiteral("flag_l/flag"), "MenuUnlock", "-3", 0, MenuUnlockMax)}));
 }
 
 // More accessories than a project may hold read as that many, and the user
