@@ -15,6 +15,7 @@
 #include "definition/SiiText.h"
 #include "mod/UnitNamesInBase.h"
 #include "session/Session.h"
+#include "storage/ProjectAccessories.h"
 #include "support/TestFiles.h"
 
 #include <QFile>
@@ -300,6 +301,30 @@ void UnitNamesInBase(benchmark::State& state)
     removeTree(base);
 }
 
+// A project at the bound of its accessories (MaxAccessories), each with a
+// price of its own on three trucks: opening it goes through each
+// accessory's own section, not the whole file once per accessory.
+void AccessoryBoundOpen(benchmark::State& state)
+{
+    const QString project = benchFolder() + QStringLiteral("/bound.trnprj");
+    Project values;
+    values.definition.rootFolder = benchFolder() + QStringLiteral("/bound");
+    QList<Accessory> accessories;
+    const QStringList trucks = setTrucks().mid(0, 3);
+    for (int i = 0; i < MaxAccessories; ++i) {
+        Accessory& accessory = accessories.emplace_back();
+        accessory.values.accName = QStringLiteral("a%1").arg(i);
+        setTruckValue(accessory, trucks, QStringLiteral("MenuPrice"), QString::number(i));
+    }
+    setProjectAccessories(values, accessories);
+    saveProject(project, values);
+    for (auto _ : state) {
+        Project loaded;
+        loadProject(project, loaded, {});
+        benchmark::DoNotOptimize(loaded);
+    }
+    QFile::remove(project);
+}
 } // namespace
 
 BENCHMARK(UnitNamesInBase)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -312,6 +337,7 @@ BENCHMARK(AccessorySetGenerate)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(AccessorySetOpen)->Unit(benchmark::kMillisecond)->Apply(repeated);
 BENCHMARK(AccessorySetSave)->Unit(benchmark::kMillisecond)->Apply(repeated);
+BENCHMARK(AccessoryBoundOpen)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 namespace {
 

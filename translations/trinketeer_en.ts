@@ -37,6 +37,14 @@
             <numerusform>%n keys of %1 are empty: %2. %1 needs each of them; without them the game cannot read the accessory correctly. Enter their values.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 と %2 はどちらもアイコン「%3」を別々の画像 (%4、%5) から書き出し、後のものが先のものを上書きします。どちらのアクセサリにも後の画像が表示されます。アイコン名か画像を変えてください。</source>
+        <translation>%1 and %2 both write the icon “%3”, from different pictures (%4, %5), the later replacing the earlier. Both accessories show the later picture. Change the icon name or the picture.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): トラックごとの %3 の「%4」は使われません。名前に翻訳があるため、どのトラックの定義も翻訳のキーを名指し、アクセサリの名前が表示されます。トラックごとの値を戻すか、翻訳を外してください。</source>
+        <translation>%1 (%2): the %3 “%4” set per truck is not used. As the name has translations, every truck’s definition names the translations’ key, and the accessory’s name is shown. Reset the value per truck or remove the translations.</translation>
+    </message>
 </context>
 <context>
     <name>AccessoryTypeTips</name>
@@ -2198,6 +2206,13 @@ Switch games in the Tools menu</translation>
     </message>
 </context>
 <context>
+    <name>ProjectAccessories</name>
+    <message>
+        <source>プロジェクトのアクセサリは %1 個ありますが、1 つのプロジェクトに入るのは %2 個までのため、最初の %2 個だけを読み込みました。</source>
+        <translation>The project has %1 accessories, but a project holds at most %2, so only the first %2 were read.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>古いプロジェクトデータなので、一部設定が欠損している場合があります。
@@ -2282,6 +2297,10 @@ Trinketeer starts with a new project; the file itself is left as it is.</transla
     <message>
         <source>アクセサリ「%1」はプロジェクトにありません。プロジェクトのアクセサリ: %2</source>
         <translation>The project has no accessory “%1”. Its accessories: %2</translation>
+    </message>
+    <message>
+        <source>1 つのプロジェクトに入るアクセサリは %1 個までです。</source>
+        <translation>A project holds at most %1 accessories.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,10 @@ AccessoryDefinition resolve(const Accessory& accessory, const QString& truck)
         return resolved;
     for (auto value = own->cbegin(); value != own->cend(); ++value)
         setFieldText(resolved, value.key(), value.value());
+    // The picture is made into the accessory's own icon alone: a truck with
+    // an icon of its own names a material that the mod must hold already.
+    if (resolved.menuIcon != accessory.values.menuIcon)
+        resolved.iconPicture.clear();
     return resolved;
 }
 

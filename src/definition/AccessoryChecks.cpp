@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "definition/AccessoryChecks.h"
 
+#include "base/SafeFile.h"
 #include "definition/Accessory.h"
 #include "definition/DefinitionChecks.h"
 #include "definition/DefinitionPaths.h"
+#include "definition/RunFiles.h"
 #include "definition/SiiText.h"
 #include "definition/UnitKinds.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -134,6 +140,44 @@ QString origin(const PlannedAccessory& accessory, const QString& truck)
     return QStringLiteral("%1 (%2)").arg(accessory.label, truck);
 }
 
+bool samePicture(const QString& a, const QString& b)
+{
+    if (QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath())
+        return true;
+    const std::optional<QByteArray> first = readWholeFileIfReadable(a);
+    return first && first == readWholeFileIfReadable(b);
+}
+
+// An icon that two accessories make from pictures of their own is one set of
+// files: the later run's replaces the earlier's, and both show its picture.
+QList<Finding> checkSharedIcons(const QList<PlannedAccessory>& plan)
+{
+    QHash<QString, qsizetype> makers; // icon name -> the first accessory making it
+    QList<Finding> findings;
+    for (qsizetype i = 0; i < plan.size(); ++i) {
+        const AccessoryDefinition& values = plan[i].values;
+        if (!makesIcon(values))
+            continue;
+        const auto first = makers.constFind(values.menuIcon);
+        if (first == makers.cend()) {
+            makers.insert(values.menuIcon, i);
+            continue;
+        }
+        const AccessoryDefinition& earlier = plan[*first].values;
+        if (samePicture(earlier.iconPicture, values.iconPicture))
+            continue;
+        findings.append(Finding{
+            QStringLiteral("MenuIcon"),
+            QCoreApplication::translate("AccessoryChecks",
+                                        "%1 と %2 はどちらもアイコン「%3」を別々の画像 (%4、%5) から書き出し、"
+                                        "後のものが先のものを上書きします。どちらのアクセサリにも後の画像が"
+                                        "表示されます。アイコン名か画像を変えてください。")
+                .arg(plan[*first].label, plan[i].label, shownInFinding(values.menuIcon),
+                     QDir::toNativeSeparators(earlier.iconPicture), QDir::toNativeSeparators(values.iconPicture))});
+    }
+    return findings;
+}
+
 } // namespace
 
 QList<Finding> checkKindValues(const AccessoryDefinition& def)
@@ -175,6 +219,7 @@ QList<Finding> checkSharedNames(const QList<PlannedAccessory>& plan)
         findings.append(Finding{kind == u"unit" ? QStringLiteral("Token") : QStringLiteral("AccName"),
                                 text.arg(shownInFinding(what), a, b)});
     };
+    findings += checkSharedIcons(plan);
     for (qsizetype i = 0; i < plan.size(); ++i) {
         for (const TruckDefinition& truck : plan[i].trucks) {
             share(units, unitName(truck.definition, truck.truck), i, truck.truck, QStringLiteral("unit"));
@@ -193,6 +238,33 @@ namespace {
 Finding namedFor(const Finding& finding, const QString& whose)
 {
     return Finding{finding.field, whose + QStringLiteral(": ") + finding.text};
+}
+
+// With translations every truck's definition names the name's key, and the
+// locale files hold the accessory's own names: a name set for a truck would
+// be written nowhere.
+std::optional<Finding> unseenTruckNames(const PlannedAccessory& accessory)
+{
+    if (accessory.values.localizedNames.isEmpty())
+        return std::nullopt;
+    QStringList trucks;
+    QString name;
+    for (const TruckDefinition& truck : accessory.trucks) {
+        if (truck.definition.menuName == accessory.values.menuName)
+            continue;
+        trucks.append(truck.truck);
+        if (name.isEmpty())
+            name = truck.definition.menuName;
+    }
+    if (trucks.isEmpty())
+        return std::nullopt;
+    return Finding{QStringLiteral("MenuName"),
+                   QCoreApplication::translate("AccessoryChecks",
+                                               "%1 (%2): トラックごとの %3 の「%4」は使われません。名前に翻訳が"
+                                               "あるため、どのトラックの定義も翻訳のキーを名指し、アクセサリの名前"
+                                               "が表示されます。トラックごとの値を戻すか、翻訳を外してください。")
+                       .arg(accessory.label, trucks.join(QStringLiteral(", ")), named(QStringLiteral("MenuName")),
+                            shownInFinding(name))};
 }
 
 } // namespace
@@ -243,6 +315,8 @@ QList<Finding> checkRun(const QList<PlannedAccessory>& plan, const QStringList& 
         for (qsizetype i = 0; i < added.size(); ++i)
             findings.append(namedFor(
                 added[i], QStringLiteral("%1 (%2)").arg(accessory.label, addedOn[i].join(QStringLiteral(", ")))));
+        if (const std::optional<Finding> unseen = unseenTruckNames(accessory))
+            findings.append(*unseen);
     }
     return findings + checkSharedNames(plan);
 }

@@ -18,7 +18,8 @@ struct PlannedAccessory;
 QList<Finding> checkKindValues(const AccessoryDefinition& def);
 
 // Two accessories (or one accessory's value for a truck) that make one unit
-// name, or one file: one finding per pair, naming both.
+// name, or one file, or one icon from different pictures: one finding per
+// pair, naming both.
 QList<Finding> checkSharedNames(const QList<PlannedAccessory>& plan);
 
 // The checks before the run of a plan. One accessory with the same values

@@ -4,6 +4,10 @@
 // selected one's values, trucks and values per truck.
 #include "session/Session.h"
 
+#include "base/TrinketeerError.h"
+#include "storage/ProjectAccessories.h"
+
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -33,6 +37,16 @@ QSet<QString> internalNames(const QList<Accessory>& accessories)
     for (const Accessory& accessory : accessories)
         names.insert(accessory.values.accName);
     return names;
+}
+
+// What a project file reads back is the bound: one more would be saved and
+// then lost on opening.
+void refuseAddingPastTheBound(qsizetype count)
+{
+    if (count >= MaxAccessories)
+        throw TrinketeerError(
+            QCoreApplication::translate("Session", "1 つのプロジェクトに入るアクセサリは %1 個までです。")
+                .arg(MaxAccessories));
 }
 
 } // namespace
@@ -96,6 +110,7 @@ void Session::takeAccessories(const QList<Accessory>& accessories, qsizetype ind
 
 void Session::addAccessory()
 {
+    refuseAddingPastTheBound(accessoryCount());
     QList<Accessory> all = accessoryList();
     Accessory added;
     added.values.accType = all[selected_].values.accType;
@@ -106,6 +121,7 @@ void Session::addAccessory()
 
 void Session::duplicateAccessory()
 {
+    refuseAddingPastTheBound(accessoryCount());
     QList<Accessory> all = accessoryList();
     Accessory copy = all[selected_];
     copy.values.accName = freeName(copy.values.accName, internalNames(all));

@@ -142,6 +142,9 @@ StaleOffer Session::staleOffer(const QList<PlannedAccessory>& writing, const QSt
         if (!inRun) {
             current.append(CurrentAccessory{accessory.values.accType, accessory.values.accName, {}});
             names(accessory.values);
+            // What it names on a truck of its own, whether or not that truck is in this run.
+            for (auto truck = accessory.trucks.values.cbegin(); truck != accessory.trucks.values.cend(); ++truck)
+                names(resolve(accessory, truck.key()));
         }
     }
     QList<StaleFile> stale = staleRunFiles(project_.written, def.rootFolder, current);

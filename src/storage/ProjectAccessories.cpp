@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/ProjectAccessories.h"
 
+#include "base/Notify.h"
 #include "definition/AccessoryFields.h"
 #include "definition/LocalizedNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -69,6 +72,32 @@ std::optional<QString> readField(const KeyValueFile& store, const QString& secti
     return lines.join(u'\n');
 }
 
+// A price or unlock is read as revision 2 reads the first accessory's: in
+// any number form the file allows, and outside its range as the nearest end
+// of it, the user told which. Any other value is taken as it stands.
+QString readableText(const QString& field, const QString& text, const LoadNotice& notice)
+{
+    const qint32 max = field == u"MenuPrice" ? MenuPriceMax : field == u"MenuUnlock" ? MenuUnlockMax : -1;
+    if (max < 0)
+        return text;
+    const std::optional<qint32> value = KeyValueFile::parseNumber(text);
+    if (!value)
+        return text;
+    const qint32 kept = std::clamp(*value, 0, max);
+    if (kept != *value)
+        notify(notice, outOfRangeText(field, text, kept, max));
+    return QString::number(kept);
+}
+
+// The notice with whose value it is (an accessory, or its value for a truck)
+// before each text: a project of many accessories has many prices.
+LoadNotice noticeOf(const LoadNotice& notice, const QString& whose)
+{
+    if (!notice)
+        return notice;
+    return [notice, whose](const QString& text) { notice(whose + QStringLiteral(": ") + text); };
+}
+
 // The values that differ from the defaults: a value missing reads as its default.
 void writeValues(KeyValueFile& store, const QString& section, const AccessoryDefinition& def, bool first)
 {
@@ -82,13 +111,14 @@ void writeValues(KeyValueFile& store, const QString& section, const AccessoryDef
     }
 }
 
-void readValues(const KeyValueFile& store, const QString& section, AccessoryDefinition& def, bool first)
+void readValues(const KeyValueFile& store, const QString& section, AccessoryDefinition& def, bool first,
+                const LoadNotice& notice)
 {
     for (const QString& field : truckValueFields()) {
         if (first && keptByRevision2(field))
             continue;
         if (const std::optional<QString> text = readField(store, section, field, field))
-            setFieldText(def, field, *text);
+            setFieldText(def, field, readableText(field, *text, noticeOf(notice, accessoryLabel(def))));
     }
 }
 
@@ -122,7 +152,22 @@ void writeTrucks(KeyValueFile& store, const QString& section, const AccessoryTru
     }
 }
 
-void readTrucks(const KeyValueFile& store, const QString& section, AccessoryTrucks& trucks)
+// The sections of a file by their name folded, each with its entries: an
+// accessory's trucks are read from its own section's entries, looked up once,
+// as a project of thousands of accessories must not go through the whole
+// file for each of them.
+using SectionsByName = QHash<QString, QList<const KeyValueFile::Section*>>;
+
+SectionsByName sectionsByName(const std::vector<KeyValueFile::Section>& sections)
+{
+    SectionsByName byName;
+    for (const KeyValueFile::Section& section : sections)
+        byName[section.name.toString().toCaseFolded()].append(&section);
+    return byName;
+}
+
+void readTrucks(const KeyValueFile& store, const SectionsByName& sections, const QString& section,
+                AccessoryTrucks& trucks, const QString& label, const LoadNotice& notice)
 {
     const QString choice = store.readText(section, QStringLiteral("Trucks"), QString());
     trucks.choice = choice == u"only" ? TruckChoice::Only
@@ -131,10 +176,8 @@ void readTrucks(const KeyValueFile& store, const QString& section, AccessoryTruc
     trucks.chosen = splitModList(store.readText(section, QStringLiteral("ChosenTrucks"), QString()));
     trucks.values.clear();
     // The keys name the trucks: every "Truck/<truck>/<field>" of the section.
-    for (const KeyValueFile::Section& stored : store.sections()) {
-        if (stored.name.compare(section, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const KeyValueFile::Entry& entry : stored.entries) {
+    for (const KeyValueFile::Section* stored : sections.value(section.toCaseFolded())) {
+        for (const KeyValueFile::Entry& entry : stored->entries) {
             if (!entry.key.startsWith(u"Truck/", Qt::CaseInsensitive))
                 continue;
             const QStringView rest = entry.key.sliced(6);
@@ -153,10 +196,12 @@ void readTrucks(const KeyValueFile& store, const QString& section, AccessoryTruc
             } else if (isListField(field)) {
                 continue;
             }
-            if (const std::optional<QString> text = readField(store, section, truckKey(truck, field), field)) {
+            if (const std::optional<QString> read = readField(store, section, truckKey(truck, field), field)) {
+                const QString text
+                    = readableText(field, *read, noticeOf(notice, QStringLiteral("%1 (%2)").arg(label, truck)));
                 AccessoryDefinition probe;
-                if (setFieldText(probe, field, *text))
-                    trucks.values[truck].insert(field, *text);
+                if (setFieldText(probe, field, text))
+                    trucks.values[truck].insert(field, text);
             }
         }
     }
@@ -194,20 +239,21 @@ void writeWhole(KeyValueFile& store, const QString& section, const Accessory& ac
     writeTrucks(store, section, accessory.trucks);
 }
 
-Accessory readWhole(const KeyValueFile& store, const QString& section)
+Accessory readWhole(const KeyValueFile& store, const SectionsByName& sections, const QString& section,
+                    const LoadNotice& notice)
 {
     Accessory accessory;
     AccessoryDefinition& def = accessory.values;
     def.accName = store.readText(section, QStringLiteral("AccName"), QString());
     def.accType = store.readText(section, QStringLiteral("Category"), QString());
-    readValues(store, section, def, false);
+    readValues(store, section, def, false, notice);
     def.iconPicture = readPicture(store, section);
     for (const GameLanguage& language : gameLanguages()) {
         const QString name = store.readText(section, QStringLiteral("Name/") + language.folder, QString());
         if (!name.isEmpty())
             def.localizedNames.insert(language.folder, name);
     }
-    readTrucks(store, section, accessory.trucks);
+    readTrucks(store, sections, section, accessory.trucks, accessoryLabel(def), notice);
     return accessory;
 }
 
@@ -224,18 +270,28 @@ bool needsRevision3(const Project& project)
     });
 }
 
-void readAccessories(const KeyValueFile& store, Project& project)
+void readAccessories(const KeyValueFile& store, Project& project, const LoadNotice& notice)
 {
     project.definitionTrucks = {};
     project.moreAccessories.clear();
-    const qint32 count = std::clamp(store.readNumber(Accessories, Count, 0), 0, MaxAccessories);
+    const qint32 stored = store.readNumber(Accessories, Count, 0);
+    const qint32 count = std::clamp(stored, 0, MaxAccessories);
+    if (stored > MaxAccessories)
+        notify(notice,
+               QCoreApplication::translate("ProjectAccessories",
+                                           "プロジェクトのアクセサリは %1 個ありますが、1 つのプロジェクトに"
+                                           "入るのは %2 個までのため、最初の %2 個だけを読み込みました。")
+                   .arg(stored)
+                   .arg(MaxAccessories));
     if (count == 0)
         return;
-    readValues(store, sectionOf(1), project.definition, true);
-    readTrucks(store, sectionOf(1), project.definitionTrucks);
+    const std::vector<KeyValueFile::Section> storedSections = store.sections();
+    const SectionsByName sections = sectionsByName(storedSections);
+    readValues(store, sectionOf(1), project.definition, true, notice);
+    readTrucks(store, sections, sectionOf(1), project.definitionTrucks, accessoryLabel(project.definition), notice);
     project.moreAccessories.reserve(count - 1);
     for (qint32 number = 2; number <= count; ++number)
-        project.moreAccessories.append(readWhole(store, sectionOf(number)));
+        project.moreAccessories.append(readWhole(store, sections, sectionOf(number), notice));
 }
 
 void writeAccessories(KeyValueFile& store, const Project& project)

@@ -14,7 +14,9 @@
 // of the first that revision 2 does not keep.
 bool needsRevision3(const Project& project);
 
-void readAccessories(const KeyValueFile& store, Project& project);
+// notice hears of each price or unlock outside its range (outOfRangeText()),
+// which is read as the nearest end of it.
+void readAccessories(const KeyValueFile& store, Project& project, const LoadNotice& notice = {});
 // Writes them, and takes out the sections of accessories the project no
 // longer has; a project of revision 2 has none.
 void writeAccessories(KeyValueFile& store, const Project& project);

@@ -305,7 +305,7 @@ int loadProject(const QString& path, Project& project, const std::function<void(
     } else {
         readRevision2(store, project.definition, notice);
         project.mod = readModDetails(store);
-        readAccessories(store, project);
+        readAccessories(store, project, notice);
     }
     return revision;
 }

@@ -4,7 +4,11 @@
 // edit marks the project modified and notifies, selecting alone does not.
 #include "session/Session.h"
 
+#include "base/TrinketeerError.h"
+#include "storage/ProjectAccessories.h"
 #include "support/TestFiles.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +144,33 @@ TEST_F(SessionAccessoriesTest, AddDuplicateRemoveAndRename)
     EXPECT_FALSE(session.removeAccessory()) << "a project keeps one accessory";
     EXPECT_EQ(changes, before);
     EXPECT_TRUE(session.isModified());
+}
+
+// A project holds at most MaxAccessories: one more would be saved but not
+// read back, so adding or copying past the bound is refused, saying why.
+TEST_F(SessionAccessoriesTest, NoAccessoryIsAddedPastTheBound)
+{
+    Project project;
+    QList<Accessory> accessories;
+    for (qint32 i = 0; i < MaxAccessories; ++i)
+        accessories.append(Accessory{named(QStringLiteral("a%1").arg(i)), {}});
+    setProjectAccessories(project, accessories);
+    saveProject(folder.file(QStringLiteral("full.trnprj")), project);
+    session.open(folder.file(QStringLiteral("full.trnprj")));
+    ASSERT_EQ(session.accessoryCount(), MaxAccessories);
+    changes = 0;
+    for (const auto& add : {std::function<void()>([this] { session.addAccessory(); }),
+                            std::function<void()>([this] { session.duplicateAccessory(); })}) {
+        try {
+            add();
+            ADD_FAILURE() << "added past the bound";
+        } catch (const TrinketeerError& error) {
+            EXPECT_TRUE(error.message().contains(QString::number(MaxAccessories))) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(session.accessoryCount(), MaxAccessories);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(session.isModified());
 }
 
 TEST_F(SessionAccessoriesTest, MovingKeepsTheSelectionOnItsAccessory)

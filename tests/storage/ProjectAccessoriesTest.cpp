@@ -169,3 +169,58 @@ TEST(ProjectAccessories, ValuesOfADamagedFileAreLeftOutNotTaken)
     EXPECT_EQ(project.moreAccessories[0].trucks.chosen,
               (QStringList{QStringLiteral("man.tgx"), QStringLiteral("daf.xf")}));
 }
+
+// A price or unlock edited out of range reads as the nearest end of it, the
+// user told which, for every accessory and every truck's value, as revision
+// 2 reads the first accessory's.
+TEST(ProjectAccessories, ValuesOutOfRangeAreBroughtIntoItAndTold)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("edited.trnprj"));
+    writeBytes(path,
+               keyValueBytes({"[ProjectFormat]", "Revision=3", "[Data1]", "AccName=duck", "Category=toyhang", "[Data2]",
+                              "MenuPrice=100", "[Accessories]", "Count=2", "[Accessory1]", "Truck/daf.xf/MenuUnlock=99",
+                              "[Accessory2]", "AccName=flag", "Category=flag_l", "MenuPrice=250000", "MenuUnlock=-3",
+                              "Truck/man.tgx/MenuPrice=0x10"}));
+    Project project;
+    QStringList notices;
+    loadProject(
+        path, project, [] {}, [&notices](const QString& text) { notices.append(text); });
+    EXPECT_EQ(project.definitionTrucks.values.value(QStringLiteral("daf.xf")).value(QStringLiteral("MenuUnlock")),
+              QString::number(MenuUnlockMax));
+    ASSERT_EQ(project.moreAccessories.size(), 1);
+    const Accessory& flag = project.moreAccessories[0];
+    EXPECT_EQ(flag.values.menuPrice, MenuPriceMax);
+    EXPECT_EQ(flag.values.menuUnlock, 0);
+    // A number in a form the file allows is taken as the first accessory's are.
+    EXPECT_EQ(resolve(flag, QStringLiteral("man.tgx")).menuPrice, 16);
+    // Each says whose value it is: the accessory, and the truck.
+    const auto told = [](const QString& whose, const char* field, const char* text, qint32 kept, qint32 max) {
+        return whose + QStringLiteral(": ") + outOfRangeText(QLatin1String(field), QLatin1String(text), kept, max);
+    };
+    EXPECT_EQ(
+        notices,
+        (QStringList{told(QStringLiteral("toyhang/duck (daf.xf)"), "MenuUnlock", "99", MenuUnlockMax, MenuUnlockMax),
+                     told(QStringLiteral("flag_l/flag"), "MenuPrice", "250000", MenuPriceMax, MenuPriceMax),
+                     told(QStringLiteral("flag_l/flag"), "MenuUnlock", "-3", 0, MenuUnlockMax)}));
+}
+
+// More accessories than a project may hold read as that many, and the user
+// hears that the rest were not read, rather than finding them gone.
+TEST(ProjectAccessories, ACountPastTheBoundReadsTheBoundAndIsTold)
+{
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("many.trnprj"));
+    const QByteArray count = "Count=" + QByteArray::number(MaxAccessories + 5);
+    writeBytes(path,
+               keyValueBytes(
+                   {"[ProjectFormat]", "Revision=3", "[Data1]", "AccName=duck", "[Accessories]", count.constData()}));
+    Project project;
+    QStringList notices;
+    loadProject(
+        path, project, [] {}, [&notices](const QString& text) { notices.append(text); });
+    EXPECT_EQ(project.moreAccessories.size(), MaxAccessories - 1);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QString::number(MaxAccessories + 5))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(QString::number(MaxAccessories))) << notices[0].toStdString();
+}
