@@ -198,9 +198,12 @@ QList<Finding> checkSharedNames(const QList<PlannedAccessory>& plan)
     QList<Finding> findings;
     auto share = [&](QHash<QString, Seen>& seen, const QString& what, qsizetype index, const QString& truck,
                      const QString& kind) {
-        const auto first = seen.constFind(what);
+        // Windows makes one file of two names that differ in case alone, and
+        // a mod is built to be played there too.
+        const QString key = kind == u"file" ? what.toLower() : what;
+        const auto first = seen.constFind(key);
         if (first == seen.cend()) {
-            seen.insert(what, Seen{index, truck});
+            seen.insert(key, Seen{index, truck});
             return;
         }
         const QString pair = QStringLiteral("%1|%2|%3").arg(kind).arg(first->accessory).arg(index);

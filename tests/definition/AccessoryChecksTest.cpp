@@ -177,6 +177,25 @@ TEST(AccessoryChecks, UnitNamesAndFilesTwoAccessoriesShareAreFoundNamingBoth)
     EXPECT_TRUE(findings[1].text.contains(QStringLiteral("f_mirror/cam_mirror (daf.xf)")));
 }
 
+TEST(AccessoryChecks, FileNamesThatDifferInCaseAloneAreOneFile)
+{
+    Accessory mirror;
+    mirror.values.accName = QStringLiteral("cam_mirror");
+    mirror.values.accType = QStringLiteral("f_mirror");
+    Accessory shouting = mirror;
+    shouting.values.accName = QStringLiteral("Cam_Mirror");
+    shouting.values.token = QStringLiteral("cam_shout");
+    Accessory other = mirror;
+    other.values.accName = QStringLiteral("cam_mirror2");
+    other.values.token = QStringLiteral("cam_other");
+
+    const QList<Finding> findings = checkSharedNames(planRun({mirror, shouting, other}, {QStringLiteral("daf.xf")}));
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_EQ(findings[0].field, QStringLiteral("AccName"));
+    EXPECT_TRUE(findings[0].text.contains(QStringLiteral("f_mirror/cam_mirror (daf.xf)")));
+    EXPECT_TRUE(findings[0].text.contains(QStringLiteral("f_mirror/Cam_Mirror (daf.xf)")));
+}
+
 TEST(AccessoryChecks, ARunOfSeveralNamesTheAccessoryAndTheTrucksOfEachFinding)
 {
     Accessory duck;
