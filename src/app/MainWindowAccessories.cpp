@@ -4,6 +4,7 @@
 // send every edit to it.
 #include "app/MainWindow.h"
 
+#include "app/AccessoryListDrops.h"
 #include "app/MaxLengthValidator.h"
 #include "app/MessageBox.h"
 #include "base/TrinketeerError.h"
@@ -132,6 +133,10 @@ void MainWindow::bindAccessories()
     });
     connect(ui->moveAccessoryDownAction, &QAction::triggered, this, [this, edit] {
         edit([this] { session_.moveAccessory(session_.selectedAccessory(), session_.selectedAccessory() + 1); });
+    });
+    // Dragged to a new place, an accessory moves as Up and Down move it.
+    new AccessoryListDrops(ui->accessoryList, [edit, this](int from, int to) {
+        edit([this, from, to] { session_.moveAccessory(from, to); });
     });
     connect(ui->accessoryList, &QTreeWidget::currentItemChanged, this, [this, edit](QTreeWidgetItem* item) {
         if (showingSession_ || !item)
