@@ -159,6 +159,9 @@ void MainWindow::bindAccessories()
     ui->resetTruckValueAction->setShortcutContext(Qt::WidgetShortcut);
     ui->truckTable->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->truckTable->verticalHeader()->setVisible(false);
+    // On Windows a table's header keeps the system's header font rather
+    // than the window's.
+    ui->truckTable->horizontalHeader()->setFont(font());
     ui->truckTable->verticalHeader()->setDefaultSectionSize(ui->truckTable->fontMetrics().height() + 6);
     connect(ui->resetTruckValueAction, &QAction::triggered, this, [this] { resetSelectedTruckValues(); });
     connect(ui->resetTruckValueButton, &QPushButton::clicked, this, [this] { resetSelectedTruckValues(); });
