@@ -4,6 +4,7 @@
 // send every edit to it.
 #include "app/MainWindow.h"
 
+#include "app/AccessoryListDrops.h"
 #include "app/MaxLengthValidator.h"
 #include "app/MessageBox.h"
 #include "base/TrinketeerError.h"
@@ -133,6 +134,10 @@ void MainWindow::bindAccessories()
     connect(ui->moveAccessoryDownAction, &QAction::triggered, this, [this, edit] {
         edit([this] { session_.moveAccessory(session_.selectedAccessory(), session_.selectedAccessory() + 1); });
     });
+    // Dragged to a new place, an accessory moves as Up and Down move it.
+    new AccessoryListDrops(ui->accessoryList, [edit, this](int from, int to) {
+        edit([this, from, to] { session_.moveAccessory(from, to); });
+    });
     connect(ui->accessoryList, &QTreeWidget::currentItemChanged, this, [this, edit](QTreeWidgetItem* item) {
         if (showingSession_ || !item)
             return;
@@ -154,6 +159,9 @@ void MainWindow::bindAccessories()
     ui->resetTruckValueAction->setShortcutContext(Qt::WidgetShortcut);
     ui->truckTable->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->truckTable->verticalHeader()->setVisible(false);
+    // On Windows a table's header keeps the system's header font rather
+    // than the window's.
+    ui->truckTable->horizontalHeader()->setFont(font());
     ui->truckTable->verticalHeader()->setDefaultSectionSize(ui->truckTable->fontMetrics().height() + 6);
     connect(ui->resetTruckValueAction, &QAction::triggered, this, [this] { resetSelectedTruckValues(); });
     connect(ui->resetTruckValueButton, &QPushButton::clicked, this, [this] { resetSelectedTruckValues(); });

@@ -9,6 +9,7 @@
 #include "app/MessageBox.h"
 #include "definition/UnitKinds.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QScopedValueRollback>
 
@@ -262,7 +263,7 @@ void MainWindow::showSession()
     showKindFields(session_.definition());
     showIconAndNames(false);
     showAccessories();
-    currentProjectLabel_->setText(session_.path());
+    currentProjectLabel_->setText(QDir::toNativeSeparators(session_.path()));
     ui->recentProjectsMenu->setEnabled(!session_.recentProjects().isEmpty());
     setWindowModified(session_.isModified());
     ui->ets2Action->setChecked(session_.game() == Game::Ets2);

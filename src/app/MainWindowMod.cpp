@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ModDetailsDialog.h"
-#include "gamedata/GameLocation.h"
+#include "app/ModFolderLookup.h"
 
 #include <QFileInfo>
 
@@ -23,9 +23,11 @@ void MainWindow::editModDetails()
         else if (!base.isEmpty())
             modPictureDialog_.setDirectory(base);
     }
+    // The folder found is only the empty field's stand-in: a search the
+    // user gives up on still opens the details, with none found.
+    const QString found = lookUpModFolder(this, game, environment_.userFolders).value_or(QString());
     ModDetailsDialog dialog(this, session_.project().mod, session_.accessoryAt(0).values.menuName, modPictureDialog_);
-    dialog.showModFolder(session_.settings().modFolder(game), defaultModFolder(game, environment_.userFolders),
-                         modFolderDialog_);
+    dialog.showModFolder(session_.settings().modFolder(game), found, modFolderDialog_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     session_.setModDetails(dialog.details());

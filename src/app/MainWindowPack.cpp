@@ -6,15 +6,14 @@
 
 #include "app/FolderOpener.h"
 #include "app/MessageBox.h"
+#include "app/ModFolderLookup.h"
 #include "app/PackGameMounter.h"
 #include "app/PoolWorker.h"
 #include "base/TrinketeerError.h"
 #include "definition/Finding.h"
-#include "gamedata/GameLocation.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -37,38 +36,6 @@ int progressStep(const PackProgress& progress)
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Runs the window's event loop until the worker's result comes or the
-// progress box is cancelled; none then. Nobody waits for a worker called
-// off: it stops at its next step, and its result is dropped.
-template <class Result>
-std::optional<Result> waitInProgress(PoolWorker<Result>& worker, QProgressDialog& progress)
-{
-    QEventLoop wait;
-    QObject::connect(&worker, &PoolWorkerBase::finished, &wait, &QEventLoop::quit);
-    QObject::connect(&progress, &QProgressDialog::canceled, &wait, &QEventLoop::quit);
-    progress.show();
-    wait.exec();
-    if (worker.isWorking() || progress.wasCanceled())
-        return std::nullopt;
-    return worker.result();
-}
-
-// The first of the game's mod folders that is there, found on a worker:
-// Steam's library list may be on a drive that does not answer. Empty when
-// none is; none when the user cancelled the search.
-std::optional<QString> lookUpModFolder(QWidget* window, Game game, const UserFolders& user)
-{
-    QProgressDialog progress(MainWindow::tr("MODフォルダを探しています…"), MainWindow::tr("キャンセル"), 0, 0, window);
-    progress.setObjectName(QStringLiteral("modFolderProgress"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    PoolWorker<QString> lookup(WorkPool::ModFolderLookups);
-    lookup.start(
-        [game, user](const Cancellation&, const PoolWorkerBase::Progress&) { return defaultModFolder(game, user); });
-    return waitInProgress(lookup, progress);
 }
 
 } // namespace

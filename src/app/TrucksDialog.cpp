@@ -58,6 +58,9 @@ TrucksDialog::TrucksDialog(QWidget* owner, Game game, const TruckSourceSetting& 
 {
     ui->setupUi(this);
     setFont(windowFont(12));
+    // On Windows a table's header keeps the system's header font rather
+    // than the dialog's; it reads like every other text here.
+    ui->truckTable->horizontalHeader()->setFont(font());
     folderDialog_.setMode(FileDialog::Mode::Folders);
     ui->listsRadio->setChecked(setting.source == TruckSource::Lists);
     ui->gameRadio->setChecked(setting.source == TruckSource::Game);

@@ -6,6 +6,7 @@
 #include "base/TrinketeerError.h"
 #include "cli/CliCommands.h"
 #include "cli/Console.h"
+#include "definition/Accessory.h"
 #include "gamedata/GameLocation.h"
 #include "mod/ModInstall.h"
 
@@ -22,6 +23,31 @@ QString outdatedText(const QStringList& outdated)
     if (outdated.size() > 1)
         text += QStringLiteral(" (and %1 more definition files)").arg(outdated.size() - 1);
     return text;
+}
+
+// A pack takes every accessory of the project, whatever --accessory chose:
+// the others' files go in without being written or compared first, and a
+// script is told once which they are.
+void warnOfUncheckedAccessories(const Session& session, const CliRequest& request)
+{
+    if (request.accessories.isEmpty())
+        return;
+    QStringList chosen;
+    for (const Accessory& accessory : session.accessories())
+        chosen.append(accessoryLabel(accessory.values));
+    QStringList others;
+    for (const Accessory& accessory : session.accessoryList()) {
+        if (const QString label = accessoryLabel(accessory.values); !chosen.contains(label))
+            others.append(label);
+    }
+    if (others.isEmpty())
+        return;
+    printMessage(QStringLiteral("warning: the files of %1 go into the package unchecked: --accessory left %2 out of "
+                                "what %3")
+                     .arg(others.join(QStringLiteral(", ")),
+                          others.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+                          request.generate ? QStringLiteral("--generate writes first")
+                                           : QStringLiteral("is compared with the project's values")));
 }
 
 QString skippedLine(const SkippedItem& item)
@@ -79,6 +105,8 @@ int runPack(const CliRequest& request, const CliEnvironment& environment)
             printMessage(QStringLiteral("warning: ") + outdatedText(outdated));
         }
     }
+
+    warnOfUncheckedAccessories(session, request);
 
     PackOptions options;
     options.output = request.output;

@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -418,6 +420,88 @@ TEST_F(AccessoriesWindowTest, ThePreviewShowsTheChosenAccessoryOnEachTruckWithIt
     EXPECT_TRUE(texts[0].contains(QStringLiteral("cat.scania.r.toyseat")));
     EXPECT_FALSE(texts[0].contains(QStringLiteral("/model/cat/volvo.pmd")));
     EXPECT_TRUE(texts[1].contains(QStringLiteral("/model/cat/volvo.pmd")));
+}
+
+TEST_F(AccessoriesWindowTest, AnAccessoryDraggedToAnotherPlaceMovesThereInTheSession)
+{
+    child<QPushButton>("addAccessoryButton")->click();
+    child<QPushButton>("addAccessoryButton")->click();
+    const QStringList start = listed();
+    ASSERT_EQ(start.size(), 3);
+    const QString a = start[0], b = start[1], c = start[2];
+    const QString project = mod.file(QStringLiteral("drag.trnprj"));
+    auto* list = child<QTreeWidget>("accessoryList");
+
+    // The events a drag brings the list's viewport, as the system sends them.
+    const auto dragOnto = [list](const QMimeData* data, QPoint at) {
+        QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted()) << "the list takes an item view's rows";
+        QDragMoveEvent over(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &over);
+        QDropEvent drop(QPointF(at), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_NE(drop.dropAction(), Qt::MoveAction) << "the view does not remove the dragged row itself";
+    };
+    struct Case {
+        const char* name;
+        int dragged;
+        int onto; // -1: below the last row
+        bool lowerHalf;
+        QStringList order;
+    };
+    const QList<Case> cases{
+        {"onto the upper half of the first row", 2, 0, false, {c, a, b}},
+        {"onto the lower half of the first row", 2, 0, true, {a, c, b}},
+        {"onto the lower half of the last row", 0, 2, true, {b, c, a}},
+        {"below the last row", 0, -1, false, {b, c, a}},
+        {"onto its own row", 1, 1, true, {a, b, c}},
+        {"onto the upper half of the row after it", 1, 2, false, {a, b, c}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        // Every case starts from the order a, b, c, saved.
+        for (int row = 0; row < start.size(); ++row)
+            form->session().moveAccessory(listed().indexOf(start[row]), row);
+        form->session().saveTo(project);
+        ASSERT_FALSE(form->session().isModified());
+
+        list->setCurrentItem(list->topLevelItem(test.dragged));
+        QPoint at;
+        if (test.onto < 0) {
+            const QRect last = list->visualItemRect(list->topLevelItem(list->topLevelItemCount() - 1));
+            at = QPoint(last.center().x(), last.bottom() + 4);
+            ASSERT_LT(at.y(), list->viewport()->height()) << "room below the last row";
+        } else {
+            const QRect row = list->visualItemRect(list->topLevelItem(test.onto));
+            at = QPoint(row.center().x(), row.top() + (test.lowerHalf ? row.height() * 3 / 4 : row.height() / 4));
+        }
+        std::unique_ptr<QMimeData> data(list->model()->mimeData({list->model()->index(test.dragged, 0)}));
+        dragOnto(data.get(), at);
+
+        QStringList inSession;
+        for (const Accessory& accessory : form->session().accessoryList())
+            inSession.append(accessory.values.accName);
+        EXPECT_EQ(inSession, test.order);
+        EXPECT_EQ(listed(), test.order) << "the list shows the session's order";
+        const bool moved = test.order != start;
+        EXPECT_EQ(form->session().isModified(), moved);
+        EXPECT_EQ(form->isWindowModified(), moved);
+        EXPECT_EQ(form->session().definition().accName, start[test.dragged]) << "the dragged one stays selected";
+        EXPECT_EQ(list->currentItem()->text(0), start[test.dragged]);
+    }
+
+    // Rows dragged before the list changed name an accessory no longer on
+    // that row: dropped, they move nothing.
+    std::unique_ptr<QMimeData> stale(list->model()->mimeData({list->model()->index(0, 0)}));
+    form->session().moveAccessory(0, 2);
+    const QStringList before = listed();
+    form->session().saveTo(project);
+    const QRect last = list->visualItemRect(list->topLevelItem(2));
+    dragOnto(stale.get(), QPoint(last.center().x(), last.bottom()));
+    EXPECT_EQ(listed(), before);
+    EXPECT_FALSE(form->session().isModified());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -24,12 +25,19 @@
 #include <memory>
 
 // Runs edit on the modal dialog of type T once it is open, then closes it
-// with the given button of its buttonBox.
+// with the given button of its buttonBox. A progress box up before it (a
+// search the dialog waits for) is looked past: the look is made again once
+// the loop has run on.
 template <typename T>
 void whileOpen(const std::function<void(T&)>& edit, QDialogButtonBox::StandardButton button)
 {
     QTimer::singleShot(0, [edit, button] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        if (qobject_cast<QProgressDialog*>(modal)) {
+            whileOpen(edit, button);
+            return;
+        }
+        auto* dialog = qobject_cast<T*>(modal);
         if (!dialog) {
             ADD_FAILURE() << "the dialog is not open";
             return;

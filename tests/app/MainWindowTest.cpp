@@ -393,6 +393,8 @@ TEST_F(MainWindowTest, NewProjectResetsEveryFieldButKeepsTheOverwriteOption)
         form->setDefinition(d);
         const QString projectPath = mod.file(QStringLiteral("duck.trnprj"));
         form->session().saveTo(projectPath); // saved: New asks nothing
+        EXPECT_EQ(child<QLabel>("projectPathLabel")->text(), QDir::toNativeSeparators(projectPath))
+            << "the status bar names the project as the system writes paths";
         child<QCheckBox>("confirmOverwriteCheck")->setChecked(true);
         EXPECT_EQ(child<QLineEdit>("ukModelEdit")->isEnabled(), ukWasOn);
 

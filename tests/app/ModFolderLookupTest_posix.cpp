@@ -3,15 +3,20 @@
 // Steam's library list, which the search for the mod folder reads, is a FIFO
 // that blocks it. The window goes on meanwhile with a box that says what it
 // waits for; once the list answers, the package goes into the folder found,
-// and a cancel there ends the pack before any question or file. (POSIX: FIFOs.)
+// and a cancel there ends the pack before any question or file. The mod
+// details wait the same way for the folder their empty field stands for, and
+// a cancel there still opens them. (POSIX: FIFOs.)
 #include "BlockingFile_posix.h"
 #include "MainWindowFixture.h"
 
 #include "definition/SiiText.h"
 #include "support/WriterTestSupport.h"
 
+#include "app/ModDetailsDialog.h"
+
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -105,4 +110,53 @@ TEST_F(ModFolderLookupTest, ACancelWhileTheModFolderIsSoughtAsksNothingAndWrites
     child<QAction>("packAndInstallModAction")->trigger();
     ASSERT_EQ(MessageBox::takeShown().size(), 1);
     EXPECT_EQ(readBytes(modFolder() + QStringLiteral("/duck.scs")), readBytes(package()));
+}
+
+TEST_F(ModFolderLookupTest, TheModDetailsOpenOnceTheModFolderIsFoundOrTheSearchCancelled)
+{
+    struct Case {
+        const char* name;
+        bool cancel;
+        QString placeholder;
+    };
+    const QList<Case> cases{
+        // Cancelled first, while the list still blocks: a search called off
+        // keeps waiting on it, and the next one is not held up behind it.
+        {"cancelled", true, QStringLiteral("（見つかりません。インストールのときに選びます）")},
+        {"found", false, QDir::toNativeSeparators(modFolder())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        looked = false;
+        bool noDetailsYet = false;
+        whileSearching([&](QProgressDialog& box) {
+            noDetailsYet = !form->findChild<ModDetailsDialog*>();
+            if (c.cancel)
+                box.findChild<QPushButton*>()->click();
+            else
+                blocking->release();
+        });
+        // Looked for at every turn of the loop: a cancelled search's box is
+        // gone a turn before the details are up.
+        std::optional<QString> placeholder;
+        QTimer details;
+        QObject::connect(&details, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<ModDetailsDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            details.stop();
+            placeholder = dialog->findChild<QLineEdit*>(QStringLiteral("modFolderEdit"))->placeholderText();
+            dialog->reject();
+        });
+        details.start(0);
+        child<QAction>("modDetailsAction")->trigger();
+        details.stop();
+
+        ASSERT_TRUE(looked) << "the event loop did not run while the mod folder was sought";
+        EXPECT_TRUE(noDetailsYet);
+        ASSERT_TRUE(placeholder) << "the details did not open";
+        EXPECT_EQ(*placeholder, c.placeholder);
+        EXPECT_FALSE(form->findChild<QProgressDialog*>(QStringLiteral("modFolderProgress")));
+        EXPECT_FALSE(form->session().isModified());
+    }
 }

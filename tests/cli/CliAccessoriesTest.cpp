@@ -226,12 +226,26 @@ TEST(Accessories, PackTakesEveryAccessoryAndComparesAndWritesTheNamedOnes)
     EXPECT_TRUE(named.err.contains(QFile::encodeName(QDir::toNativeSeparators(second.arg(ws.truckIds[0])))))
         << named.err.toStdString();
     EXPECT_FALSE(named.err.contains("item_0.sii")) << named.err.toStdString();
+    // Every other accessory is named, once, as going in unchecked.
+    QStringList others;
+    for (const Accessory& accessory : ws.accessories) {
+        if (accessory.values.accName != u"item_1")
+            others.append(accessoryLabel(accessory.values));
+    }
+    const auto uncheckedLine = [&](const char* what) {
+        return messageLine(QStringLiteral("warning: the files of %1 go into the package unchecked: --accessory left "
+                                          "them out of what %2")
+                               .arg(others.join(QStringLiteral(", ")), QString::fromUtf8(what)));
+    };
+    EXPECT_EQ(named.err.count(uncheckedLine("is compared with the project's values")), 1) << named.err.toStdString();
     // ...and only theirs written first: the others go in as they are.
     const CliResult generated
         = runCli({QStringLiteral("pack"), QStringLiteral("--generate"), QStringLiteral("--trucks"), ws.trucks,
                   QStringLiteral("--accessory"), QStringLiteral("item_1"), ws.project});
     EXPECT_EQ(generated.exitCode, 0) << generated.err.toStdString();
     EXPECT_TRUE(generated.out.contains("26 written, 0 kept\n")) << generated.out.toStdString();
+    EXPECT_EQ(generated.err.count(uncheckedLine("--generate writes first")), 1) << generated.err.toStdString();
+    EXPECT_FALSE(generated.err.contains("toystand/item_1,")) << "the one written is not among them";
     EXPECT_EQ(readBytes(second.arg(ws.truckIds[3])), siiText(resolve(accessories[1], ws.truckIds[3]), ws.truckIds[3]));
     EXPECT_NE(readBytes(firstOnTruck), siiText(resolve(accessories[0], ws.truckIds[0]), ws.truckIds[0]));
 }
