@@ -68,44 +68,6 @@ QString unquoted(QStringView text)
     return QString::fromUtf8(out);
 }
 
-// The line without its comment: # or // outside a string ends it, /* opens
-// a block that may close on a later line (inBlock carries that over).
-QString withoutComments(QStringView line, bool& inBlock)
-{
-    QString out;
-    bool inString = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        const QChar next = i + 1 < line.size() ? line[i + 1] : QChar();
-        if (inBlock) {
-            if (c == u'*' && next == u'/') {
-                inBlock = false;
-                ++i;
-            }
-            continue;
-        }
-        if (inString) {
-            out += c;
-            if (c == u'\\' && i + 1 < line.size())
-                out += line[++i];
-            else if (c == u'"')
-                inString = false;
-            continue;
-        }
-        if (c == u'"')
-            inString = true;
-        else if (c == u'#' || (c == u'/' && next == u'/'))
-            break;
-        else if (c == u'/' && next == u'*') {
-            inBlock = true;
-            ++i;
-            continue;
-        }
-        out += c;
-    }
-    return out;
-}
-
 class UnitReader {
 public:
     void line(QStringView text)
@@ -187,6 +149,47 @@ private:
 
 } // namespace
 
+QString siiLineWithoutComments(QStringView line, bool& inBlock, int* comments)
+{
+    QString out;
+    bool inString = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        const QChar next = i + 1 < line.size() ? line[i + 1] : QChar();
+        if (inBlock) {
+            if (c == u'*' && next == u'/') {
+                inBlock = false;
+                ++i;
+            }
+            continue;
+        }
+        if (inString) {
+            out += c;
+            if (c == u'\\' && i + 1 < line.size())
+                out += line[++i];
+            else if (c == u'"')
+                inString = false;
+            continue;
+        }
+        if (c == u'"') {
+            inString = true;
+            out += c;
+        } else if (c == u'#' || (c == u'/' && next == u'/')) {
+            if (comments)
+                ++*comments;
+            break;
+        } else if (c == u'/' && next == u'*') {
+            if (comments)
+                ++*comments;
+            inBlock = true;
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 SiiFormat siiFormat(const QByteArray& bytes)
 {
     const QByteArrayView body = bytes.startsWith(Utf8Bom) ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
@@ -215,7 +218,7 @@ std::vector<SiiUnit> readSiiUnits(const QByteArray& bytes)
     UnitReader reader;
     bool inBlock = false;
     for (const QStringView line : QStringView(text).tokenize(u'\n'))
-        reader.line(withoutComments(line, inBlock));
+        reader.line(siiLineWithoutComments(line, inBlock));
     return reader.take();
 }
 

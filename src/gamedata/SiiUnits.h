@@ -34,3 +34,8 @@ struct SiiUnit {
 // anything that is no unit or attribute are passed over; a broken line never
 // ends the reading. Bytes that are not valid UTF-8 are replaced, not refused.
 std::vector<SiiUnit> readSiiUnits(const QByteArray& bytes);
+
+// One line of SII text without its comments: # or // outside a string ends
+// it, /* opens a block that may close on a later line (inBlock carries that
+// over). Each comment begun is counted in comments, when given.
+QString siiLineWithoutComments(QStringView line, bool& inBlock, int* comments = nullptr);

@@ -10,47 +10,6 @@
 
 namespace {
 
-// The line without its comments, which are counted: # or // outside a
-// string ends it, /* opens a block that may close on a later line.
-QString withoutComments(QStringView line, bool& inBlock, int& comments)
-{
-    QString out;
-    bool inString = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        const QChar next = i + 1 < line.size() ? line[i + 1] : QChar();
-        if (inBlock) {
-            if (c == u'*' && next == u'/') {
-                inBlock = false;
-                ++i;
-            }
-            continue;
-        }
-        if (inString) {
-            out += c;
-            if (c == u'\\' && i + 1 < line.size())
-                out += line[++i];
-            else if (c == u'"')
-                inString = false;
-            continue;
-        }
-        if (c == u'"') {
-            inString = true;
-            out += c;
-        } else if (c == u'#' || (c == u'/' && next == u'/')) {
-            ++comments;
-            break;
-        } else if (c == u'/' && next == u'*') {
-            ++comments;
-            inBlock = true;
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // The pieces of a line between braces outside strings; a brace is a piece
 // of its own.
 QStringList bracePieces(const QString& line)
@@ -139,7 +98,7 @@ ModSiiFile readModSii(const QByteArray& bytes)
         if (!inBlock && !raw.contains(u'#') && !raw.contains(u'/')) {
             line = raw.trimmed();
         } else {
-            stripped = withoutComments(raw, inBlock, file.comments);
+            stripped = siiLineWithoutComments(raw, inBlock, &file.comments);
             line = QStringView(stripped).trimmed();
         }
         if (line.isEmpty())
