@@ -24,6 +24,21 @@ constexpr int DetailLines = 14;
 // The widest a paragraph of the text runs before it wraps, in characters.
 constexpr int TextColumns = 90;
 
+// A box that, once shown at its last size over its owner, is moved wholly
+// onto the screen (see keepOnScreen).
+template <typename Box>
+class KeptOnScreen : public Box {
+public:
+    using Box::Box;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        Box::showEvent(event);
+        keepOnScreen(this, this->parentWidget());
+    }
+};
+
 // Every box's caption: the program's name as users read it.
 QString caption()
 {
@@ -170,7 +185,7 @@ void fitDialog(QDialog& box, Ui::DetailedQuestion& ui, int iconWidth, bool hasDe
 Answer showInDialog(QWidget* parent, const QString& text, Icon icon, Buttons buttons, const QString& detail,
                     const QList<Action>& actions, const QString& otherText)
 {
-    QDialog box(parent);
+    KeptOnScreen<QDialog> box(parent);
     Ui::DetailedQuestion ui;
     ui.setupUi(&box);
     box.setWindowTitle(caption());
@@ -274,7 +289,7 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons, co
 
     // Built in test mode too, so a test reads the buttons' texts from the
     // real box (Qt's own translation gives them).
-    QMessageBox box(parent);
+    KeptOnScreen<QMessageBox> box(parent);
     setUp(box, text, icon, buttons);
     box.setDetailedText(detail);
     if (testState().enabled) {

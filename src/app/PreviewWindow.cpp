@@ -143,6 +143,12 @@ void PreviewWindow::showTruck(int index)
     ui->textView->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    keepOnScreen(this, parentWidget());
+}
+
 void PreviewWindow::fitToText()
 {
     // Measured as the edit lays the text out: tabs, and lines whose glyphs

@@ -35,6 +35,10 @@ public:
     }
     ~PreviewWindow() override;
 
+protected:
+    // Shown over its owner, then moved wholly onto the screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showAccessory(int index);
     void showTruck(int index);

@@ -2,6 +2,7 @@
 #include "app/ScreenRoom.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -68,12 +69,32 @@ void keepOnScreen(QWidget* window, const QWidget* owner)
     const QRect room = roomFor(owner);
     if (window->width() > room.width() || window->height() > room.height())
         window->resize(window->size().boundedTo(room.size()));
-    // A dialog not yet shown is placed over its owner when it is, inside the
-    // screen; one that is up already is moved in here.
+    // A window not yet shown is placed when it is shown: a box calls this
+    // again from its showEvent, once it has its last size.
     if (!window->isVisible())
         return;
-    QRect place = window->geometry();
-    place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width() + 1)));
-    place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height() + 1)));
-    window->move(place.topLeft());
+    // Once the window system has the window, its frame is known, and the
+    // frame goes inside the screen, each border counted: Qt places a dialog
+    // over its owner counting one border of each pair, so over an owner wider
+    // than the screen the box ran off its right edge by a border.
+    const QRect frame = window->frameGeometry();
+    const QRect contents = window->geometry();
+    const QMargins border(contents.left() - frame.left(), contents.top() - frame.top(),
+                          frame.right() - contents.right(), frame.bottom() - contents.bottom());
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect inside = border.isNull() || !screen ? room : screen->availableGeometry().marginsRemoved(border);
+    const QSize fits = contents.size().boundedTo(inside.size());
+    if (fits != contents.size()) {
+        // A message box fixes its own size when it is shown.
+        if (window->minimumSize() == window->maximumSize())
+            window->setFixedSize(fits);
+        else
+            window->resize(fits);
+    }
+    QRect place(contents.topLeft(), window->size());
+    place.moveLeft(
+        std::clamp(place.left(), inside.left(), std::max(inside.left(), inside.right() - place.width() + 1)));
+    place.moveTop(std::clamp(place.top(), inside.top(), std::max(inside.top(), inside.bottom() - place.height() + 1)));
+    // move() places the frame.
+    window->move(place.topLeft() - QPoint(border.left(), border.top()));
 }

@@ -10,6 +10,7 @@
 #include "definition/SiiText.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -222,7 +223,7 @@ private:
                 "DefinitionChecks",
                 "%1 の「%2」がベースパスの下にありません (%3)。%4ゲーム本体のファイルならこのままで"
                 "構いません。そうでなければパスを直すか、ファイルをそこに置いてください。")
-                .arg(field.named(), shownInFinding(value), local, consequence));
+                .arg(field.named(), shownInFinding(value), QDir::toNativeSeparators(local), consequence));
     }
 
     // An SII attribute is "name: value". Empty lines, line comments (# and

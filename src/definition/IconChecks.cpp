@@ -7,6 +7,7 @@
 #include "definition/RunFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -62,5 +63,5 @@ QList<Finding> checkIconField(const AccessoryDefinition& def, const QString& fie
                  "DefinitionChecks",
                  "%1 の「%2」のアイコン %3 がありません。メニューにアイコンが表示されません。「...」"
                  "ボタンでアイコンを選び直すか、mat ファイルをそこに置いてください。")
-                 .arg(named, shownInFinding(def.menuIcon), local)}};
+                 .arg(named, shownInFinding(def.menuIcon), QDir::toNativeSeparators(local))}};
 }

@@ -182,7 +182,8 @@ TEST_F(MainWindowTest, AnImportThatFailsLeavesTheProjectAsItWas)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, Icon::Critical);
     EXPECT_EQ(boxes[0].text,
-              QStringLiteral("展開先 \"%1\" は空のフォルダか、まだないフォルダにしてください。").arg(full));
+              QStringLiteral("展開先 \"%1\" は空のフォルダか、まだないフォルダにしてください。")
+                  .arg(QDir::toNativeSeparators(full)));
     EXPECT_TRUE(window.session().path().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(project));
 }

@@ -140,7 +140,7 @@ TEST(Accessories, ListedWithSlotKindTrucksAndValuesPerTruck)
     SetWorkspace ws;
     const CliResult result = runCli({QStringLiteral("accessories"), ws.project});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    const QStringList lines = QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromLocal8Bit(result.out).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 28);
     EXPECT_EQ(lines[0], QStringLiteral("item_0\ttoyhang\taccessory_addon_int_data\tevery\t4"));
     EXPECT_EQ(lines[7], QStringLiteral("item_7\tf_mirror\taccessory_addon_data\tevery\t0"));
@@ -190,13 +190,16 @@ TEST(Accessories, PackTakesEveryAccessoryAndComparesAndWritesTheNamedOnes)
     // on some trucks too, and all of them go in.
     const CliResult packed = runCli({QStringLiteral("pack"), ws.project});
     ASSERT_EQ(packed.exitCode, 0) << packed.err.toStdString();
-    const std::unique_ptr<Archive> archive = openArchive(package);
-    for (const Accessory& accessory : ws.accessories) {
-        for (const QString& truck : accessoryTrucks(accessory, ws.truckIds)) {
-            const AccessoryDefinition def = resolve(accessory, truck);
-            const QString name
-                = QStringLiteral("def/vehicle/truck/%1/accessory/%2/%3.sii").arg(truck, def.accType, def.accName);
-            ASSERT_EQ(archive->read(name), siiText(def, truck)) << name.toStdString();
+    {
+        // Closed before the next pack: Windows refuses to replace a file that is open.
+        const std::unique_ptr<Archive> archive = openArchive(package);
+        for (const Accessory& accessory : ws.accessories) {
+            for (const QString& truck : accessoryTrucks(accessory, ws.truckIds)) {
+                const AccessoryDefinition def = resolve(accessory, truck);
+                const QString name
+                    = QStringLiteral("def/vehicle/truck/%1/accessory/%2/%3.sii").arg(truck, def.accType, def.accName);
+                ASSERT_EQ(archive->read(name), siiText(def, truck)) << name.toStdString();
+            }
         }
     }
 
@@ -260,7 +263,7 @@ TEST(Accessories, AUnitAnotherFileInTheBaseFolderDeclaresIsAFinding)
     const CliResult result = runCli({QStringLiteral("check"), QStringLiteral("--trucks"), ws.trucks, ws.project});
     EXPECT_EQ(result.exitCode, 1);
     // The set's own values give findings of their own; one line names the unit.
-    const QStringList lines = QString::fromUtf8(result.out).split(u'\n').filter(QStringLiteral("ユニット名"));
+    const QStringList lines = QString::fromLocal8Bit(result.out).split(u'\n').filter(QStringLiteral("ユニット名"));
     ASSERT_EQ(lines.size(), 1) << result.out.toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("item_3.%1.toyseat").arg(truck))) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(other)) << lines[0].toStdString();

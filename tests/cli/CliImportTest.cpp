@@ -10,6 +10,9 @@
 #include "support/SampleMod.h"
 #include "support/TestArchives.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,9 +56,10 @@ TEST_P(CliImport, ThenGenerateWritesEveryDefinitionAgainAndChangesNothingElse)
         arguments << QStringLiteral("--into") << base;
     const CliResult imported = runCli(arguments << mod);
     ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
-    EXPECT_TRUE(imported.out.contains(QStringLiteral("アクセサリ: 4 (定義ファイル 8)\n").toUtf8()))
+    // The report is in the console's encoding, its paths the system's own.
+    EXPECT_TRUE(imported.out.contains(QFile::encodeName(QStringLiteral("アクセサリ: 4 (定義ファイル 8)\n"))))
         << imported.out.toStdString();
-    EXPECT_TRUE(imported.out.endsWith(QStringLiteral("wrote %1\n").arg(project).toUtf8()));
+    EXPECT_TRUE(imported.out.endsWith(QFile::encodeName(wrote(QDir::toNativeSeparators(project)) + u'\n')));
     const QMap<QString, QByteArray> before = snapshot(base);
 
     const QString trucks = temp.file(QStringLiteral("trucks.txt"));
@@ -123,9 +127,9 @@ TEST(CliImportOptions, AProjectFileIsNeverReplacedAndAPackedModNeedsItsFolder)
     writeBytes(project, "mine");
     const CliResult kept = runCli({QStringLiteral("import"), mod});
     EXPECT_EQ(kept.exitCode, 1);
-    EXPECT_EQ(
-        kept.err,
-        messageLine(QStringLiteral("the project file %1 exists already: give another with --output").arg(project)));
+    EXPECT_EQ(kept.err,
+              messageLine(QStringLiteral("the project file %1 exists already: give another with --output")
+                              .arg(QDir::toNativeSeparators(project))));
     EXPECT_EQ(readBytes(project), "mine");
 
     // The default project beside the folder, also for a folder given with its separator.
@@ -134,15 +138,16 @@ TEST(CliImportOptions, AProjectFileIsNeverReplacedAndAPackedModNeedsItsFolder)
     QFile::remove(project);
     const CliResult made = runCli({QStringLiteral("import"), mod + u'/'});
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
-    EXPECT_TRUE(made.out.endsWith(QStringLiteral("wrote %1\n").arg(project).toUtf8())) << made.out.toStdString();
+    EXPECT_TRUE(made.out.endsWith(QFile::encodeName(wrote(QDir::toNativeSeparators(project)) + u'\n')))
+        << made.out.toStdString();
 
     const QString archive = asZip(temp, sampleModFiles());
     const CliResult packed = runCli(
         {QStringLiteral("import"), QStringLiteral("--output"), temp.file(QStringLiteral("p.trnprj")), archive});
     EXPECT_EQ(packed.exitCode, 1);
-    EXPECT_EQ(
-        packed.err,
-        messageLine(QStringLiteral("まとめられた MOD \"%1\" を展開するフォルダを指定してください。").arg(archive)));
+    EXPECT_EQ(packed.err,
+              messageLine(QStringLiteral("まとめられた MOD \"%1\" を展開するフォルダを指定してください。")
+                              .arg(QDir::toNativeSeparators(archive))));
     EXPECT_FALSE(QFileInfo::exists(temp.file(QStringLiteral("p.trnprj"))));
 
     for (const QStringList& wrong :

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,8 @@ Finding noSlash(const char* field, const char* label, const char* value, const c
                      QString::fromUtf8(consequence))};
 }
 
-// "@ROOT@" stands for the base folder until the test knows it.
+// "@ROOT@" stands for the base folder until the test knows it; the path it
+// begins runs to the next blank or parenthesis.
 Finding notFound(const char* field, const char* label, const char* value, const char* consequence)
 {
     return {QString::fromUtf8(field),
@@ -198,8 +200,12 @@ TEST_P(Checks, FindExactlyTheseFindings)
     c.change(def);
 
     QList<Finding> expected = c.expected;
-    for (Finding& finding : expected)
-        finding.text.replace(QStringLiteral("@ROOT@"), root);
+    // A file below the base folder is named as the system writes paths.
+    static const QRegularExpression local(QStringLiteral("@ROOT@([^ )]*)"));
+    for (Finding& finding : expected) {
+        for (QRegularExpressionMatch m = local.match(finding.text); m.hasMatch(); m = local.match(finding.text))
+            finding.text.replace(m.capturedStart(), m.capturedLength(), QDir::toNativeSeparators(root + m.captured(1)));
+    }
     // The cases about the fields leave the list out; a list without a truck
     // is a finding of its own (below).
     EXPECT_EQ(checkDefinition(def, c.trucks.isEmpty() ? TwoTrucks : c.trucks), expected);

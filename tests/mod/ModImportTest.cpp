@@ -310,26 +310,30 @@ TEST(ModImport, RefusesWhatWouldMixWithOrLoseFiles)
     EXPECT_EQ(errorOf([&] {
                   importMod({archive, {}, {}, {}});
               }),
-              QStringLiteral("まとめられた MOD \"%1\" を展開するフォルダを指定してください。").arg(archive));
+              QStringLiteral("まとめられた MOD \"%1\" を展開するフォルダを指定してください。")
+                  .arg(QDir::toNativeSeparators(archive)));
     EXPECT_EQ(errorOf([&] {
                   importMod({archive, full, {}, {}});
               }),
-              QStringLiteral("展開先 \"%1\" は空のフォルダか、まだないフォルダにしてください。").arg(full));
+              QStringLiteral("展開先 \"%1\" は空のフォルダか、まだないフォルダにしてください。")
+                  .arg(QDir::toNativeSeparators(full)));
     EXPECT_EQ(readBytes(temp.file(QStringLiteral("full/keep.txt"))), "mine");
     EXPECT_EQ(errorOf([&] {
                   importMod({folder, temp.file(QStringLiteral("x")), {}, {}});
               }),
               QStringLiteral("MOD のフォルダはそのままベースパスになるため、展開先は指定できません。"));
-    EXPECT_EQ(errorOf([&] {
-                  importMod({temp.file(QStringLiteral("none")), {}, {}, {}});
-              }),
-              QStringLiteral("MOD \"%1\" がありません。").arg(temp.file(QStringLiteral("none"))));
+    EXPECT_EQ(
+        errorOf([&] {
+            importMod({temp.file(QStringLiteral("none")), {}, {}, {}});
+        }),
+        QStringLiteral("MOD \"%1\" がありません。").arg(QDir::toNativeSeparators(temp.file(QStringLiteral("none")))));
     const QString empty = temp.file(QStringLiteral("empty"));
     QDir().mkpath(empty);
     EXPECT_EQ(errorOf([&] {
                   importMod({empty, {}, {}, {}});
               }),
-              QStringLiteral("MOD \"%1\" には def/vehicle/truck/*/accessory/*/ のアクセサリがありません。").arg(empty));
+              QStringLiteral("MOD \"%1\" には def/vehicle/truck/*/accessory/*/ のアクセサリがありません。")
+                  .arg(QDir::toNativeSeparators(empty)));
 }
 
 TEST(ModImport, NothingOfAnArchiveListingLandsOutsideTheChosenFolder)
