@@ -100,7 +100,8 @@ TEST_F(MainWindowTest, SaveWithoutAProjectFileAsksWhereToSave)
     EXPECT_EQ(KeyValueFile(path).readText(QStringLiteral("Data2"), QStringLiteral("MenuName"), QString()),
               QStringLiteral("duck"));
     EXPECT_EQ(form->currentProjectPath(), path);
-    EXPECT_EQ(child<QLabel>("projectPathLabel")->text(), path);
+    // The path as the system writes it: backslashes on Windows.
+    EXPECT_EQ(child<QLabel>("projectPathLabel")->text(), QDir::toNativeSeparators(path));
     EXPECT_FALSE(form->isWindowModified());
 }
 

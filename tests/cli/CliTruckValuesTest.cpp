@@ -68,7 +68,8 @@ TEST(TruckValues, AnIconOfATrucksOwnIsLookedForThoughTheAccessoryHasAPicture)
 
     const CliResult found = ws.run(QStringLiteral("check"));
     EXPECT_EQ(found.exitCode, 1) << found.err.toStdString();
-    const QStringList lines = QString::fromUtf8(found.out).split(u'\n').filter(missing);
+    // The output is in the console's encoding, the path with the system's separators.
+    const QStringList lines = QString::fromLocal8Bit(found.out).split(u'\n').filter(QDir::toNativeSeparators(missing));
     ASSERT_EQ(lines.size(), 1) << found.out.toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("man.tgx"))) << lines[0].toStdString();
 
