@@ -31,37 +31,11 @@ public:
     {
         line(2, key + QStringLiteral(": ") + siiValue(value, form));
     }
-    void valueIfAny(const QString& key, const QString& value, ValueForm form = ValueForm::String)
-    {
-        if (!value.isEmpty())
-            this->value(key, value, form);
-    }
     const QString& text() const { return text_; }
 
 private:
     QString text_;
 };
-
-// The keys beyond the interior accessory's: each only when it has a value,
-// so a definition without them writes what earlier versions wrote.
-void kindValues(TextLines& out, const AccessoryDefinition& def)
-{
-    out.valueIfAny(QStringLiteral("exterior_model"), def.exteriorModel);
-    if (def.ukEnabled)
-        out.valueIfAny(QStringLiteral("exterior_model_uk"), def.exteriorUkModel);
-    out.valueIfAny(QStringLiteral("coll"), def.coll);
-    out.valueIfAny(QStringLiteral("look"), def.look, ValueForm::Token);
-    out.valueIfAny(QStringLiteral("variant"), def.variant, ValueForm::Token);
-    for (const QString& truckUnit : def.suitableFor)
-        out.value(QStringLiteral("suitable_for[]"), truckUnit);
-    if (def.kind == UnitKind::InteriorUi) {
-        out.value(QStringLiteral("ui_path"), def.uiPath);
-        out.value(QStringLiteral("ui_drawable_texture_path"), def.uiDrawableTexturePath);
-        out.value(QStringLiteral("ui_drawable_size"), def.uiDrawableSize, ValueForm::Pair);
-    }
-    if (const SubUnit* sub = subUnitOf(def))
-        out.value(sub->pointerKey, sub->name, ValueForm::Token);
-}
 
 void subUnitText(TextLines& out, const AccessoryDefinition& def)
 {
@@ -181,6 +155,20 @@ void orderedUnitText(TextLines& out, const AccessoryDefinition& def)
         extraLine(out, def.extendSetting[nextExtra]);
 }
 
+// The accessory unit's keys in our order, the models after a blank line,
+// then the extra lines: what earlier versions wrote, byte for byte.
+void fixedUnitText(TextLines& out, const AccessoryDefinition& def)
+{
+    for (const KeyLines& entry : unitKeyLines(def)) {
+        if (entry.key == u"interior_model")
+            out.line(0, QString());
+        for (const QString& line : entry.lines)
+            out.line(2, line);
+    }
+    for (const QString& extra : def.extendSetting)
+        extraLine(out, extra);
+}
+
 } // namespace
 
 QString unitName(const AccessoryDefinition& def, const QString& truck)
@@ -199,30 +187,10 @@ QByteArray siiText(const AccessoryDefinition& def, const QString& truck)
     out.line(0, QStringLiteral("{"));
     out.line(1, unitKindName(def.kind) + UnitSeparator + unitName(def, truck));
     out.line(1, QStringLiteral("{"));
-    if (!def.keyOrder.isEmpty()) {
+    if (def.keyOrder.isEmpty())
+        fixedUnitText(out, def);
+    else
         orderedUnitText(out, def);
-        out.line(1, QStringLiteral("}"));
-        subUnitText(out, def);
-        if (!def.includeFile.isEmpty())
-            out.line(0, QStringLiteral("@include ") + QStringLiteral("\"") + def.includeFile + u'"');
-        out.line(0, QStringLiteral("}"));
-        return out.text().toUtf8();
-    }
-    out.value(QStringLiteral("name"), definitionName(def));
-    out.value(QStringLiteral("price"), QString::number(def.menuPrice), ValueForm::Number);
-    // A patch has no unlock level: the game refuses the key there.
-    if (def.kind != UnitKind::Patch)
-        out.value(QStringLiteral("unlock"), QString::number(def.menuUnlock), ValueForm::Number);
-    out.value(QStringLiteral("icon"), def.menuIcon);
-    if (def.menuAftermarket)
-        out.value(QStringLiteral("part_type"), QStringLiteral("aftermarket"), ValueForm::Token);
-    out.line(0, QString());
-    out.value(QStringLiteral("interior_model"), def.menuModel);
-    if (def.ukEnabled)
-        out.value(QStringLiteral("interior_model_uk"), def.menuUkModel);
-    kindValues(out, def);
-    for (const QString& extra : def.extendSetting)
-        extraLine(out, extra);
     out.line(1, QStringLiteral("}"));
     subUnitText(out, def);
     // The game takes the directive only at the very start of a line and
