@@ -58,7 +58,6 @@ FindingsAnswer askWriteDespite(QWidget* parent, const QList<Finding>& findings, 
     }
 }
 
-constexpr int AccNameMaxLength = 11;
 constexpr int ClientWidth = 648;
 constexpr int ClientHeight = 607;
 constexpr int AccessoryPanelWidth = 230;

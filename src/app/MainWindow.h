@@ -162,6 +162,9 @@ private:
     void takeTruckCell(int row, int column);
     void setSelectedTruckValues();
     void resetSelectedTruckValues();
+    // The fields of the table's selected cells, in the columns' order, each
+    // with the trucks of its selected rows.
+    QList<std::pair<QString, QStringList>> selectedTruckCells() const;
     void setUpIconField();
     // The icon as the menu will show it, the picture's name, the count of
     // translations; the picture is read again when it or its file changed,

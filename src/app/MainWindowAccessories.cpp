@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int InternalNameMax = 11;
-
 // The list's name column is edited with the internal name field's limit.
 class InternalNameDelegate : public QStyledItemDelegate {
 public:
@@ -31,7 +29,7 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-            auto* validator = new MaxLengthValidator(InternalNameMax, edit);
+            auto* validator = new MaxLengthValidator(AccNameMaxLength, edit);
             validator->allowProgramText(index.data().toString());
             edit->setValidator(validator);
         }
@@ -321,21 +319,27 @@ void MainWindow::takeTruckCell(int row, int column)
     });
 }
 
-void MainWindow::setSelectedTruckValues()
+QList<std::pair<QString, QStringList>> MainWindow::selectedTruckCells() const
 {
-    // Per field, the trucks whose cells are selected; read before the first
-    // edit shows the table again.
     QMap<int, QStringList> trucksOfColumn;
     for (const QTableWidgetItem* item : ui->truckTable->selectedItems()) {
         if (item->column() > 0 && item->row() < tableTrucks_.size())
             trucksOfColumn[item->column()].append(tableTrucks_[item->row()]);
     }
+    QList<std::pair<QString, QStringList>> cells;
+    for (auto column = trucksOfColumn.cbegin(); column != trucksOfColumn.cend(); ++column)
+        cells.append({truckValueFields().value(column.key() - 1), column.value()});
+    return cells;
+}
+
+void MainWindow::setSelectedTruckValues()
+{
+    // Read before the first edit shows the table again.
+    const QList<std::pair<QString, QStringList>> cells = selectedTruckCells();
     guarded([&] {
         QStringList refused;
-        for (auto column = trucksOfColumn.cbegin(); column != trucksOfColumn.cend(); ++column) {
-            const QString field = truckValueFields().value(column.key() - 1);
-            const QString text = fieldTextOfCell(field, ui->truckValueEdit->text());
-            if (!session_.setTruckValue(column.value(), field, text))
+        for (const auto& [field, trucks] : cells) {
+            if (!session_.setTruckValue(trucks, field, fieldTextOfCell(field, ui->truckValueEdit->text())))
                 refused.append(fieldLabel(field));
         }
         if (!refused.isEmpty())
@@ -346,13 +350,9 @@ void MainWindow::setSelectedTruckValues()
 
 void MainWindow::resetSelectedTruckValues()
 {
-    QMap<int, QStringList> trucksOfColumn;
-    for (const QTableWidgetItem* item : ui->truckTable->selectedItems()) {
-        if (item->column() > 0 && item->row() < tableTrucks_.size())
-            trucksOfColumn[item->column()].append(tableTrucks_[item->row()]);
-    }
+    const QList<std::pair<QString, QStringList>> cells = selectedTruckCells();
     guarded([&] {
-        for (auto column = trucksOfColumn.cbegin(); column != trucksOfColumn.cend(); ++column)
-            session_.resetTruckValue(column.value(), truckValueFields().value(column.key() - 1));
+        for (const auto& [field, trucks] : cells)
+            session_.resetTruckValue(trucks, field);
     });
 }

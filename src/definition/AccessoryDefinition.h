@@ -12,6 +12,9 @@
 // and the inside alike, the screen, and the flag whose cloth the game moves.
 enum class UnitKind { InteriorAddon, Addon, InteriorUi, Patch };
 
+// The most characters an internal name (the file name) takes where it is typed.
+inline constexpr int AccNameMaxLength = 11;
+
 struct AccessoryDefinition {
     QString rootFolder;
     QString accType = QStringLiteral("toyhang");

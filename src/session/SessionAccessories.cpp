@@ -14,18 +14,15 @@
 
 namespace {
 
-// The internal name field takes at most this many characters.
-constexpr qsizetype InternalNameMax = 11;
-
 // stem, else stem with the first free "_<n>" that fits the internal name's
-// length, among the names taken.
+// length (AccNameMaxLength), among the names taken.
 QString freeName(const QString& stem, const QSet<QString>& taken)
 {
     if (!stem.isEmpty() && !taken.contains(stem))
         return stem;
     for (int n = 2;; ++n) {
         const QString suffix = u'_' + QString::number(n);
-        const QString name = stem.left(InternalNameMax - suffix.size()) + suffix;
+        const QString name = stem.left(AccNameMaxLength - suffix.size()) + suffix;
         if (!taken.contains(name))
             return name;
     }
