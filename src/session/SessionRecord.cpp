@@ -109,17 +109,11 @@ StaleOffer Session::staleOffer(const QList<PlannedAccessory>& writing, const QSt
         offer.accessories.append({accessory.values.accType, accessory.values.accName});
     if (!refusalText(def).isEmpty())
         return offer;
-    // Never what this run writes, nor what an accessory of the project that
-    // this run leaves alone wrote.
-    QStringList writes;
+    // The record's files that no accessory of the project makes now: those of
+    // an accessory no longer in it, and those of a truck this run's accessory
+    // no longer writes; an accessory this run leaves alone keeps all its own.
     QList<CurrentAccessory> current;
-    QList<AccessoryDefinition> naming;
-    auto names = [&naming](const AccessoryDefinition& values) {
-        if (!naming.contains(values))
-            naming.append(values);
-    };
     for (const PlannedAccessory& accessory : writing) {
-        writes += extraRunFilePaths(accessory.values);
         CurrentAccessory now{accessory.values.accType, accessory.values.accName, {}};
         for (const QString& truck : runTrucks) {
             const bool writesTruck = std::any_of(accessory.trucks.cbegin(), accessory.trucks.cend(),
@@ -128,26 +122,46 @@ StaleOffer Session::staleOffer(const QList<PlannedAccessory>& writing, const QSt
                 now.leftOut.append(truck);
         }
         current.append(now);
+    }
+    const QList<Accessory> all = projectAccessories(project_);
+    auto inRun = [&writing](const Accessory& accessory) {
+        return std::any_of(writing.cbegin(), writing.cend(), [&](const PlannedAccessory& planned) {
+            return planned.values.accType == accessory.values.accType
+                && planned.values.accName == accessory.values.accName;
+        });
+    };
+    for (const Accessory& accessory : all) {
+        if (!inRun(accessory))
+            current.append(CurrentAccessory{accessory.values.accType, accessory.values.accName, {}});
+    }
+    QList<StaleFile> stale = staleRunFiles(project_.written, def.rootFolder, current);
+    // Most runs end here: what follows reads every definition of the base folder.
+    if (stale.isEmpty())
+        return offer;
+
+    // Never what this run writes, nor anything an accessory of the project names.
+    QStringList writes;
+    QList<AccessoryDefinition> naming;
+    auto names = [&naming](const AccessoryDefinition& values) {
+        if (!naming.contains(values))
+            naming.append(values);
+    };
+    for (const PlannedAccessory& accessory : writing) {
+        writes += extraRunFilePaths(accessory.values);
         names(accessory.values);
         for (const TruckDefinition& truck : accessory.trucks) {
             writes.append(definitionFilePath(truck.definition, truck.truck));
             names(truck.definition);
         }
     }
-    for (const Accessory& accessory : projectAccessories(project_)) {
-        const bool inRun = std::any_of(writing.cbegin(), writing.cend(), [&](const PlannedAccessory& planned) {
-            return planned.values.accType == accessory.values.accType
-                && planned.values.accName == accessory.values.accName;
-        });
-        if (!inRun) {
-            current.append(CurrentAccessory{accessory.values.accType, accessory.values.accName, {}});
-            names(accessory.values);
-            // What it names on a truck of its own, whether or not that truck is in this run.
-            for (auto truck = accessory.trucks.values.cbegin(); truck != accessory.trucks.values.cend(); ++truck)
-                names(resolve(accessory, truck.key()));
-        }
+    for (const Accessory& accessory : all) {
+        if (inRun(accessory))
+            continue;
+        names(accessory.values);
+        // What it names on a truck of its own, whether or not that truck is in this run.
+        for (auto truck = accessory.trucks.values.cbegin(); truck != accessory.trucks.values.cend(); ++truck)
+            names(resolve(accessory, truck.key()));
     }
-    QList<StaleFile> stale = staleRunFiles(project_.written, def.rootFolder, current);
     stale.removeIf([&](const StaleFile& file) { return containsFile(writes, file.path); });
     QStringList candidates;
     for (const StaleFile& file : stale)
