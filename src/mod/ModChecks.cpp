@@ -298,7 +298,7 @@ ModFindings checkMod(const QList<Accessory>& accessories, const ModDetails& mod,
                      const ModRootFiles& root, const GameFileLookup& inGame)
 {
     if (accessories.isEmpty())
-        return checkMod(AccessoryDefinition{}, mod, contents, root, inGame);
+        return checkMod(QList<Accessory>{Accessory{}}, mod, contents, root, inGame);
     return Checker(accessories, mod, contents, root, inGame).run();
 }
 

@@ -124,7 +124,7 @@ PackResult packMod(const QList<Accessory>& accessories, const ModDetails& mod, c
                    const PackCallbacks& callbacks)
 {
     if (accessories.isEmpty())
-        return packMod(AccessoryDefinition{}, mod, options, callbacks);
+        return packMod(QList<Accessory>{Accessory{}}, mod, options, callbacks);
     const AccessoryDefinition& def = accessories.first().values;
     PackResult result;
     const QString output = options.output.isEmpty() ? defaultPackagePath(def.rootFolder) : options.output;

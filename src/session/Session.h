@@ -277,14 +277,11 @@ public:
     // replaceExisting said no.
     QString install(const QString& package, const QString& modFolder,
                     const std::function<bool(const QString& path)>& replaceExisting) const;
-    // The accessory in every cabin of these trucks, and what keeps it from
-    // sitting well there (SessionCabin.cpp): the files as the game sees them
-    // with the mod, the base folder first, then the game of gameFolder() and
-    // its DLCs. Throws TrinketeerError when there is no game to look in or it
-    // cannot be mounted.
-    // The first accessory's; the second form, the named accessory's, each
-    // truck with its own values.
-    std::vector<TruckCabinPlacement> cabinPlacements(const QStringList& trucks) const;
+    // The accessory in every cabin of these trucks, each with its values for
+    // that truck, and what keeps it from sitting well there (SessionCabin.cpp):
+    // the files as the game sees them with the mod, the base folder first,
+    // then the game of gameFolder() and its DLCs. Throws TrinketeerError when
+    // there is no game to look in or it cannot be mounted.
     std::vector<TruckCabinPlacement> cabinPlacements(const Accessory& accessory, const QStringList& trucks) const;
     // "トラック一覧にトラックが1台もないため…": names the list files.
     QString noTrucksMessage() const;
@@ -295,7 +292,9 @@ private:
     // holds the other game's definitions, a unit name that a file there the
     // run does not write declares already, and what the cabins find (none
     // when the lists are the source).
-    QList<Finding> gameFindings(const QList<Accessory>& chosen, const QStringList& trucks) const;
+    // plan: the chosen accessories planned on those trucks (planRun).
+    QList<Finding> gameFindings(const QList<Accessory>& chosen, const QList<PlannedAccessory>& plan,
+                                const QStringList& trucks) const;
     // The cabins' findings when the game is the truck source and was read,
     // each text once; none when the game cannot be mounted again.
     QList<Finding> cabinFindings(const QList<Accessory>& chosen, const QStringList& trucks) const;

@@ -22,11 +22,6 @@ GameMount mountForCabins(const QString& folder)
 
 } // namespace
 
-std::vector<TruckCabinPlacement> Session::cabinPlacements(const QStringList& trucks) const
-{
-    return cabinPlacements(projectAccessories(project_).first(), trucks);
-}
-
 std::vector<TruckCabinPlacement> Session::cabinPlacements(const Accessory& accessory, const QStringList& trucks) const
 {
     GameMount mount = mountForCabins(gameFolder());

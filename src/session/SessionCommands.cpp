@@ -218,7 +218,8 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
     }
     WriterOptions withGame = options;
     const GameAccessoryTypes types = gameTypes();
-    withGame.moreFindings += gameFindings(chosen, list);
+    const QList<PlannedAccessory> plan = planRun(chosen, list);
+    withGame.moreFindings += gameFindings(chosen, plan, list);
     for (const Accessory& accessory : chosen) {
         const QStringList without = trucksWithoutType(accessory.values, accessoryTrucks(accessory, list), types);
         QStringList& slot = withGame.withoutTypeBySlot[accessory.values.accType];
@@ -235,7 +236,7 @@ RunOutcome Session::run(const WriterOptions& options, const WriterCallbacks& cal
     recording.accessories = chosen;
     RunOutcome outcome = RunOutcome::Cancelled;
     try {
-        outcome = writeAccessories(planRun(chosen, list), list, withGame, recordingCallbacks(recording, callbacks));
+        outcome = writeAccessories(plan, list, withGame, recordingCallbacks(recording, callbacks));
     } catch (...) {
         // What it wrote before the error is the project's all the same.
         if (!options.dryRun)
@@ -255,10 +256,12 @@ QList<Finding> Session::check(const QList<RunTruck>& trucks) const
 {
     const QStringList ids = truckIds(trucks);
     const QList<Accessory> chosen = accessories();
-    return checkRun(planRun(chosen, ids), ids, truckLines(trucks)) + gameFindings(chosen, ids);
+    const QList<PlannedAccessory> plan = planRun(chosen, ids);
+    return checkRun(plan, ids, truckLines(trucks)) + gameFindings(chosen, plan, ids);
 }
 
-QList<Finding> Session::gameFindings(const QList<Accessory>& chosen, const QStringList& trucks) const
+QList<Finding> Session::gameFindings(const QList<Accessory>& chosen, const QList<PlannedAccessory>& plan,
+                                     const QStringList& trucks) const
 {
     QList<Finding> findings;
     const GameAccessoryTypes types = gameTypes();
@@ -271,7 +274,7 @@ QList<Finding> Session::gameFindings(const QList<Accessory>& chosen, const QStri
     if (const std::optional<Finding> finding
         = checkOtherGameInBase(project_.definition.rootFolder, project_.game, trucks, otherGameListedTrucks()))
         findings.append(*finding);
-    findings += checkUnitNamesInBase(project_.definition.rootFolder, planRun(chosen, trucks));
+    findings += checkUnitNamesInBase(project_.definition.rootFolder, plan);
     for (const Finding& finding : cabinFindings(chosen, trucks)) {
         if (!findings.contains(finding))
             findings.append(finding);
