@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QString>
+#include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -51,3 +54,18 @@ private:
     QString path_;
     int fd_ = -1;
 };
+
+// Runs look on window's progress box of that name once the window's event
+// loop runs again, during the wait the box stands for; looked is set only
+// when that happened with the box up.
+inline void whileBoxIsUp(QWidget* window, const QString& name, bool& looked,
+                         const std::function<void(QProgressDialog&)>& look)
+{
+    QTimer::singleShot(0, [window, name, &looked, look] {
+        auto* box = window->findChild<QProgressDialog*>(name);
+        if (!box || !box->isVisible())
+            return;
+        looked = true;
+        look(*box);
+    });
+}

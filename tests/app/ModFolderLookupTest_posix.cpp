@@ -53,13 +53,7 @@ protected:
     // with the box up.
     void whileSearching(const std::function<void(QProgressDialog&)>& look)
     {
-        QTimer::singleShot(0, [this, look] {
-            auto* box = form->findChild<QProgressDialog*>(QStringLiteral("modFolderProgress"));
-            if (!box || !box->isVisible())
-                return;
-            looked = true;
-            look(*box);
-        });
+        whileBoxIsUp(form.get(), QStringLiteral("modFolderProgress"), looked, look);
     }
 
     std::unique_ptr<BlockingFile> blocking;

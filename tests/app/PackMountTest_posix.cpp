@@ -61,13 +61,7 @@ protected:
     // again during the pack; false when that never happened with the box up.
     void whileMounting(const std::function<void(QProgressDialog&)>& look)
     {
-        QTimer::singleShot(0, [this, look] {
-            auto* box = form->findChild<QProgressDialog*>(QStringLiteral("packProgress"));
-            if (!box || !box->isVisible())
-                return;
-            looked = true;
-            look(*box);
-        });
+        whileBoxIsUp(form.get(), QStringLiteral("packProgress"), looked, look);
     }
 
     std::unique_ptr<BlockingFile> blocking;
