@@ -8,11 +8,9 @@
 #include "base/SafeFile.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -77,28 +75,17 @@ SCENE(import_report)
     FileDialog::enableTestMode();
     FileDialog::setNextResult({mod});
     FileDialog::setNextResult({s.home + QStringLiteral("/Documents/pond_toys.trnprj")});
-    QImage picture;
-    QTimer poll;
-    poll.setInterval(50);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible())
-            return;
-        if (auto* dialog = qobject_cast<ImportModDialog*>(box)) {
-            childOf<QPushButton>(dialog, "chooseModFolderButton")->click();
-            childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-            return;
-        }
-        poll.stop();
-        settle(300);
-        picture = box->grab().toImage();
-        box->close();
-    });
-    poll.start();
-    childOf<QAction>(window.get(), "importModAction")->trigger();
-    poll.stop();
+    // The import's own dialog is answered; the report that follows is pictured.
+    const QImage picture
+        = grabModal([&window] { childOf<QAction>(window.get(), "importModAction")->trigger(); }, {},
+                    [](QWidget* box) {
+                        auto* dialog = qobject_cast<ImportModDialog*>(box);
+                        if (!dialog)
+                            return false;
+                        childOf<QPushButton>(dialog, "chooseModFolderButton")->click();
+                        childOf<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+                        return true;
+                    });
     FileDialog::disableTestMode();
-    if (picture.isNull())
-        sceneFailed(QStringLiteral("the import's report did not come up"));
     return picture;
 }

@@ -99,14 +99,15 @@ QImage grabWithMenus(QWidget* window, const QList<QMenu*>& menus)
     return picture;
 }
 
-QImage grabModal(const std::function<void()>& open, const std::function<void(QWidget*)>& prepare)
+QImage grabModal(const std::function<void()>& open, const std::function<void(QWidget*)>& prepare,
+                 const std::function<bool(QWidget*)>& answer)
 {
     QImage picture;
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || (answer && answer(box)))
             return;
         poll.stop();
         if (prepare)

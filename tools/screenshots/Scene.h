@@ -69,8 +69,11 @@ void waitUntil(const std::function<bool()>& done, const char* what, int timeoutM
 QImage grabWithMenus(QWidget* window, const QList<QMenu*>& menus);
 
 // Runs open(), which shows a modal box or dialog; once it is up, takes its
-// picture (after prepare(), when given, has filled it) and closes it.
-QImage grabModal(const std::function<void()>& open, const std::function<void(QWidget*)>& prepare = {});
+// picture (after prepare(), when given, has filled it) and closes it. A box
+// that answer(), when given, answers (returning true) comes before the one
+// pictured and is not taken.
+QImage grabModal(const std::function<void()>& open, const std::function<void(QWidget*)>& prepare = {},
+                 const std::function<bool(QWidget*)>& answer = {});
 
 // Throws with a message that names the scene's step that failed.
 [[noreturn]] void sceneFailed(const QString& what);
