@@ -2077,12 +2077,12 @@ Switch games in the Tools menu</translation>
         <translation>The folder &quot;%2&quot; of &quot;%1&quot; has no listing, so not every file can be unpacked.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; の名前 &quot;%2&quot; は展開できません。</source>
-        <translation>The name &quot;%2&quot; of &quot;%1&quot; cannot be unpacked.</translation>
-    </message>
-    <message>
         <source>展開先 &quot;%1&quot; は空のフォルダか、まだないフォルダにしてください。</source>
         <translation>The folder to unpack into, &quot;%1&quot;, must be empty or not exist yet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; のフォルダ &quot;%2&quot; にある名前 &quot;%3&quot; は、展開先のフォルダの外を指すか、ファイル名にならないため、展開できません。</source>
+        <translation>The name &quot;%3&quot; in the folder &quot;%2&quot; of &quot;%1&quot; leads outside the folder it is unpacked into, or is no file name, so the mod cannot be unpacked.</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,12 @@ void unpackFolder(Archive& archive, const QString& folder, const QDir& target, q
     auto child = [&](const QString& name) {
         if (name.isEmpty() || name == u"." || name == u".." || name.contains(u'/') || name.contains(u'\\')
             || name.contains(u':'))
-            throw TrinketeerError(QCoreApplication::translate("ModUnpack", "\"%1\" の名前 \"%2\" は展開できません。")
-                                      .arg(shown(archive.location()), name));
+            throw TrinketeerError(
+                QCoreApplication::translate("ModUnpack",
+                                            "\"%1\" のフォルダ \"%2\" にある名前 \"%3\" は、展開先の"
+                                            "フォルダの外を指すか、ファイル名にならないため、展開"
+                                            "できません。")
+                    .arg(shown(archive.location()), folder.isEmpty() ? QStringLiteral("/") : folder, name));
         return folder.isEmpty() ? name : folder + u'/' + name;
     };
     for (const QString& name : listing->files) {
