@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     isolateUserFolders();
@@ -16,5 +19,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_FONTDIR", qgetenv("TRINKETEER_TEST_FONTDIR"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef Q_OS_WIN
+    // Under Wine the end of a process whose tests have all run sometimes never
+    // comes (its last thread waits on the wine server for good). The results
+    // are written by now, so the program ends here, as it would have.
+    std::fflush(nullptr);
+    std::_Exit(result);
+#endif
+    return result;
 }
